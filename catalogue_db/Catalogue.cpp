@@ -1,0 +1,61 @@
+#include "Catalogue.h"
+
+#include <QDir>
+
+namespace tomeo {
+
+Catalogue::Catalogue(QObject *parent) : QObject(parent) { DMMain = new TDMMain(this); }
+
+Catalogue::~Catalogue()
+{
+    // Datasets go before the connection they read through.
+    delete DMAgenda;
+    delete DMBorrados;
+    delete DMTemColCla;
+    delete DMTomeo;
+    delete DM_TitAnd_PUIP;
+    delete DMMain;
+}
+
+bool Catalogue::abrir(const QString &catalogue, const ConnectionSettings &settings, QString *error)
+{
+    return DMMain->conectar(catalogue, settings, error);
+}
+
+void Catalogue::crearModulos()
+{
+    Connection &c = conexion();
+    if (!DM_TitAnd_PUIP) {
+        DM_TitAnd_PUIP = new TDM_TitAnd_PUIP(c, this);
+        DM_TitAnd_PUIP->openAll();
+    }
+    if (!DMTomeo) {
+        DMTomeo = new TDMTomeo(c, this);
+        DMTomeo->openAll();
+    }
+    if (!DMTemColCla) {
+        DMTemColCla = new TDMTemColCla(c, this);
+        DMTemColCla->openAll();
+    }
+    if (!DMBorrados) {
+        DMBorrados = new TDMBorrados(c, this);
+        DMBorrados->openAll();
+    }
+    if (!DMAgenda) {
+        DMAgenda = new TDMAgenda(c, this);
+        DMAgenda->openAll();
+    }
+}
+
+void Catalogue::destruirDMTomeo()
+{
+    delete DMTomeo;
+    DMTomeo = nullptr;
+}
+
+QString rutaCatalogoPorDefecto(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("Data/TOMEO.GDB"));
+}
+
+} // namespace tomeo

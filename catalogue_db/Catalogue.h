@@ -1,0 +1,42 @@
+#pragma once
+#include "U_DMAgenda.h"
+#include "U_DMBorrados.h"
+#include "U_DMMain.h"
+#include "U_DMTemColCla.h"
+#include "U_DMTitAndPUIP.h"
+#include "U_DataModule.h"
+
+#include <QObject>
+#include <memory>
+
+namespace tomeo {
+
+// The six data modules, created in the order the program's start needs them.
+class Catalogue : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Catalogue(QObject *parent = nullptr);
+    ~Catalogue() override;
+
+    // Connects and opens AUXGEN and SETTINGS.
+    bool abrir(const QString &catalogue, const ConnectionSettings &settings, QString *error);
+    // Creates TDM_TitAnd_PUIP, TDMTomeo, TDMTemColCla, TDMBorrados, TDMAgenda and opens their datasets.
+    void crearModulos();
+    // TDMTomeo goes first when the main window closes.
+    void destruirDMTomeo();
+
+    Connection &conexion() { return DMMain->DataBTomeo; }
+
+    TDMMain *DMMain = nullptr;
+    TDM_TitAnd_PUIP *DM_TitAnd_PUIP = nullptr;
+    TDMTomeo *DMTomeo = nullptr;
+    TDMTemColCla *DMTemColCla = nullptr;
+    TDMBorrados *DMBorrados = nullptr;
+    TDMAgenda *DMAgenda = nullptr;
+};
+
+// Default location of the catalogue: Data/TOMEO.GDB below the program's folder.
+QString rutaCatalogoPorDefecto(const QString &programFolder);
+
+} // namespace tomeo

@@ -1,0 +1,218 @@
+#include "Connection.h"
+#include "Dataset.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QAtomicInt>
+
+namespace tomeo {
+
+ConnectionSettings ConnectionSettings::defaults()
+{
+    return {QStringLiteral("SYSDBA"), QStringLiteral("quintobar")};
+}
+
+ConnectionSettings ConnectionSettings::load()
+{
+    ConnectionSettings s = defaults();
+    QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tomeo"), QStringLiteral("Tomeo"));
+    s.user = ini.value(QStringLiteral("Connection/User"), s.user).toString();
+    s.password = ini.value(QStringLiteral("Connection/Password"), s.password).toString();
+    return s;
+}
+
+Connection::Connection(QObject *parent) : QObject(parent)
+{
+    static QAtomicInt counter;
+    m_name = QStringLiteral("tomeo-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+Connection::~Connection() { close(); }
+
+bool Connection::open(const QString &catalogue, const ConnectionSettings &settings, QString *error)
+{
+    close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+    db.setDatabaseName(catalogue);
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        return false;
+    }
+    m_catalogue = catalogue;
+    return true;
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            if (m_depth > 0)
+                db.rollback();
+            db.close();
+        }
+    }
+    m_depth = 0;
+    m_columns.clear();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::db() const { return QSqlDatabase::database(m_name, false); }
+
+const QList<ColumnInfo> &Connection::columns(const QString &table)
+{
+    const QString key = table.toUpper();
+    auto it = m_columns.find(key);
+    if (it != m_columns.end())
+        return *it;
+    QList<ColumnInfo> cols;
+    {
+        ReadScope rs(*this);
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, "
+            "COALESCE(f.RDB$CHARACTER_LENGTH, 0), COALESCE(rf.RDB$NULL_FLAG, 0) "
+            "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+            "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"));
+        q.addBindValue(key);
+        countQuery();
+        if (!q.exec())
+            throw DatabaseError(q.lastError().text());
+        while (q.next()) {
+            ColumnInfo c;
+            c.name = q.value(0).toString();
+            const int t = q.value(1).toInt();
+            switch (t) {
+            case 37: case 14: c.type = ColumnType::Text; break;        // VARCHAR, CHAR
+            case 7: case 8: case 16: c.type = ColumnType::Integer; break; // SMALLINT, INTEGER, BIGINT
+            case 10: case 27: c.type = ColumnType::Float; break;        // FLOAT, DOUBLE
+            case 35: case 12: c.type = ColumnType::DateTime; break;     // TIMESTAMP, DATE
+            case 261: c.type = ColumnType::Memo; break;                 // BLOB
+            default: c.type = ColumnType::Other; break;
+            }
+            c.width = q.value(3).toInt();
+            c.required = q.value(4).toInt() != 0;
+            cols.append(c);
+        }
+    }
+    if (cols.isEmpty())
+        throw DatabaseError(QStringLiteral("Table unknown: %1").arg(table));
+    return *m_columns.insert(key, cols);
+}
+
+const ColumnInfo *Connection::column(const QString &table, const QString &name)
+{
+    const auto &cols = columns(table);
+    for (const auto &c : cols)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+void Connection::begin()
+{
+    if (m_depth++ == 0) {
+        if (!db().transaction()) {
+            m_depth = 0;
+            throw DatabaseError(db().lastError().text());
+        }
+    }
+}
+
+void Connection::commit()
+{
+    if (m_depth <= 0)
+        return;
+    if (--m_depth == 0) {
+        if (!db().commit()) {
+            const QString err = db().lastError().text();
+            db().rollback();
+            throw DatabaseError(err);
+        }
+    }
+}
+
+void Connection::rollback()
+{
+    if (m_depth <= 0)
+        return;
+    m_depth = 0;
+    db().rollback();
+}
+
+bool Connection::abandon()
+{
+    if (m_depth > 1) {
+        --m_depth;
+        return false;
+    }
+    rollback();
+    return true;
+}
+
+void Connection::registerDataset(Dataset *ds) { m_datasets.append(ds); }
+void Connection::unregisterDataset(Dataset *ds) { m_datasets.removeAll(ds); }
+
+void Connection::refreshAllDatasets()
+{
+    const auto list = m_datasets;
+    for (Dataset *ds : list) {
+        try {
+            if (ds->isActive())
+                ds->refresh();
+        } catch (const DatabaseError &) {
+            // A dataset that cannot be reread is left closed rather than showing stale rows.
+            ds->close();
+        }
+    }
+}
+
+ReadScope::ReadScope(Connection &c) : m_c(c)
+{
+    if (!m_c.inTransaction()) {
+        m_c.begin();
+        m_own = true;
+    }
+}
+
+ReadScope::~ReadScope()
+{
+    if (m_own) {
+        try {
+            m_c.commit();
+        } catch (const DatabaseError &) {
+        }
+    }
+}
+
+Operation::Operation(Connection &c) : m_c(c) { m_c.begin(); }
+
+Operation::~Operation()
+{
+    if (!m_done && m_c.abandon())
+        m_c.refreshAllDatasets();
+}
+
+void Operation::commit()
+{
+    m_c.commit();
+    m_done = true;
+}
+
+} // namespace tomeo

@@ -1,0 +1,149 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <stdexcept>
+
+namespace tomeo {
+
+class Dataset;
+
+// User and password the catalogue is opened with. They live in the program's
+// settings file (never in the code that opens the file); the defaults below are
+// those of a catalogue as delivered.
+struct ConnectionSettings
+{
+    QString user;
+    QString password;
+    static ConnectionSettings defaults();
+    // Reads the [Connection] group of the settings file, falling back to the defaults.
+    static ConnectionSettings load();
+};
+
+// Every failure of the data layer reaches callers as this exception.
+class DatabaseError : public std::runtime_error
+{
+public:
+    explicit DatabaseError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+enum class ColumnType { Text, Integer, Float, DateTime, Memo, Other };
+
+struct ColumnInfo
+{
+    QString name;
+    ColumnType type = ColumnType::Other;
+    int width = 0; // characters, for text columns
+    bool required = false;
+};
+
+// The one connection to the catalogue, shared by every dataset.
+class Connection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Connection(QObject *parent = nullptr);
+    ~Connection() override;
+
+    // `catalogue` is a local file (opened by the embedded engine) or host:path.
+    bool open(const QString &catalogue, const ConnectionSettings &settings, QString *error);
+    void close();
+    bool isOpen() const;
+    QSqlDatabase db() const;
+    QString catalogue() const { return m_catalogue; }
+
+    // Columns of a table, in their stored order, read once from the system tables.
+    const QList<ColumnInfo> &columns(const QString &table);
+    const ColumnInfo *column(const QString &table, const QString &name);
+
+    // Transactions. A user operation runs inside one (see Operation); reads made
+    // outside any operation run in short transactions of their own (see ReadScope).
+    bool inTransaction() const { return m_depth > 0; }
+    void begin();
+    void commit();
+    void rollback();
+    // Leaves one level of nesting without committing: the outermost level rolls back.
+    // Returns true when the transaction was rolled back.
+    bool abandon();
+
+    // Datasets register themselves so that a rolled-back operation can reread them.
+    void registerDataset(Dataset *ds);
+    void unregisterDataset(Dataset *ds);
+    void refreshAllDatasets();
+
+    // Number of queries sent to the server since the connection opened (for tests and benchmarks).
+    qint64 queryCount() const { return m_queries; }
+    void countQuery() { ++m_queries; }
+
+private:
+    QString m_name;
+    QString m_catalogue;
+    int m_depth = 0;
+    bool m_readOnlyTx = false;
+    QHash<QString, QList<ColumnInfo>> m_columns;
+    QList<Dataset *> m_datasets;
+    qint64 m_queries = 0;
+    friend class ReadScope;
+};
+
+// Keeps a transaction open for the reads inside its scope when no operation is
+// running, and commits it at the end so no snapshot outlives the read.
+class ReadScope
+{
+public:
+    explicit ReadScope(Connection &c);
+    ~ReadScope();
+    ReadScope(const ReadScope &) = delete;
+    ReadScope &operator=(const ReadScope &) = delete;
+
+private:
+    Connection &m_c;
+    bool m_own = false;
+};
+
+// One user operation: one transaction. Commit at the end of the work; if the
+// object goes without commit() (an exception on the way), everything is rolled
+// back and the open datasets are reread so the screen shows the catalogue as it is.
+class Operation
+{
+public:
+    explicit Operation(Connection &c);
+    ~Operation();
+    void commit();
+    Operation(const Operation &) = delete;
+    Operation &operator=(const Operation &) = delete;
+
+private:
+    Connection &m_c;
+    bool m_done = false;
+};
+
+// Runs `work` as one operation. Returns false with the error text when it failed,
+// in which case nothing of it stays in the catalogue.
+template <typename F>
+bool runOperation(Connection &c, F &&work, QString *error = nullptr)
+{
+    if (c.inTransaction()) { // part of a larger operation: its failure is the caller's
+        work();
+        return true;
+    }
+    try {
+        Operation op(c);
+        work();
+        op.commit();
+        return true;
+    } catch (const DatabaseError &e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+}
+
+} // namespace tomeo

@@ -1,0 +1,871 @@
+#include "Dataset.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace tomeo {
+
+namespace {
+constexpr int kPage = 256;
+constexpr int kMaxCachedRows = 16 * kPage;
+
+// Tables whose rows carry a unique numeric key: their lists read keys first.
+QString keyColumnOf(const QString &table)
+{
+    static const QHash<QString, QString> keys = {
+        {QStringLiteral("TITULOS"), QStringLiteral("NUMTIT")},
+        {QStringLiteral("TEMAS"), QStringLiteral("NUMTEMA")},
+        {QStringLiteral("COLECCIONES"), QStringLiteral("NUMCOL")},
+        {QStringLiteral("CLASIFICACIONES"), QStringLiteral("NUMCLA")},
+        {QStringLiteral("GRU"), QStringLiteral("NUMGRU")},
+        {QStringLiteral("AUTORES"), QStringLiteral("NUMAUTOR")},
+        {QStringLiteral("EDITORIALES"), QStringLiteral("NUMEDITOR")},
+    };
+    return keys.value(table.toUpper());
+}
+
+QString normParam(const QString &name)
+{
+    QString n = name.trimmed();
+    if (n.startsWith(QLatin1Char(':')))
+        n.remove(0, 1);
+    return n.toUpper();
+}
+
+[[noreturn]] void fail(const QSqlQuery &q, const QString &what)
+{
+    throw DatabaseError(QStringLiteral("%1: %2").arg(what, q.lastError().text()));
+}
+
+void execOrThrow(QSqlQuery &q, const QString &sql, const QVariantList &values, Connection &c)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        fail(q, sql.left(300));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    c.countQuery();
+    if (!q.exec())
+        fail(q, sql.left(300));
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+} // namespace
+
+// ---------------------------------------------------------------- Field
+
+QVariant Field::value() const { return m_ds->value(m_name); }
+bool Field::isNull() const { return value().isNull(); }
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
+}
+
+int Field::asInteger() const { return value().toInt(); }
+double Field::asFloat() const { return value().toDouble(); }
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return v.toDateTime();
+}
+void Field::setValue(const QVariant &v) { m_ds->setValue(m_name, v); }
+void Field::setAsString(const QString &s) { m_ds->setValue(m_name, s); }
+void Field::setAsInteger(int v) { m_ds->setValue(m_name, v); }
+void Field::setAsFloat(double v) { m_ds->setValue(m_name, v); }
+void Field::setAsDateTime(const QDateTime &v) { m_ds->setValue(m_name, v); }
+void Field::clear() { m_ds->setValue(m_name, QVariant()); }
+
+// ---------------------------------------------------------------- Dataset
+
+Dataset::Dataset(Connection &c, const QString &name, QObject *parent) : QObject(parent), m_c(c)
+{
+    setObjectName(name);
+    m_c.registerDataset(this);
+}
+
+Dataset::~Dataset() { m_c.unregisterDataset(this); }
+
+void Dataset::setTable(const QString &table, const QStringList &sortFields)
+{
+    m_table = table.toUpper();
+    m_sortFields = sortFields;
+}
+
+void Dataset::setMasterLink(Dataset *master, const QString &masterField, const QString &detailField)
+{
+    if (m_master)
+        disconnect(m_master, nullptr, this, nullptr);
+    m_master = master;
+    m_masterField = masterField.toUpper();
+    m_detailField = detailField.toUpper();
+    if (!master)
+        return;
+    auto follow = [this]() {
+        if (isActive() && !isEditing())
+            doOpen(true, {}, 0);
+    };
+    connect(master, &Dataset::currentRowChanged, this, follow);
+    connect(master, &Dataset::modelReset, this, follow);
+}
+
+void Dataset::clearSql() { m_sqlLines.clear(); }
+void Dataset::addSql(const QString &line) { m_sqlLines << line; }
+void Dataset::setSql(const QStringList &lines) { m_sqlLines = lines; }
+void Dataset::setParam(const QString &name, const QVariant &value) { m_params.insert(normParam(name), value); }
+QVariant Dataset::param(const QString &name) const { return m_params.value(normParam(name)); }
+
+Dataset::Source Dataset::source() const
+{
+    Source s;
+    if (!m_table.isEmpty()) {
+        s.table = m_table;
+        QString rest;
+        if (m_master)
+            rest += QStringLiteral(" WHERE %1 = :MASTER__LINK").arg(m_detailField);
+        if (!m_sortFields.isEmpty())
+            rest += QStringLiteral(" ORDER BY ") + m_sortFields.join(QStringLiteral(", "));
+        s.rest = rest;
+        s.fullSql = QStringLiteral("SELECT * FROM ") + m_table + rest;
+    } else {
+        QString text = sqlText().trimmed();
+        while (text.endsWith(QLatin1Char(';')))
+            text.chop(1);
+        s.fullSql = text;
+        static const QRegularExpression re(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+([A-Za-z_][A-Za-z0-9_$]*)(\\s.*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+        const auto m = re.match(text);
+        if (m.hasMatch()) {
+            s.table = m.captured(1).toUpper();
+            s.rest = m.captured(2);
+        }
+    }
+    s.key = keyColumnOf(s.table);
+    return s;
+}
+
+// Turns ":name" placeholders into "?" (outside quoted text) and lists their values.
+QString Dataset::positional(const QString &sql, QVariantList *values) const
+{
+    QString out;
+    out.reserve(sql.size());
+    bool inQuote = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (ch == QLatin1Char('\'')) {
+            inQuote = !inQuote;
+            out += ch;
+            continue;
+        }
+        if (!inQuote && ch == QLatin1Char(':') && i + 1 < sql.size() &&
+            (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_')))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
+            if (name == QLatin1String("MASTER__LINK"))
+                values->append(m_master ? m_master->value(m_masterField) : QVariant());
+            else
+                values->append(m_params.value(name));
+            out += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+void Dataset::setupFields(const QString &table, const QStringList &fromQuery)
+{
+    m_fields.clear();
+    m_fieldIdx.clear();
+    m_types.clear();
+    m_widths.clear();
+    if (!table.isEmpty()) {
+        for (const ColumnInfo &ci : m_c.columns(table)) {
+            m_fieldIdx.insert(ci.name, m_fields.size());
+            m_fields << ci.name;
+            m_types << ci.type;
+            m_widths << ci.width;
+        }
+    } else {
+        for (const QString &f : fromQuery) {
+            m_fieldIdx.insert(f.toUpper(), m_fields.size());
+            m_fields << f.toUpper();
+            m_types << ColumnType::Other;
+            m_widths << 0;
+        }
+    }
+}
+
+void Dataset::open()
+{
+    if (isActive())
+        return;
+    doOpen(true, {}, 0);
+}
+
+void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
+{
+    const Source s = source();
+    if (s.fullSql.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: no SQL text to open").arg(objectName()));
+
+    QVector<qint64> keys;
+    QVector<Row> rows;
+    bool keyed = false;
+    QString rowTable;
+    {
+        ReadScope rs(m_c);
+        // A query over one table reads that table's columns; free SQL keeps its own.
+        const bool oneTable = !s.table.isEmpty() && !m_c.columns(s.table).isEmpty();
+        if (oneTable && !s.key.isEmpty()) {
+            keyed = true;
+            rowTable = s.table;
+            setupFields(s.table, {});
+            QVariantList vals;
+            const QString sql = positional(QStringLiteral("SELECT %1 FROM %2%3").arg(s.key, s.table, s.rest), &vals);
+            QSqlQuery q(m_c.db());
+            execOrThrow(q, sql, vals, m_c);
+            while (q.next())
+                keys.append(q.value(0).toLongLong());
+        } else {
+            QVariantList vals;
+            const QString sql = positional(s.fullSql, &vals);
+            QSqlQuery q(m_c.db());
+            execOrThrow(q, sql, vals, m_c);
+            const QSqlRecord rec = q.record();
+            QStringList names;
+            for (int i = 0; i < rec.count(); ++i)
+                names << rec.fieldName(i);
+            if (oneTable) {
+                rowTable = s.table;
+                setupFields(s.table, {});
+            } else {
+                setupFields({}, names);
+            }
+            QVector<int> map(rec.count(), -1);
+            for (int i = 0; i < rec.count(); ++i)
+                map[i] = m_fieldIdx.value(names.at(i).toUpper(), -1);
+            while (q.next()) {
+                Row r(m_fields.size());
+                for (int i = 0; i < map.size(); ++i)
+                    if (map[i] >= 0)
+                        r[map[i]] = q.value(i);
+                rows.append(std::move(r));
+            }
+        }
+    }
+
+    m_keyed = keyed;
+    m_rowTable = rowTable;
+    m_keyColumn = keyed ? s.key : QString();
+    m_keyField = keyed ? fieldIndex(s.key) : -1;
+    m_keys = std::move(keys);
+    m_rows = std::move(rows);
+    m_cache.clear();
+    m_keyIndex.clear();
+    m_keyIndexValid = false;
+    m_state = State::Browse;
+    m_buffer.clear();
+
+    const int n = recordCount();
+    int pos = n > 0 ? 0 : -1;
+    if (keyed && keepKey.isValid()) {
+        buildKeyIndex();
+        pos = m_keyIndex.value(keepKey.toLongLong(), -1);
+        if (pos < 0)
+            pos = n > 0 ? std::clamp(keepPos, 0, n - 1) : -1;
+    } else if (keepPos > 0 && n > 0) {
+        pos = std::min(keepPos, n - 1);
+    }
+    m_pos = pos;
+    m_bof = true;
+    m_eof = n == 0;
+    if (m_disabled > 0)
+        m_pendingReset = true;
+    else
+        emit modelReset();
+    if (fireScroll)
+        scrolled();
+}
+
+void Dataset::close()
+{
+    if (!isActive())
+        return;
+    m_state = State::Inactive;
+    m_keys.clear();
+    m_rows.clear();
+    m_cache.clear();
+    m_keyIndex.clear();
+    m_keyIndexValid = false;
+    m_pos = -1;
+    m_eof = m_bof = true;
+    if (m_disabled > 0)
+        m_pendingReset = true;
+    else
+        emit modelReset();
+}
+
+void Dataset::refresh()
+{
+    if (!isActive())
+        return;
+    if (isEditing())
+        cancel();
+    QVariant key;
+    if (m_keyed && m_pos >= 0)
+        key = m_keys.at(m_pos);
+    doOpen(true, key, m_pos);
+}
+
+int Dataset::recordCount() const
+{
+    if (!isActive())
+        return 0;
+    return m_keyed ? int(m_keys.size()) : int(m_rows.size());
+}
+
+int Dataset::cachedRows() const { return m_keyed ? int(m_cache.size()) : int(m_rows.size()); }
+
+void Dataset::buildKeyIndex() const
+{
+    if (m_keyIndexValid)
+        return;
+    m_keyIndex.clear();
+    m_keyIndex.reserve(m_keys.size());
+    for (int i = 0; i < m_keys.size(); ++i)
+        m_keyIndex.insert(m_keys.at(i), i);
+    m_keyIndexValid = true;
+}
+
+void Dataset::fetchPage(int row) const
+{
+    const int start = (row / kPage) * kPage;
+    const int end = std::min<int>(start + kPage, m_keys.size());
+    if (start >= end)
+        return;
+    if (m_cache.size() + kPage > kMaxCachedRows) {
+        // Keep memory flat on long lists: drop everything but the row being edited.
+        m_cache.clear();
+    }
+    QVariantList vals;
+    QString in;
+    for (int i = 0; i < kPage; ++i) {
+        in += i ? QStringLiteral(",?") : QStringLiteral("?");
+        vals << QVariant(qint64(m_keys.at(std::min(start + i, end - 1))));
+    }
+    ReadScope rs(m_c);
+    QSqlQuery q(m_c.db());
+    execOrThrow(q, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(m_rowTable, m_keyColumn, in), vals, m_c);
+    const QSqlRecord rec = q.record();
+    QVector<int> map(rec.count(), -1);
+    int keyCol = -1;
+    for (int i = 0; i < rec.count(); ++i) {
+        map[i] = m_fieldIdx.value(rec.fieldName(i).toUpper(), -1);
+        if (map[i] == m_keyField)
+            keyCol = i;
+    }
+    while (q.next()) {
+        Row r(m_fields.size());
+        for (int i = 0; i < map.size(); ++i)
+            if (map[i] >= 0)
+                r[map[i]] = q.value(i);
+        m_cache.insert(q.value(keyCol).toLongLong(), std::move(r));
+    }
+}
+
+const Dataset::Row *Dataset::rowAt(int row) const
+{
+    if (row < 0 || row >= recordCount())
+        return nullptr;
+    if (!m_keyed)
+        return &m_rows.at(row);
+    const qint64 key = m_keys.at(row);
+    auto it = m_cache.constFind(key);
+    if (it == m_cache.constEnd()) {
+        fetchPage(row);
+        it = m_cache.constFind(key);
+        if (it == m_cache.constEnd())
+            return nullptr; // deleted by someone else since the list was read
+    }
+    return &*it;
+}
+
+int Dataset::fieldIndex(const QString &name) const { return m_fieldIdx.value(name.toUpper(), -1); }
+
+int Dataset::fieldIndexOrThrow(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("%1: field '%2' not found").arg(objectName(), name));
+    return i;
+}
+
+bool Dataset::hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+
+ColumnType Dataset::fieldType(const QString &field) const
+{
+    const int i = fieldIndex(field);
+    return i < 0 ? ColumnType::Other : m_types.at(i);
+}
+
+QVariant Dataset::value(const QString &field) const
+{
+    const int i = fieldIndexOrThrow(field);
+    if (isEditing())
+        return m_buffer.at(i);
+    const Row *r = rowAt(m_pos);
+    return r ? r->at(i) : QVariant();
+}
+
+QVariant Dataset::valueAt(int row, const QString &field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0)
+        return {};
+    if (isEditing() && row == m_pos && m_state == State::Edit)
+        return m_buffer.at(i);
+    const Row *r = rowAt(row);
+    return r ? r->at(i) : QVariant();
+}
+
+QVariant Dataset::convertIn(int idx, const QVariant &v) const
+{
+    const ColumnType t = m_types.at(idx);
+    const bool emptyText = v.metaType().id() == QMetaType::QString && v.toString().isEmpty();
+    switch (t) {
+    case ColumnType::Text: {
+        if (v.isNull())
+            return QVariant(QMetaType(QMetaType::QString));
+        QString s = v.toString();
+        const int w = m_widths.at(idx);
+        if (w > 0 && s.size() > w)
+            s.truncate(w);
+        return s;
+    }
+    case ColumnType::Integer:
+        if (v.isNull() || emptyText)
+            return QVariant(QMetaType(QMetaType::Int));
+        return v.toInt();
+    case ColumnType::Float:
+        if (v.isNull() || emptyText)
+            return QVariant(QMetaType(QMetaType::Double));
+        return v.toDouble();
+    case ColumnType::DateTime: {
+        if (v.isNull() || emptyText)
+            return QVariant(QMetaType(QMetaType::QDateTime));
+        if (v.metaType().id() == QMetaType::QDate)
+            return QDateTime(v.toDate(), QTime(0, 0));
+        if (v.metaType().id() == QMetaType::QString) {
+            QDateTime d = QDateTime::fromString(v.toString(), QStringLiteral("dd/MM/yyyy"));
+            if (!d.isValid())
+                d = QDateTime::fromString(v.toString(), Qt::ISODate);
+            if (!d.isValid())
+                throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(v.toString()));
+            return d;
+        }
+        return v.toDateTime();
+    }
+    case ColumnType::Memo:
+        if (v.isNull())
+            return QVariant(QMetaType(QMetaType::QString));
+        return v.toString();
+    default:
+        return v;
+    }
+}
+
+void Dataset::setValue(const QString &field, const QVariant &value)
+{
+    if (!isEditing())
+        throw DatabaseError(QStringLiteral("%1: not in edit or insert mode").arg(objectName()));
+    const int i = fieldIndexOrThrow(field);
+    m_buffer[i] = convertIn(i, value);
+}
+
+void Dataset::scrolled()
+{
+    if (m_disabled == 0)
+        emit currentRowChanged(m_pos);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::checkBrowse()
+{
+    if (!isActive())
+        throw DatabaseError(QStringLiteral("%1: dataset closed").arg(objectName()));
+    if (isEditing())
+        post();
+}
+
+void Dataset::first()
+{
+    checkBrowse();
+    m_bof = true;
+    m_eof = recordCount() == 0;
+    if (recordCount() > 0) {
+        m_pos = 0;
+        scrolled();
+    }
+}
+
+void Dataset::last()
+{
+    checkBrowse();
+    m_eof = true;
+    m_bof = recordCount() == 0;
+    if (recordCount() > 0) {
+        m_pos = recordCount() - 1;
+        scrolled();
+    }
+}
+
+void Dataset::next()
+{
+    checkBrowse();
+    if (m_pos + 1 < recordCount()) {
+        ++m_pos;
+        m_bof = false;
+        m_eof = false;
+        scrolled();
+    } else {
+        m_eof = true;
+    }
+}
+
+void Dataset::prior()
+{
+    checkBrowse();
+    if (m_pos > 0) {
+        --m_pos;
+        m_eof = false;
+        m_bof = false;
+        scrolled();
+    } else {
+        m_bof = true;
+    }
+}
+
+void Dataset::moveTo(int row)
+{
+    checkBrowse();
+    if (row < 0 || row >= recordCount() || row == m_pos)
+        return;
+    m_pos = row;
+    m_bof = m_eof = false;
+    scrolled();
+}
+
+bool Dataset::locate(const QString &field, const QVariant &value)
+{
+    checkBrowse();
+    const int fi = fieldIndexOrThrow(field);
+    int found = -1;
+    if (m_keyed) {
+        buildKeyIndex();
+        if (fi == m_keyField) {
+            bool ok = false;
+            const qint64 k = value.toLongLong(&ok);
+            found = ok ? m_keyIndex.value(k, -1) : -1;
+        } else {
+            // Ask the table which keys hold the value; the first of them in list order wins.
+            QVariantList vals;
+            QString sql;
+            if (value.isNull()) {
+                sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NULL").arg(m_keyColumn, m_rowTable, m_fields.at(fi));
+            } else {
+                sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(m_keyColumn, m_rowTable, m_fields.at(fi));
+                vals << convertIn(fi, value);
+            }
+            ReadScope rs(m_c);
+            QSqlQuery q(m_c.db());
+            execOrThrow(q, sql, vals, m_c);
+            while (q.next()) {
+                const int idx = m_keyIndex.value(q.value(0).toLongLong(), -1);
+                if (idx >= 0 && (found < 0 || idx < found))
+                    found = idx;
+            }
+            // The database ignores trailing spaces when comparing; the match must be exact.
+            if (found >= 0 && m_types.at(fi) == ColumnType::Text && !value.isNull()) {
+                const Row *r = rowAt(found);
+                if (!r || r->at(fi).toString() != value.toString()) {
+                    found = -1;
+                    for (int i = 0; i < m_keys.size(); ++i) {
+                        const Row *rr = rowAt(i);
+                        if (rr && rr->at(fi).toString() == value.toString()) {
+                            found = i;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    } else {
+        const QVariant want = m_types.at(fi) == ColumnType::Other ? value : convertIn(fi, value);
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QVariant &v = m_rows.at(i).at(fi);
+            if (m_types.at(fi) == ColumnType::Text || v.metaType().id() == QMetaType::QString) {
+                if (!v.isNull() && !value.isNull() && v.toString() == value.toString()) {
+                    found = i;
+                    break;
+                }
+            } else if (sameValue(v, want) || (!v.isNull() && !want.isNull() && v.toString() == want.toString())) {
+                found = i;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return false;
+    m_bof = m_eof = false;
+    if (found != m_pos) {
+        m_pos = found;
+        scrolled();
+    } else {
+        scrolled();
+    }
+    return true;
+}
+
+void Dataset::edit()
+{
+    if (!isActive())
+        throw DatabaseError(QStringLiteral("%1: dataset closed").arg(objectName()));
+    if (isEditing())
+        return;
+    if (m_rowTable.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: read-only dataset").arg(objectName()));
+    const Row *r = rowAt(m_pos);
+    if (!r)
+        throw DatabaseError(QStringLiteral("%1: no current row to edit").arg(objectName()));
+    m_original = *r;
+    m_buffer = *r;
+    m_state = State::Edit;
+}
+
+void Dataset::insert()
+{
+    if (!isActive())
+        throw DatabaseError(QStringLiteral("%1: dataset closed").arg(objectName()));
+    checkBrowse();
+    if (m_rowTable.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: read-only dataset").arg(objectName()));
+    m_buffer = Row(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_buffer[i] = convertIn(i, QVariant());
+    m_original.clear();
+    m_insertPos = m_pos < 0 ? 0 : m_pos;
+    m_state = State::Insert;
+    if (m_master && !m_detailField.isEmpty())
+        setValue(m_detailField, m_master->value(m_masterField));
+    if (afterInsert)
+        afterInsert(*this);
+}
+
+void Dataset::append()
+{
+    insert();
+    m_insertPos = recordCount();
+}
+
+QString Dataset::whereAll(const Row &r, QVariantList *values) const
+{
+    QStringList parts;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_types.at(i) == ColumnType::Memo)
+            continue;
+        if (r.at(i).isNull()) {
+            parts << QStringLiteral("%1 IS NULL").arg(m_fields.at(i));
+        } else {
+            parts << QStringLiteral("%1 = ?").arg(m_fields.at(i));
+            values->append(r.at(i));
+        }
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Dataset::writeRow(bool inserting)
+{
+    QSqlQuery q(m_c.db());
+    QVariantList vals;
+    QString sql;
+    if (inserting) {
+        QStringList cols, marks;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (m_buffer.at(i).isNull())
+                continue;
+            cols << m_fields.at(i);
+            marks << QStringLiteral("?");
+            vals << m_buffer.at(i);
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_rowTable, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    } else {
+        QStringList sets;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (sameValue(m_buffer.at(i), m_original.at(i)) && m_buffer.at(i).metaType() == m_original.at(i).metaType())
+                continue;
+            sets << QStringLiteral("%1 = ?").arg(m_fields.at(i));
+            vals << m_buffer.at(i);
+        }
+        if (sets.isEmpty())
+            return;
+        if (m_keyed) {
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_rowTable, sets.join(QLatin1Char(',')), m_keyColumn);
+            vals << m_original.at(m_keyField);
+        } else {
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 ROWS 1").arg(m_rowTable, sets.join(QLatin1Char(',')), whereAll(m_original, &vals));
+        }
+    }
+    ReadScope rs(m_c); // a post outside an operation is an operation of its own
+    execOrThrow(q, sql, vals, m_c);
+    if (!inserting && q.numRowsAffected() == 0)
+        throw DatabaseError(QStringLiteral("%1: the row being saved is no longer in the catalogue").arg(objectName()));
+}
+
+void Dataset::post()
+{
+    if (!isEditing())
+        return;
+    const bool inserting = m_state == State::Insert;
+    if (inserting) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (m_buffer.at(i).isNull() && m_rowTable.size()) {
+                const ColumnInfo *ci = m_c.column(m_rowTable, m_fields.at(i));
+                if (ci && ci->required)
+                    throw DatabaseError(QStringLiteral("%1: field '%2' must have a value").arg(objectName(), m_fields.at(i)));
+            }
+        }
+    }
+    writeRow(inserting);
+    m_state = State::Browse;
+    if (inserting) {
+        const int at = std::clamp(m_insertPos, 0, recordCount());
+        if (m_keyed) {
+            const qint64 key = m_buffer.at(m_keyField).toLongLong();
+            m_keys.insert(at, key);
+            m_cache.insert(key, m_buffer);
+            m_keyIndexValid = false;
+        } else {
+            m_rows.insert(at, m_buffer);
+        }
+        m_pos = at;
+        m_eof = m_bof = false;
+        if (m_disabled == 0)
+            emit rowInserted(at);
+    } else {
+        if (m_keyed) {
+            const qint64 oldKey = m_original.at(m_keyField).toLongLong();
+            const qint64 newKey = m_buffer.at(m_keyField).toLongLong();
+            m_cache.remove(oldKey);
+            m_cache.insert(newKey, m_buffer);
+            if (oldKey != newKey) {
+                m_keys[m_pos] = newKey;
+                m_keyIndexValid = false;
+            }
+        } else {
+            m_rows[m_pos] = m_buffer;
+        }
+        if (m_disabled == 0)
+            emit rowUpdated(m_pos);
+    }
+    m_buffer.clear();
+    m_original.clear();
+}
+
+void Dataset::cancel()
+{
+    if (!isEditing())
+        return;
+    const bool inserting = m_state == State::Insert;
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_original.clear();
+    if (inserting)
+        scrolled();
+}
+
+void Dataset::remove()
+{
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == State::Edit)
+        cancel();
+    if (!isActive() || m_pos < 0)
+        throw DatabaseError(QStringLiteral("%1: no current row to delete").arg(objectName()));
+    if (m_rowTable.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: read-only dataset").arg(objectName()));
+    const Row *r = rowAt(m_pos);
+    if (!r)
+        throw DatabaseError(QStringLiteral("%1: no current row to delete").arg(objectName()));
+    QVariantList vals;
+    QString sql;
+    if (m_keyed) {
+        sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_rowTable, m_keyColumn);
+        vals << r->at(m_keyField);
+    } else {
+        sql = QStringLiteral("DELETE FROM %1 WHERE %2 ROWS 1").arg(m_rowTable, whereAll(*r, &vals));
+    }
+    {
+        ReadScope rs(m_c);
+        QSqlQuery q(m_c.db());
+        execOrThrow(q, sql, vals, m_c);
+    }
+    const int at = m_pos;
+    if (m_keyed) {
+        m_cache.remove(m_keys.at(at));
+        m_keys.remove(at);
+        m_keyIndexValid = false;
+    } else {
+        m_rows.remove(at);
+    }
+    const int n = recordCount();
+    if (m_pos >= n)
+        m_pos = n - 1;
+    m_eof = n == 0 || at >= n;
+    if (m_disabled == 0)
+        emit rowRemoved(at);
+    scrolled();
+}
+
+void Dataset::disableControls() { ++m_disabled; }
+
+void Dataset::enableControls()
+{
+    if (m_disabled == 0)
+        return;
+    if (--m_disabled == 0) {
+        m_pendingReset = false;
+        emit modelReset();
+        emit currentRowChanged(m_pos);
+    }
+}
+
+} // namespace tomeo

@@ -1,0 +1,194 @@
+#pragma once
+#include "Connection.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace tomeo {
+
+class Dataset;
+
+// A column of the current row of a dataset, read and written by name.
+class Field
+{
+public:
+    Field(Dataset *ds, QString name) : m_ds(ds), m_name(std::move(name)) {}
+    QString name() const { return m_name; }
+    QVariant value() const;
+    bool isNull() const;
+    QString asString() const;     // dates as dd/MM/yyyy; null as empty text
+    int asInteger() const;        // null as 0
+    double asFloat() const;       // null as 0
+    QDateTime asDateTime() const; // null as an invalid date-time
+    void setValue(const QVariant &v);
+    void setAsString(const QString &s); // the empty text on a date or number column sets null
+    void setAsInteger(int v);
+    void setAsFloat(double v);
+    void setAsDateTime(const QDateTime &v);
+    void clear();
+
+private:
+    Dataset *m_ds;
+    QString m_name;
+};
+
+// A named set of rows of one table or query, walked with a current row and edited
+// through it. Table datasets read a whole table in a given order (optionally only
+// the rows of a master's current row); query datasets run an SQL text built line
+// by line, with named parameters (":cTema").
+//
+// How rows are read: when the rows come from one table with a numeric key
+// (titles and the six element kinds), opening reads only the keys, in list order,
+// and whole rows are read 256 at a time when something looks at them. Other
+// datasets (small tables, one-row tables, free SQL) read all their rows at open.
+// Every read runs in a short transaction of its own unless an operation is running.
+class Dataset : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    Dataset(Connection &c, const QString &name, QObject *parent = nullptr);
+    ~Dataset() override;
+
+    Connection &connection() const { return m_c; }
+    QString name() const { return objectName(); }
+
+    // Table dataset set-up.
+    void setTable(const QString &table, const QStringList &sortFields = {});
+    void setMasterLink(Dataset *master, const QString &masterField, const QString &detailField);
+    QString tableName() const { return m_table; }
+
+    // Query dataset set-up. Close before changing the text.
+    void clearSql();
+    void addSql(const QString &line);
+    void setSql(const QStringList &lines);
+    QStringList sql() const { return m_sqlLines; }
+    QString sqlText() const { return m_sqlLines.join(QLatin1Char('\n')); }
+    void setParam(const QString &name, const QVariant &value); // by name, case-insensitive, colon optional
+    QVariant param(const QString &name) const;
+
+    void open();
+    void close();
+    bool isActive() const { return m_state != State::Inactive; }
+    void refresh();
+
+    void first();
+    void next();
+    void prior();
+    void last();
+    void moveTo(int row);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const { return m_pos; } // 0-based; -1 when empty
+    bool locate(const QString &field, const QVariant &value);
+
+    void edit();
+    void insert(); // a new row before the current one
+    void append(); // a new row after the last one
+    void post();
+    void cancel();
+    void remove(); // deletes the current row; the next row becomes current
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
+
+    Field fieldByName(const QString &name) { return Field(this, name); }
+    bool hasField(const QString &name) const;
+    QStringList fieldNames() const { return m_fields; }
+    QVariant value(const QString &field) const;
+    void setValue(const QString &field, const QVariant &value);
+    QVariant valueAt(int row, const QString &field) const; // does not move the current row
+    ColumnType fieldType(const QString &field) const;
+
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+    std::function<void(Dataset &)> afterInsert;
+    std::function<void(Dataset &)> afterScroll;
+
+    // For tests and benchmarks: rows held in memory now.
+    int cachedRows() const;
+    bool isKeyed() const { return m_keyed; }
+
+signals:
+    void modelReset();
+    void rowUpdated(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void currentRowChanged(int row);
+
+private:
+    using Row = QVector<QVariant>;
+
+    struct Source
+    {
+        QString table;    // the one table the rows come from, or empty for free SQL
+        QString key;      // numeric key column when rows are read on demand
+        QString rest;     // what follows "From <table>" (where and order)
+        QString fullSql;  // the text as given
+    };
+
+    Source source() const;
+    void doOpen(bool fireScroll, const QVariant &keepKey, int keepPos);
+    void fetchPage(int row) const;
+    const Row *rowAt(int row) const;
+    Row *currentRowPtr();
+    void setupFields(const QString &table, const QStringList &fromQuery);
+    int fieldIndex(const QString &name) const;
+    int fieldIndexOrThrow(const QString &name) const;
+    void checkBrowse();
+    void scrolled();
+    void emitOrDefer(const std::function<void()> &f);
+    QString positional(const QString &sql, QVariantList *values) const;
+    void buildKeyIndex() const;
+    QVariant convertIn(int idx, const QVariant &v) const;
+    void writeRow(bool inserting);
+    void removeRow();
+    QString whereAll(const Row &r, QVariantList *values) const;
+
+    Connection &m_c;
+    QString m_table;
+    QStringList m_sortFields;
+    QPointer<Dataset> m_master;
+    QString m_masterField, m_detailField;
+    QStringList m_sqlLines;
+    QHash<QString, QVariant> m_params;
+
+    State m_state = State::Inactive;
+    bool m_keyed = false;
+    QString m_rowTable; // table the rows are written to; empty: read-only
+    QString m_keyColumn;
+    int m_keyField = -1;
+    QStringList m_fields;
+    QHash<QString, int> m_fieldIdx;
+    QVector<ColumnType> m_types;
+    QVector<int> m_widths;
+
+    // keyed mode
+    QVector<qint64> m_keys;
+    mutable QHash<qint64, Row> m_cache;
+    mutable QHash<qint64, int> m_keyIndex;
+    mutable bool m_keyIndexValid = false;
+    // full mode
+    QVector<Row> m_rows;
+
+    int m_pos = -1;
+    bool m_eof = true, m_bof = true;
+    Row m_buffer; // the row being edited or inserted
+    Row m_original;
+    int m_insertPos = -1;
+    int m_disabled = 0;
+    bool m_pendingReset = false;
+};
+
+} // namespace tomeo

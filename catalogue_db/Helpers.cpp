@@ -1,0 +1,106 @@
+#include "Helpers.h"
+
+namespace tomeo {
+
+namespace {
+// Leading characters dropped by NormalizarNombre, by their Windows-1252 code:
+// 32-47, 58-64, 91-96, 123, 125, 161, 168, 170, 172, 180, 186, 191, 199, 209, 241.
+// Above 127 these code points coincide with Unicode's Latin-1 block.
+bool isLeadingJunk(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 32 && u <= 47) || (u >= 58 && u <= 64) || (u >= 91 && u <= 96))
+        return true;
+    switch (u) {
+    case 123: case 125: case 161: case 168: case 170: case 172: case 180:
+    case 186: case 191: case 199: case 209: case 241:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTrimmable(QChar c) { return c.unicode() <= 32; }
+} // namespace
+
+QString NormalizarNombre(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isLeadingJunk(text.at(i)))
+        ++i;
+    QString s = text.mid(i);
+    if (!s.isEmpty()) {
+        const QChar c = s.at(0);
+        const ushort u = c.unicode();
+        QChar r = c;
+        if (u >= 'a' && u <= 'z')
+            r = QChar(u - 32);
+        else {
+            switch (u) {
+            case 0xC1: case 0xE1: r = QLatin1Char('A'); break;
+            case 0xC9: case 0xE9: r = QLatin1Char('E'); break;
+            case 0xCD: case 0xED: r = QLatin1Char('I'); break;
+            case 0xD3: case 0xF3: r = QLatin1Char('O'); break;
+            case 0xDA: case 0xFA: r = QLatin1Char('U'); break;
+            default: break;
+            }
+        }
+        s[0] = r;
+    }
+    qsizetype b = 0, e = s.size();
+    while (b < e && isTrimmable(s.at(b)))
+        ++b;
+    while (e > b && isTrimmable(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString FormatearMiles(qint64 n)
+{
+    const bool neg = n < 0;
+    QString digits = QString::number(neg ? -n : n);
+    if (digits.size() >= 4 && digits.size() <= 6)
+        digits.insert(digits.size() - 3, QLatin1Char('.'));
+    return neg ? QLatin1Char('-') + digits : digits;
+}
+
+QDate fechaVacia() { return QDate(1901, 1, 1); }
+QDateTime fechaVaciaDT() { return QDateTime(fechaVacia(), QTime(0, 0)); }
+bool esFechaVacia(const QDate &d) { return !d.isValid() || d <= fechaVacia(); }
+bool esFechaVacia(const QDateTime &d) { return !d.isValid() || d.date() <= fechaVacia(); }
+
+const std::array<QString, 7> &palabrasSi()
+{
+    static const std::array<QString, 7> w = {QStringLiteral("Si"), QStringLiteral("Si"), QStringLiteral("Yes"),
+                                             QStringLiteral("Oui"), QStringLiteral("Ja"), QStringLiteral("Si"),
+                                             QStringLiteral("Sim")};
+    return w;
+}
+
+const std::array<QString, 7> &palabrasNo()
+{
+    static const std::array<QString, 7> w = {QStringLiteral("No"), QStringLiteral("No"), QStringLiteral("No"),
+                                             QStringLiteral("Non"), QStringLiteral("Nein"), QStringLiteral("No"),
+                                             QString::fromUtf8("Não")};
+    return w;
+}
+
+QString columnaIdioma(const QString &base, int idioma)
+{
+    return base + QLatin1String(idioma == IdiomaIng ? "ING" : "CAS");
+}
+
+QDateTime hoy() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+
+} // namespace tomeo
+
+namespace tomeo {
+namespace {
+int g_idioma = IdiomaCas;
+bool g_cambiado = false;
+} // namespace
+int idiomaActual() { return g_idioma; }
+void setIdiomaActual(int idioma) { g_idioma = idioma; }
+bool catalogoCambiado() { return g_cambiado; }
+void setCatalogoCambiado(bool changed) { g_cambiado = changed; }
+} // namespace tomeo

@@ -1,0 +1,60 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace tomeo {
+
+// Interface language codes kept in SETTINGS.TOMEOIDIOMAOPTIONS.
+enum Idioma : int { IdiomaCas = 0, IdiomaCat = 1, IdiomaIng = 2, IdiomaFra = 3, IdiomaAle = 4, IdiomaIta = 5, IdiomaPor = 6 };
+
+// The seven column suffixes of multilingual columns, in their stored order.
+inline constexpr std::array<const char *, 7> kSufijos = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
+
+// Cleans a name or title the user typed before it is looked up or saved: drops the
+// leading run of punctuation (and ¡ ¨ ª ¬ ´ º ¿ Ç Ñ ñ), capitalises a first a-z letter,
+// strips the accent of a first vowel, and trims spaces and control characters.
+QString NormalizarNombre(const QString &text);
+
+// 1234 -> "1.234", 123456 -> "123.456"; fewer than four digits unchanged.
+QString FormatearMiles(qint64 n);
+
+// 01/01/1901 stands for "no date"; any stored date not later than it is unset.
+QDate fechaVacia();
+QDateTime fechaVaciaDT();
+bool esFechaVacia(const QDateTime &d);
+bool esFechaVacia(const QDate &d);
+
+// Words of the per-language yes/no flags (LEIDO<L>, HASNOTAS<L>, HASPARRAF<L>), one per
+// suffix in stored order.
+const std::array<QString, 7> &palabrasSi();
+const std::array<QString, 7> &palabrasNo();
+// Plain flags (ISCONTE, HASTEM...) hold "Si"/"No"; settings hold "S"/"N".
+inline QString flagSiNo(bool b) { return b ? QStringLiteral("Si") : QStringLiteral("No"); }
+inline QString flagSN(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
+
+// Column name of a multilingual group for the interface language: "NOMIDIOMA" -> "NOMIDIOMACAS" or "NOMIDIOMAING".
+QString columnaIdioma(const QString &base, int idioma);
+
+// The text of a last action, in the two languages the catalogue keeps it in.
+struct UltimaAccion
+{
+    QString labelCas, labelIng; // heading, e.g. "Entrada de libro" / "Entrance of book"
+    QString textoCas, textoIng; // description
+};
+
+// Today's date without time, as every "today" of the catalogue is stored.
+QDateTime hoy();
+
+} // namespace tomeo
+
+namespace tomeo {
+// Process-wide session state: the interface language applied now, and whether
+// this session has changed the catalogue (it decides the backup reminder).
+int idiomaActual();
+void setIdiomaActual(int idioma);
+bool catalogoCambiado();
+void setCatalogoCambiado(bool changed);
+} // namespace tomeo

@@ -1,0 +1,20 @@
+#pragma once
+#include "DataModules.h"
+
+namespace tomeo {
+
+// The connection and the two one-row tables of settings and session data.
+class TDMMain : public DataModuleBase
+{
+    Q_OBJECT
+public:
+    explicit TDMMain(QObject *parent = nullptr);
+    // Connects to the catalogue and opens AUXGEN, then SETTINGS.
+    bool conectar(const QString &catalogue, const ConnectionSettings &settings, QString *error);
+
+    Connection DataBTomeo;
+    Dataset *T_AUXGEN = nullptr;
+    Dataset *T_SETTINGS = nullptr;
+};
+
+} // namespace tomeo

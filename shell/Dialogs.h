@@ -1,0 +1,24 @@
+#pragma once
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tomeo::ui {
+
+// Every message box of the program goes through here, so that tests can answer
+// questions and read what would have been shown instead of blocking on a window.
+void information(QWidget *parent, const QString &title, const QString &text);
+void warning(QWidget *parent, const QString &title, const QString &text);
+void critical(QWidget *parent, const QString &title, const QString &text);
+bool question(QWidget *parent, const QString &title, const QString &text); // Yes/No
+
+// Test seam: when on, no box is shown; questions take the queued answers (No when none).
+void setTestMode(bool on);
+bool testMode();
+void setNextAnswer(bool yes);
+QStringList shownMessages(); // "title|text" of every box since the last clear
+void clearShownMessages();
+
+} // namespace tomeo::ui

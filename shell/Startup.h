@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QApplication;
+
+namespace tomeo {
+
+struct OpcionesArranque
+{
+    QString catalogue;    // empty: Data/TOMEO.GDB below the program's folder
+    QString lockPath;     // empty: the per-user single-instance lock
+    QString programFolder;
+};
+
+// Reads the command line (--catalogue PATH, --instance-lock PATH).
+OpcionesArranque leerOpciones(const QApplication &app);
+
+// The whole life of the program, from the single-instance check to the end of
+// the event loop. Returns the process exit code.
+int ejecutarTomeo(QApplication &app, const OpcionesArranque &op);
+
+} // namespace tomeo

@@ -1,0 +1,145 @@
+#include "U_Main.h"
+#include "Dialogs.h"
+#include "Session.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/DatasetModel.h"
+#include "catalogue_db/Helpers.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tomeo {
+
+TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(cat)
+{
+    setObjectName("F_Main");
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    const int w = set.fieldByName("FORMMAINWIDTH").asInteger();
+    const int h = set.fieldByName("FORMMAINHEIGHT").asInteger();
+    resize(w > 0 ? w : 1100, h > 0 ? h : 760);
+
+    auto *central = new QWidget(this);
+    auto *lay = new QVBoxLayout(central);
+    Label_NumLib = new QLabel(central);
+    DBGrid_Lib = new QTableView(central);
+    DBGrid_Lib->setObjectName("DBGrid_Lib");
+    DBGrid_Lib->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid_Lib->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid_Lib->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid_Lib->verticalHeader()->setDefaultSectionSize(22);
+    DBGrid_Lib->verticalHeader()->hide();
+    DBGrid_Lib->horizontalHeader()->setStretchLastSection(true);
+    lay->addWidget(Label_NumLib);
+    lay->addWidget(DBGrid_Lib);
+    setCentralWidget(central);
+    statusBar();
+    actualizarTitulo();
+}
+
+TF_Main::~TF_Main() = default;
+
+void TF_Main::actualizarTitulo()
+{
+    setWindowTitle(idiomaActual() == IdiomaIng ? QStringLiteral("Tomeo  ->  Books") : QStringLiteral("Tomeo  ->  Libros"));
+}
+
+void TF_Main::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TF_Main::cargarListaLibros()
+{
+    auto *dm = m_cat.DM_TitAnd_PUIP;
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    int orden = set.fieldByName("ITEMINDEXORDLIB").asInteger();
+    if (orden < 0 || orden > 2)
+        orden = 2;
+    static const char *ordenes[] = {"Order By NUMTIT", "Order By F_ALTA", "Order By NOMTIT"};
+    Dataset &q = *dm->Q_TITULOS;
+    q.close();
+    q.clearSql();
+    q.addSql("Select * From TITULOS");
+    q.addSql(ordenes[orden]);
+    q.open();
+    if (!m_modelLib) {
+        m_modelLib = new DatasetModel(&q, this);
+        const bool en = idiomaActual() == IdiomaIng;
+        m_modelLib->setColumns({{"NUMTIT", en ? "Number" : QString::fromUtf8("Número"), {}, Qt::AlignRight | Qt::AlignVCenter},
+                                {"F_ALTA", en ? "Date" : "Fecha", {}, Qt::AlignLeft | Qt::AlignVCenter},
+                                {"NOMTIT", en ? "Title" : QString::fromUtf8("Título"), {}, Qt::AlignLeft | Qt::AlignVCenter}});
+        DBGrid_Lib->setModel(m_modelLib);
+        DBGrid_Lib->setColumnWidth(0, 80);
+        DBGrid_Lib->setColumnWidth(1, 90);
+        connect(DBGrid_Lib->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [&q](const QModelIndex &cur) {
+                    if (cur.isValid() && cur.row() != q.recNo())
+                        q.moveTo(cur.row());
+                });
+    }
+    const bool en = idiomaActual() == IdiomaIng;
+    Label_NumLib->setText((en ? QStringLiteral("Books: ") : QStringLiteral("Libros: ")) + FormatearMiles(q.recordCount()));
+}
+
+void TF_Main::FormShow()
+{
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    const int idioma = set.fieldByName("TOMEOIDIOMAOPTIONS").asInteger();
+    setIdiomaActual(idioma == IdiomaIng ? IdiomaIng : IdiomaCas);
+    actualizarTitulo();
+    cargarListaLibros();
+    m_cat.DM_TitAnd_PUIP->mainShown = true;
+
+    const bool info = set.fieldByName("SHOWADDITIONALINFO").asString() == QLatin1String("S");
+    statusBar()->setVisible(info);
+    setMinimumSize(1030, info ? 747 : 720);
+    if (QScreen *s = screen())
+        setMaximumSize(s->size());
+
+    try {
+        registrarInicioSesion(*m_cat.DMMain);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+    }
+    QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
+}
+
+void TF_Main::TimerAyudaTimer()
+{
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    if (set.fieldByName("SHOWINITIALHELP").asString() != QLatin1String("S") || !abrirAyuda)
+        return;
+    abrirAyuda(idiomaActual() == IdiomaIng ? QStringLiteral("Introduction") : QString::fromUtf8("Introducción"));
+}
+
+void TF_Main::closeEvent(QCloseEvent *e)
+{
+    if (!m_closed) {
+        m_closed = true;
+        try {
+            registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup);
+        } catch (const DatabaseError &err) {
+            ui::critical(this, QStringLiteral("Tomeo"), err.message());
+        }
+        m_cat.destruirDMTomeo();
+    }
+    e->accept();
+}
+
+} // namespace tomeo

@@ -1,0 +1,47 @@
+#pragma once
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QTableView;
+
+namespace tomeo {
+
+class Catalogue;
+class DatasetModel;
+
+// The main window. For now it shows the book list; the environments, their
+// toolbars and panels build on it.
+class TF_Main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TF_Main(Catalogue &cat, QWidget *parent = nullptr);
+    ~TF_Main() override;
+
+    // Opens the backup window when the session ends (replaced by tests).
+    std::function<void()> abrirBackup;
+    // Opens the help on a page; called by the start-up help timer.
+    std::function<void(const QString &page)> abrirAyuda;
+
+    QTableView *DBGrid_Lib = nullptr;
+    QLabel *Label_NumLib = nullptr;
+    bool primeraVezMostrada() const { return m_shown; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormShow();
+    void TimerAyudaTimer();
+    void cargarListaLibros();
+    void actualizarTitulo();
+
+    Catalogue &m_cat;
+    DatasetModel *m_modelLib = nullptr;
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+} // namespace tomeo

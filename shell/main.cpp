@@ -1,0 +1,11 @@
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tomeo"));
+    QApplication::setOrganizationName(QStringLiteral("Tomeo"));
+    return tomeo::ejecutarTomeo(app, tomeo::leerOpciones(app));
+}
