@@ -463,6 +463,8 @@ QVariant Dataset::convertIn(int idx, const QVariant &v) const
         if (v.isNull())
             return QVariant(QMetaType(QMetaType::QString));
         QString s = v.toString();
+        if (s.isNull())
+            s = QLatin1String(""); // the empty text, not NULL
         const int w = m_widths.at(idx);
         if (w > 0 && s.size() > w)
             s.truncate(w);
@@ -766,6 +768,8 @@ void Dataset::post()
     m_state = State::Browse;
     if (inserting) {
         const int at = std::clamp(m_insertPos, 0, recordCount());
+        if (m_disabled == 0)
+            emit rowAboutToBeInserted(at);
         if (m_keyed) {
             const qint64 key = m_buffer.at(m_keyField).toLongLong();
             m_keys.insert(at, key);
@@ -839,6 +843,8 @@ void Dataset::remove()
         execOrThrow(q, sql, vals, m_c);
     }
     const int at = m_pos;
+    if (m_disabled == 0)
+        emit rowAboutToBeRemoved(at);
     if (m_keyed) {
         m_cache.remove(m_keys.at(at));
         m_keys.remove(at);

@@ -123,7 +123,9 @@ public:
 signals:
     void modelReset();
     void rowUpdated(int row);
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void currentRowChanged(int row);
 

@@ -10,13 +10,13 @@ DatasetModel::DatasetModel(Dataset *ds, QObject *parent) : QAbstractTableModel(p
         if (row >= 0 && row < m_rows && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
     });
-    connect(ds, &Dataset::rowInserted, this, [this](int row) {
-        beginInsertRows({}, row, row);
+    connect(ds, &Dataset::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(ds, &Dataset::rowInserted, this, [this](int) {
         m_rows = m_ds->recordCount();
         endInsertRows();
     });
-    connect(ds, &Dataset::rowRemoved, this, [this](int row) {
-        beginRemoveRows({}, row, row);
+    connect(ds, &Dataset::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(ds, &Dataset::rowRemoved, this, [this](int) {
         m_rows = m_ds->recordCount();
         endRemoveRows();
     });

@@ -4,8 +4,9 @@ namespace tomeo {
 
 namespace {
 // Leading characters dropped by NormalizarNombre, by their Windows-1252 code:
-// 32-47, 58-64, 91-96, 123, 125, 161, 168, 170, 172, 180, 186, 191, 199, 209, 241.
-// Above 127 these code points coincide with Unicode's Latin-1 block.
+// 32-47, 58-64, 91-96, 123, 125, 161, 168, 170, 172, 180, 186, 191. Above 127
+// these code points coincide with Unicode's Latin-1 block. Ç, Ñ and ñ are letters
+// that begin real words ("Ñandú"): they are kept, not dropped.
 bool isLeadingJunk(QChar c)
 {
     const ushort u = c.unicode();
@@ -13,7 +14,7 @@ bool isLeadingJunk(QChar c)
         return true;
     switch (u) {
     case 123: case 125: case 161: case 168: case 170: case 172: case 180:
-    case 186: case 191: case 199: case 209: case 241:
+    case 186: case 191:
         return true;
     default:
         return false;
@@ -35,6 +36,8 @@ QString NormalizarNombre(const QString &text)
         QChar r = c;
         if (u >= 'a' && u <= 'z')
             r = QChar(u - 32);
+        else if (u == 0xF1) // ñ
+            r = QChar(0xD1);
         else {
             switch (u) {
             case 0xC1: case 0xE1: r = QLatin1Char('A'); break;

@@ -14,7 +14,7 @@ enum Idioma : int { IdiomaCas = 0, IdiomaCat = 1, IdiomaIng = 2, IdiomaFra = 3, 
 inline constexpr std::array<const char *, 7> kSufijos = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
 
 // Cleans a name or title the user typed before it is looked up or saved: drops the
-// leading run of punctuation (and ¡ ¨ ª ¬ ´ º ¿ Ç Ñ ñ), capitalises a first a-z letter,
+// leading run of punctuation (and ¡ ¨ ª ¬ ´ º ¿), capitalises a first a-z or ñ,
 // strips the accent of a first vowel, and trims spaces and control characters.
 QString NormalizarNombre(const QString &text);
 

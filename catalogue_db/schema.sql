@@ -339,7 +339,7 @@ CREATE TABLE CLASIFICACIONES (
   CONSTRAINT PK_CLASIFICACIONES PRIMARY KEY (NUMCLA)
 );
 
--- Group names hold 30 characters; their previous value keeps 45.
+-- Group names hold 30 characters, their previous value keeps 45.
 CREATE TABLE GRU (
   NUMGRU INTEGER NOT NULL,
   NUMEROTOTTIT INTEGER NOT NULL,
@@ -529,7 +529,7 @@ CREATE TABLE UBICLIB (
   N_PORCNUMLIBROS DOUBLE PRECISION
 );
 
--- The eight rating grades 0-7; grade 8 (no rating) has no row.
+-- The eight rating grades 0-7 (grade 8, no rating, has no row).
 CREATE TABLE CALIFICACIONES (
   NUMCALIFICACION INTEGER NOT NULL,
   NOMCALCAS VARCHAR(17) NOT NULL,
@@ -1130,7 +1130,7 @@ CREATE TABLE SETTINGS (
   ITEMINDEXORDPERAGE INTEGER
 );
 
--- Session dates here keep their time of day; the backup texts hold dates as text.
+-- Session dates here keep their time of day, the backup texts hold dates as text.
 CREATE TABLE AUXGEN (
   C_CALIFCAS VARCHAR(17),
   C_CALIFCAT VARCHAR(17),
@@ -1438,7 +1438,7 @@ INSERT INTO SETTINGS (
   0, 0, 0, 0
 );
 
--- No session has run yet; 1901-01-01 is the program's empty date.
+-- No session has run yet. 1901-01-01 is the program's empty date.
 INSERT INTO AUXGEN (
   C_CALIFCAS, C_CALIFCAT, C_CALIFING, C_CALIFFRA, C_CALIFALE, C_CALIFITA,
   C_CALIFPOR, C_LEIDOCAS, C_LEIDOCAT, C_LEIDOING, C_LEIDOFRA, C_LEIDOALE,

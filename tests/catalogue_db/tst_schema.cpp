@@ -28,21 +28,19 @@ struct Column
 
 QString describe(const Column &c)
 {
-    return QStringLiteral("%1(%2)%3").arg(c.type).arg(c.width).arg(c.required ? QStringLiteral(" NOT NULL")
-                                                                             : QString());
+    const QString required = c.required ? QStringLiteral(" NOT NULL") : QString();
+    return QStringLiteral("%1(%2)%3").arg(c.type).arg(c.width).arg(required);
 }
 
-// Table name -> (column name -> definition), in file order within each table.
+// The expected columns: each table's column names in file order, and every
+// column's definition under the key "TABLE.COLUMN".
 struct Schema
 {
-    QStringList tables;
     QMap<QString, QStringList> columnOrder;
-    QMap<QString, Column> columns; // key "TABLE.COLUMN"
+    QMap<QString, Column> columns;
 
     void add(const QString &table, const QString &column, const Column &def)
     {
-        if (!columnOrder.contains(table))
-            tables << table;
         columnOrder[table] << column;
         columns.insert(table + u'.' + column, def);
     }
@@ -126,11 +124,11 @@ class TestSchema : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     void columnsMatchExpectedList();
     void oneRowTablesHoldTheirStartValues();
     void ratingGradesAreFixedRows();
-    void init();
     void textWidthsCountCharacters_data();
     void textWidthsCountCharacters();
     void requiredColumnRefusesNull();
@@ -276,8 +274,9 @@ void TestSchema::ratingGradesAreFixedRows()
         {4, "Regular", "Regular"},          {5, "Mediocre", "Mediocre"},
         {6, "Malo", "Bad"},                 {7, "Indiferente", "Indifferent"},
     };
-    const QStringList suffixes = {QStringLiteral("CAS"), QStringLiteral("CAT"), QStringLiteral("ING"), QStringLiteral("FRA"),
-                                  QStringLiteral("ALE"), QStringLiteral("ITA"), QStringLiteral("POR")};
+    const QStringList suffixes = {QStringLiteral("CAS"), QStringLiteral("CAT"), QStringLiteral("ING"),
+                                  QStringLiteral("FRA"), QStringLiteral("ALE"), QStringLiteral("ITA"),
+                                  QStringLiteral("POR")};
     QStringList nameColumns;
     for (const QString &s : suffixes)
         nameColumns << QStringLiteral("NOMCAL") + s;
@@ -298,7 +297,9 @@ void TestSchema::ratingGradesAreFixedRows()
         for (int i = 0; i < suffixes.size(); ++i) {
             const QString name = q.value(3 + i).toString();
             QVERIFY2(!name.isEmpty() && name.size() <= 12,
-                     qPrintable(QStringLiteral("grade %1 %2: '%3'").arg(g.index).arg(nameColumns[i], name)));
+                     qPrintable(QStringLiteral("grade %1 %2: '%3'")
+                                    .arg(g.index)
+                                    .arg(nameColumns[i], name)));
         }
     }
     QVERIFY2(!q.next(), "more than eight rating rows");
@@ -328,13 +329,16 @@ void TestSchema::textWidthsCountCharacters()
     QVERIFY(text.size() <= 40);
 
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO PROCEDLIB (PROCEDENCIA, NUMLIBROS, N_PORCNUMLIBROS) VALUES (?, 0, 0)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO PROCEDLIB (PROCEDENCIA, NUMLIBROS, N_PORCNUMLIBROS) VALUES (?, 0, 0)"));
     q.addBindValue(text);
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
 
     QString error;
     const int number = 900;
-    QVERIFY2(insertTitle(number, {{QStringLiteral("NOMTIT"), QStringLiteral("Title")}, {QStringLiteral("NOMAUTOR1"), text}}, &error),
+    QVERIFY2(insertTitle(number,
+                         {{QStringLiteral("NOMTIT"), QStringLiteral("Title")}, {QStringLiteral("NOMAUTOR1"), text}},
+                         &error),
              qPrintable(error));
 
     QVERIFY2(q.exec(QStringLiteral("SELECT PROCEDENCIA FROM PROCEDLIB")), qPrintable(q.lastError().text()));
@@ -377,7 +381,8 @@ bool TestSchema::insertTitle(int number, const QMap<QString, QVariant> &values, 
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO TITULOS (%1) VALUES (%2)").arg(columns.join(u", "), marks.join(u", ")));
+    q.prepare(QStringLiteral("INSERT INTO TITULOS (%1) VALUES (%2)")
+                  .arg(columns.join(u", "), marks.join(u", ")));
     for (const QString &column : columns)
         q.addBindValue(row.value(column));
     if (q.exec())
