@@ -8,6 +8,13 @@ TDMMain::TDMMain(QObject *parent) : DataModuleBase(DataBTomeo, QStringLiteral("D
     T_SETTINGS = table(QStringLiteral("T_SETTINGS"), QStringLiteral("SETTINGS"));
 }
 
+TDMMain::~TDMMain()
+{
+    // The datasets are children, destroyed after the members: let them go while
+    // the connection they registered with is still alive.
+    qDeleteAll(findChildren<Dataset *>(Qt::FindDirectChildrenOnly));
+}
+
 bool TDMMain::conectar(const QString &catalogue, const ConnectionSettings &settings, QString *error)
 {
     if (!DataBTomeo.isOpen() && !DataBTomeo.open(catalogue, settings, error))

@@ -9,6 +9,7 @@ class TDMMain : public DataModuleBase
     Q_OBJECT
 public:
     explicit TDMMain(QObject *parent = nullptr);
+    ~TDMMain() override;
     // Connects to the catalogue and opens AUXGEN, then SETTINGS.
     bool conectar(const QString &catalogue, const ConnectionSettings &settings, QString *error);
 
