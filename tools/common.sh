@@ -1,0 +1,26 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs,
+# only those that are missing, so running it again is cheap and harmless.
+set -euo pipefail
+
+TOMEO_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
+  xvfb xauth poppler-utils
+)
+
+tomeo_install_packages() {
+  local missing=()
+  for p in "${TOMEO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+tomeo_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }
