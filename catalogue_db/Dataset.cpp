@@ -373,15 +373,18 @@ void Dataset::fetchPage(int row) const
         // Keep memory flat on long lists: drop everything but the row being edited.
         m_cache.clear();
     }
-    QVariantList vals;
+    // The keys are our own integers, written into the text: a statement with 256
+    // parameters costs more to prepare than to run.
     QString in;
-    for (int i = 0; i < kPage; ++i) {
-        in += i ? QStringLiteral(",?") : QStringLiteral("?");
-        vals << QVariant(qint64(m_keys.at(std::min(start + i, end - 1))));
+    in.reserve((end - start) * 8);
+    for (int i = start; i < end; ++i) {
+        if (i > start)
+            in += QLatin1Char(',');
+        in += QString::number(m_keys.at(i));
     }
     ReadScope rs(m_c);
     QSqlQuery q(m_c.db());
-    execOrThrow(q, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(m_rowTable, m_keyColumn, in), vals, m_c);
+    execOrThrow(q, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(m_rowTable, m_keyColumn, in), {}, m_c);
     const QSqlRecord rec = q.record();
     QVector<int> map(rec.count(), -1);
     int keyCol = -1;
