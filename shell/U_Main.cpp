@@ -4,6 +4,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
+#include "languages/Idioma.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ TF_Main::~TF_Main() = default;
 
 void TF_Main::actualizarTitulo()
 {
-    setWindowTitle(idiomaActual() == IdiomaIng ? QStringLiteral("Tomeo  ->  Books") : QStringLiteral("Tomeo  ->  Libros"));
+    setWindowTitle(tr("Tomeo  ->  Libros"));
 }
 
 void TF_Main::showEvent(QShowEvent *e)
@@ -78,10 +79,9 @@ void TF_Main::cargarListaLibros()
     q.open();
     if (!m_modelLib) {
         m_modelLib = new DatasetModel(&q, this);
-        const bool en = idiomaActual() == IdiomaIng;
-        m_modelLib->setColumns({{"NUMTIT", en ? "Number" : QString::fromUtf8("Número"), {}, Qt::AlignRight | Qt::AlignVCenter},
-                                {"F_ALTA", en ? "Date" : "Fecha", {}, Qt::AlignLeft | Qt::AlignVCenter},
-                                {"NOMTIT", en ? "Title" : QString::fromUtf8("Título"), {}, Qt::AlignLeft | Qt::AlignVCenter}});
+        m_modelLib->setColumns({{"NUMTIT", QString(), {}, Qt::AlignRight | Qt::AlignVCenter},
+                                {"F_ALTA", QString(), {}, Qt::AlignLeft | Qt::AlignVCenter},
+                                {"NOMTIT", QString(), {}, Qt::AlignLeft | Qt::AlignVCenter}});
         DBGrid_Lib->setModel(m_modelLib);
         DBGrid_Lib->setColumnWidth(0, 80);
         DBGrid_Lib->setColumnWidth(1, 90);
@@ -91,16 +91,32 @@ void TF_Main::cargarListaLibros()
                         q.moveTo(cur.row());
                 });
     }
-    const bool en = idiomaActual() == IdiomaIng;
-    Label_NumLib->setText((en ? QStringLiteral("Books: ") : QStringLiteral("Libros: ")) + FormatearMiles(q.recordCount()));
+    retexto();
+}
+
+void TF_Main::retexto()
+{
+    actualizarTitulo();
+    if (m_modelLib) {
+        m_modelLib->setColumnTitle(0, tr("Número"));
+        m_modelLib->setColumnTitle(1, tr("Fecha"));
+        m_modelLib->setColumnTitle(2, tr("Título"));
+        Label_NumLib->setText(tr("Libros: %1").arg(FormatearMiles(m_cat.DM_TitAnd_PUIP->Q_TITULOS->recordCount())));
+    }
+}
+
+void TF_Main::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retexto();
+    QMainWindow::changeEvent(e);
 }
 
 void TF_Main::FormShow()
 {
     Dataset &set = *m_cat.DMMain->T_SETTINGS;
     set.first();
-    const int idioma = set.fieldByName("TOMEOIDIOMAOPTIONS").asInteger();
-    setIdiomaActual(idioma == IdiomaIng ? IdiomaIng : IdiomaCas);
+    aplicarTextosIdioma(set.fieldByName("TOMEOIDIOMAOPTIONS").asInteger());
     actualizarTitulo();
     cargarListaLibros();
     m_cat.DM_TitAnd_PUIP->mainShown = true;

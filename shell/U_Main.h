@@ -31,12 +31,14 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void FormShow();
     void TimerAyudaTimer();
     void cargarListaLibros();
     void actualizarTitulo();
+    void retexto();
 
     Catalogue &m_cat;
     DatasetModel *m_modelLib = nullptr;

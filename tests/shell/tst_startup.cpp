@@ -6,6 +6,7 @@
 #include "shell/Startup.h"
 #include "shell/U_InitialWin.h"
 #include "shell/U_Main.h"
+#include "languages/Idioma.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,6 +110,12 @@ private slots:
         QCOMPARE(w.minimumWidth(), 1030);
         QCOMPARE(w.minimumHeight(), 747);
         QTRY_COMPARE(helpPages, QStringList{"Introduction"});
+        QCOMPARE(w.Label_NumLib->text(), QString("Books: 0"));
+        aplicarTextosIdioma(IdiomaCas); // the open window re-texts itself
+        QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros"));
+        QCOMPARE(w.DBGrid_Lib->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Título"));
+        aplicarTextosIdioma(IdiomaIng);
+        QCOMPARE(w.DBGrid_Lib->model()->headerData(0, Qt::Horizontal).toString(), QString("Number"));
         w.resize(1100, 780); // within the screen and above the minimum where the screen allows
         const QSize size = w.size();
         w.close();
