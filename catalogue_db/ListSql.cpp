@@ -1,4 +1,5 @@
 #include "ListSql.h"
+#include "Helpers.h"
 
 namespace tomeo {
 
@@ -31,6 +32,126 @@ QString paramTitulosDeElemento(ElementKind k)
     case ElementKind::Grupo: return QStringLiteral("CGRUPO");
     case ElementKind::Autor: return QStringLiteral("CAUTOR");
     case ElementKind::Editorial: return QStringLiteral("CEDITORIAL");
+    }
+    return {};
+}
+
+} // namespace tomeo
+
+namespace tomeo {
+
+namespace {
+// An order or show index outside 0..count-1 reads as the first item.
+int dentro(int eleccion, int count)
+{
+    return eleccion >= 0 && eleccion < count ? eleccion : 0;
+}
+} // namespace
+
+QString lineaOrdenLibros(int orden)
+{
+    static const char *const lineas[kOrdenesLibros] = {"Order By NUMTIT", "Order By F_ALTA", "Order By NOMTIT"};
+    return QLatin1String(lineas[dentro(orden, kOrdenesLibros)]);
+}
+
+QStringList sqlLibros(FiltroLibros filtro, int orden)
+{
+    const QString ord = lineaOrdenLibros(orden);
+    switch (filtro) {
+    case FiltroLibros::General:
+        return {QStringLiteral("Select * From TITULOS"), ord};
+    case FiltroLibros::Leidos:
+        return {QStringLiteral("Select * From TITULOS Where LeidoCas = 'Si' and IsConte = 'No' ") + ord};
+    case FiltroLibros::NoLeidos:
+        return {QStringLiteral("Select * From TITULOS Where LeidoCas = 'No' and IsConte = 'No' ") + ord};
+    case FiltroLibros::ConNotas:
+        return {QStringLiteral("Select * From TITULOS Where HasNotasCas = 'Si' ") + ord};
+    case FiltroLibros::ConParrafos:
+        return {QStringLiteral("Select * From TITULOS Where HasParrafCas = 'Si' and IsConte = 'No' ") + ord};
+    }
+    return {};
+}
+
+QStringList sqlElemento(ElementKind k, int orden)
+{
+    QString table, number, name;
+    switch (k) {
+    case ElementKind::Tema: table = "TEMAS"; number = "NUMTEMA"; name = "NOMTEMA"; break;
+    case ElementKind::Coleccion: table = "COLECCIONES"; number = "NUMCOL"; name = "NOMCOL"; break;
+    case ElementKind::Clasificacion: table = "CLASIFICACIONES"; number = "NUMCLA"; name = "NOMCLA"; break;
+    case ElementKind::Grupo: table = "GRU"; number = "NUMGRU"; name = "NOMGRU"; break;
+    case ElementKind::Autor: table = "AUTORES"; number = "NUMAUTOR"; name = "NOMAUTOR"; break;
+    case ElementKind::Editorial: table = "EDITORIALES"; number = "NUMEDITOR"; name = "NOMEDITOR"; break;
+    }
+    const QString by[kOrdenesElemento] = {number, name, QStringLiteral("F_ALTA"), QStringLiteral("NUMEROTOTTIT Desc")};
+    return {QStringLiteral("Select * From %1 Order By %2").arg(table, by[dentro(orden, kOrdenesElemento)])};
+}
+
+QStringList sqlAntologias()
+{
+    return {QStringLiteral("Select * From TITULOS Where IsConte = 'Si' Order By NOMTIT")};
+}
+
+QStringList sqlSubtitulos()
+{
+    return {QStringLiteral("Select * From TITULOS Where NomConte = :cQuery")};
+}
+
+QString paramSubtitulos()
+{
+    return QStringLiteral("cQuery");
+}
+
+QStringList sqlProcedencias(int orden)
+{
+    return {dentro(orden, kOrdenesProcedencias) == 0 ? QStringLiteral("Select * From PROCEDLIB Order By PROCEDENCIA")
+                                                     : QStringLiteral("Select * From PROCEDLIB Order By NUMLIBROS Desc")};
+}
+
+QStringList sqlUbicaciones(int orden)
+{
+    return {dentro(orden, kOrdenesProcedencias) == 0 ? QStringLiteral("Select * From UBICLIB Order By UBICACION")
+                                                     : QStringLiteral("Select * From UBICLIB Order By NUMLIBROS Desc")};
+}
+
+QStringList sqlIdiomas(int mostrar, int orden, int idioma)
+{
+    static const char *const where[kMostrarIdiomas] = {" Where NumTotVol <> 0", "", " Where NumTotVol = 0"};
+    const QString nombre = idioma == IdiomaIng ? QStringLiteral("NomIdiomaIng") : QStringLiteral("NomIdiomaCas");
+    const QString by = dentro(orden, kOrdenesIdiomas) == 0 ? nombre : QStringLiteral("NumTotVol Desc");
+    return {QStringLiteral("Select * From IDIOMAS") + QLatin1String(where[dentro(mostrar, kMostrarIdiomas)]) +
+            QStringLiteral(" Order By ") + by};
+}
+
+QStringList sqlPaises(int mostrar, int orden, int idioma)
+{
+    static const char *const where[kMostrarPaises] = {"", " Where NumTotAut <> 0", " Where NumTotEdi <> 0",
+                                                      " Where NumTotAut <> 0 and NumTotEdi <> 0"};
+    const QString nombre = idioma == IdiomaIng ? QStringLiteral("NomPaisIng") : QStringLiteral("NomPaisCas");
+    const QString by[kOrdenesPaises] = {nombre, QStringLiteral("NumTotAut Desc"), QStringLiteral("NumTotEdi Desc")};
+    return {QStringLiteral("Select * From PAISES") + QLatin1String(where[dentro(mostrar, kMostrarPaises)]) +
+            QStringLiteral(" Order By ") + by[dentro(orden, kOrdenesPaises)]};
+}
+
+int ordenesAgenda(ListaAgenda l)
+{
+    return l == ListaAgenda::Libros || l == ListaAgenda::Autores ? 3 : 2;
+}
+
+QStringList sqlAgenda(ListaAgenda l, int orden)
+{
+    static const char *const libros[] = {"Select * From LIBAGENDA Order By NomTitulo;", "Select * From LIBAGENDA Order By F_Alta;",
+                                         "Select * From LIBAGENDA Order By Autor;"};
+    static const char *const autores[] = {"Select * From AUTAGENDA Order By NomAutor;", "Select * From AUTAGENDA Order By F_Alta;",
+                                          "Select * From AUTAGENDA Order By Tema;"};
+    static const char *const temas[] = {"Select * From TEMAGENDA Order By NomTema;", "Select * From TEMAGENDA Order By F_Alta;"};
+    static const char *const personal[] = {"Select * From PERAGENDA Order By NomAsunto;", "Select * From PERAGENDA Order By F_Alta;"};
+    const int i = dentro(orden, ordenesAgenda(l));
+    switch (l) {
+    case ListaAgenda::Libros: return {QLatin1String(libros[i])};
+    case ListaAgenda::Autores: return {QLatin1String(autores[i])};
+    case ListaAgenda::Temas: return {QLatin1String(temas[i])};
+    case ListaAgenda::Personal: return {QLatin1String(personal[i])};
     }
     return {};
 }

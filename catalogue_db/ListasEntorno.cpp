@@ -1,0 +1,231 @@
+#include "ListasEntorno.h"
+#include "Catalogue.h"
+#include "Helpers.h"
+
+namespace tomeo {
+
+namespace {
+void applyText(Dataset &ds, const QStringList &lines, const QHash<QString, QVariant> &params)
+{
+    ds.close();
+    ds.clearSql();
+    for (const QString &line : lines)
+        ds.addSql(line);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        ds.setParam(it.key(), it.value());
+}
+
+bool esLineaOrden(const QString &line)
+{
+    return line.trimmed().startsWith(QLatin1String("Order By"), Qt::CaseInsensitive);
+}
+} // namespace
+
+void rebuildList(Dataset &q, Dataset *printTwin, const QStringList &lines, const QHash<QString, QVariant> &params)
+{
+    applyText(q, lines, params);
+    q.open();
+    if (printTwin) {
+        const bool wasOpen = printTwin->isActive();
+        applyText(*printTwin, lines, params);
+        if (wasOpen)
+            printTwin->open();
+    }
+}
+
+ListasEntorno::ListasEntorno(Catalogue &cat, QObject *parent) : QObject(parent), m_cat(cat) {}
+
+ElementDatasets &ListasEntorno::elemento(ElementKind k)
+{
+    switch (k) {
+    case ElementKind::Autor: return m_cat.DMTomeo->Aut;
+    case ElementKind::Editorial: return m_cat.DMTomeo->Edi;
+    default: return m_cat.DMTemColCla->of(k);
+    }
+}
+
+void ListasEntorno::cargarTodas()
+{
+    reconstruirLibros(false);
+    for (ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
+                          ElementKind::Autor, ElementKind::Editorial})
+        reconstruirElemento(k);
+    reconstruirAntologias();
+    reconstruirProcedencias();
+    reconstruirUbicaciones();
+    reconstruirIdiomas();
+    reconstruirPaises();
+}
+
+// --- Books ---
+
+QStringList ListasEntorno::sqlLibrosActual() const
+{
+    if (m_filtro == FiltroLibros::General && m_busquedaActiva)
+        return QStringList(m_busqueda) << lineaOrdenLibros(m_ordenLibros);
+    return sqlLibros(m_filtro, m_ordenLibros);
+}
+
+void ListasEntorno::reconstruirLibros(bool mantenerTitulo)
+{
+    auto *dm = m_cat.DM_TitAnd_PUIP;
+    Dataset &q = *dm->Q_TITULOS;
+    QVariant numTit;
+    if (mantenerTitulo && q.isActive() && q.recNo() >= 0)
+        numTit = q.value(QStringLiteral("NUMTIT"));
+    const bool busqueda = m_filtro == FiltroLibros::General && m_busquedaActiva;
+    rebuildList(q, dm->Q_TITULOSPRINT, sqlLibrosActual(), busqueda ? m_paramsBusqueda : QHash<QString, QVariant>{});
+    if (!numTit.isNull() && !q.isEmpty())
+        q.locate(QStringLiteral("NUMTIT"), numTit);
+    emit librosReconstruidos();
+}
+
+void ListasEntorno::setOrdenLibros(int orden)
+{
+    m_ordenLibros = eleccionResuelta(orden);
+    reconstruirLibros(true);
+}
+
+void ListasEntorno::setFiltroLibros(FiltroLibros filtro)
+{
+    m_filtro = filtro;
+    m_busquedaActiva = false;
+    m_busqueda.clear();
+    m_paramsBusqueda.clear();
+    reconstruirLibros(true);
+}
+
+void ListasEntorno::setBusquedaLibros(const QStringList &lineas, const QHash<QString, QVariant> &params)
+{
+    m_filtro = FiltroLibros::General;
+    m_busquedaActiva = true;
+    m_busqueda = lineas;
+    while (!m_busqueda.isEmpty() && esLineaOrden(m_busqueda.last()))
+        m_busqueda.removeLast();
+    m_paramsBusqueda = params;
+    reconstruirLibros(false);
+}
+
+void ListasEntorno::reconstruirLibrosTrasEdicion()
+{
+    reconstruirLibros(true);
+}
+
+// --- Element environments ---
+
+void ListasEntorno::setOrdenElemento(ElementKind k, int orden)
+{
+    m_ordenElemento[idx(k)] = eleccionResuelta(orden);
+    reconstruirElemento(k);
+}
+
+void ListasEntorno::reconstruirElemento(ElementKind k)
+{
+    ElementDatasets &e = elemento(k);
+    rebuildList(*e.query, e.queryPrint, sqlElemento(k, m_ordenElemento[idx(k)]));
+}
+
+// --- Anthologies ---
+
+void ListasEntorno::reconstruirAntologias()
+{
+    auto *dm = m_cat.DM_TitAnd_PUIP;
+    rebuildList(*dm->Q_ANTOLOGIAS, dm->Q_ANTOLOGIASPRINT, sqlAntologias());
+}
+
+// --- Library environment ---
+
+void ListasEntorno::setOrdenProcedencias(int orden)
+{
+    m_ordenProcedencias = eleccionResuelta(orden);
+    reconstruirProcedencias();
+}
+
+void ListasEntorno::setOrdenUbicaciones(int orden)
+{
+    m_ordenUbicaciones = eleccionResuelta(orden);
+    reconstruirUbicaciones();
+}
+
+void ListasEntorno::setOrdenIdiomas(int orden)
+{
+    m_ordenIdiomas = eleccionResuelta(orden);
+    m_mostrarIdiomas = eleccionResuelta(m_mostrarIdiomas);
+    reconstruirIdiomas();
+}
+
+void ListasEntorno::setMostrarIdiomas(int mostrar)
+{
+    m_mostrarIdiomas = eleccionResuelta(mostrar);
+    m_ordenIdiomas = eleccionResuelta(m_ordenIdiomas, 1);
+    reconstruirIdiomas();
+}
+
+void ListasEntorno::setOrdenPaises(int orden)
+{
+    m_ordenPaises = eleccionResuelta(orden);
+    m_mostrarPaises = eleccionResuelta(m_mostrarPaises);
+    reconstruirPaises();
+}
+
+void ListasEntorno::setMostrarPaises(int mostrar)
+{
+    m_mostrarPaises = eleccionResuelta(mostrar);
+    m_ordenPaises = eleccionResuelta(m_ordenPaises);
+    reconstruirPaises();
+}
+
+void ListasEntorno::reconstruirProcedencias()
+{
+    m_ordenProcedencias = eleccionResuelta(m_ordenProcedencias);
+    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_PROCEDENCIA, nullptr, sqlProcedencias(m_ordenProcedencias));
+}
+
+void ListasEntorno::reconstruirUbicaciones()
+{
+    m_ordenUbicaciones = eleccionResuelta(m_ordenUbicaciones);
+    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_UBICACION, nullptr, sqlUbicaciones(m_ordenUbicaciones));
+}
+
+void ListasEntorno::reconstruirIdiomas()
+{
+    m_mostrarIdiomas = eleccionResuelta(m_mostrarIdiomas);
+    m_ordenIdiomas = eleccionResuelta(m_ordenIdiomas, 1);
+    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_IDIOMAS, nullptr, sqlIdiomas(m_mostrarIdiomas, m_ordenIdiomas, idiomaActual()));
+}
+
+void ListasEntorno::reconstruirPaises()
+{
+    m_mostrarPaises = eleccionResuelta(m_mostrarPaises);
+    m_ordenPaises = eleccionResuelta(m_ordenPaises);
+    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_PAISES, nullptr, sqlPaises(m_mostrarPaises, m_ordenPaises, idiomaActual()));
+}
+
+void ListasEntorno::trasCambioDeIdioma()
+{
+    reconstruirIdiomas();
+    reconstruirPaises();
+}
+
+// --- Notebook ---
+
+void ListasEntorno::setOrdenAgenda(ListaAgenda l, int orden)
+{
+    m_ordenAgenda[static_cast<int>(l)] = eleccionResuelta(orden);
+    reconstruirAgenda(l);
+}
+
+void ListasEntorno::reconstruirAgenda(ListaAgenda l)
+{
+    auto *dm = m_cat.DMAgenda;
+    Dataset *q = nullptr;
+    switch (l) {
+    case ListaAgenda::Libros: q = dm->Q_LIBAGENDA; break;
+    case ListaAgenda::Autores: q = dm->Q_AUTAGENDA; break;
+    case ListaAgenda::Temas: q = dm->Q_TEMAGENDA; break;
+    case ListaAgenda::Personal: q = dm->Q_PERAGENDA; break;
+    }
+    rebuildList(*q, nullptr, sqlAgenda(l, m_ordenAgenda[static_cast<int>(l)]));
+}
+
+} // namespace tomeo
