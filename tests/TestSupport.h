@@ -1,7 +1,13 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
+
+namespace tomeo {
+class Catalogue;
+class Connection;
+}
 
 namespace tomeo::test {
 
@@ -23,9 +29,32 @@ private:
     bool m_ok = false;
 };
 
+// A throw-away catalogue opened as the program opens it: the main data module,
+// and the other five when asked for.
+class CatalogoPrueba
+{
+public:
+    explicit CatalogoPrueba(bool modulos = true);
+    ~CatalogoPrueba();
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+    QString path() const { return m_file.path(); }
+    Catalogue &cat() { return *m_cat; }
+    Connection &c();
+    // One value read straight from the catalogue, outside the datasets.
+    QVariant scalar(const QString &sql);
+    // One statement run as an operation of its own; throws DatabaseError on failure.
+    void exec(const QString &sql);
+
+private:
+    TempCatalogue m_file;
+    std::unique_ptr<Catalogue> m_cat;
+    QString m_error;
+    bool m_ok = false;
+};
+
 // Default credentials of a new catalogue, as the connection settings hold them.
 QString defaultUser();
 QString defaultPassword();
 
-// Types text with accents into a focused widget (QTest::keyClicks asserts on them).
 } // namespace tomeo::test

@@ -7,32 +7,15 @@
 
 using namespace tomeo;
 
-namespace {
-QVariant scalar(Connection &c, const QString &sql)
-{
-    ReadScope rs(c);
-    QSqlQuery q(c.db());
-    q.exec(sql);
-    q.next();
-    return q.value(0);
-}
-void exec(Connection &c, const QString &sql)
-{
-    Operation op(c);
-    QSqlQuery q(c.db());
-    if (!q.exec(sql))
-        throw DatabaseError(sql);
-    op.commit();
-}
-} // namespace
-
 class TestDataModules : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<test::TempCatalogue> m_file;
-    std::unique_ptr<Catalogue> m_cat;
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
 
-    Connection &c() { return m_cat->conexion(); }
+    Connection &c() { return m_db->c(); }
+    QVariant scalar(Connection &, const QString &sql) { return m_db->scalar(sql); }
+    void exec(Connection &, const QString &sql) { m_db->exec(sql); }
 
     // A new subject as the adding window makes it: insert, name, post, then the counters.
     int addSubject(const QString &name)
@@ -55,18 +38,11 @@ class TestDataModules : public QObject
 private slots:
     void init()
     {
-        m_file = std::make_unique<test::TempCatalogue>();
-        QVERIFY2(m_file->ok(), qPrintable(m_file->error()));
-        m_cat = std::make_unique<Catalogue>();
-        QString err;
-        QVERIFY2(m_cat->abrir(m_file->path(), ConnectionSettings::defaults(), &err), qPrintable(err));
-        m_cat->crearModulos();
+        m_db = std::make_unique<test::CatalogoPrueba>();
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
     }
-    void cleanup()
-    {
-        m_cat.reset();
-        m_file.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     void everyDatasetOpensAtStart()
     {

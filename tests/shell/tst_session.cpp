@@ -11,17 +11,10 @@ using namespace tomeo;
 class TestSession : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<test::TempCatalogue> m_file;
-    std::unique_ptr<Catalogue> m_cat;
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
 
-    QVariant aux(const QString &col)
-    {
-        ReadScope rs(m_cat->conexion());
-        QSqlQuery q(m_cat->conexion().db());
-        q.exec("SELECT " + col + " FROM AUXGEN");
-        q.next();
-        return q.value(0);
-    }
+    QVariant aux(const QString &col) { return m_db->scalar("SELECT " + col + " FROM AUXGEN"); }
     void setBackupOption(int v)
     {
         runOperation(m_cat->conexion(), [&] {
@@ -34,17 +27,11 @@ class TestSession : public QObject
 private slots:
     void init()
     {
-        m_file = std::make_unique<test::TempCatalogue>();
-        QVERIFY2(m_file->ok(), qPrintable(m_file->error()));
-        m_cat = std::make_unique<Catalogue>();
-        QString err;
-        QVERIFY2(m_cat->abrir(m_file->path(), ConnectionSettings::defaults(), &err), qPrintable(err));
+        m_db = std::make_unique<test::CatalogoPrueba>(false);
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
     }
-    void cleanup()
-    {
-        m_cat.reset();
-        m_file.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     // The first session stamps the first and last use alike; later ones only count.
     void sessionCounting()
@@ -95,12 +82,8 @@ private slots:
         } else {
             QCOMPARE(after, before);
         }
-        ReadScope rs(m_cat->conexion());
-        QSqlQuery q(m_cat->conexion().db());
-        q.exec("SELECT FORMMAINWIDTH, FORMMAINHEIGHT FROM SETTINGS");
-        q.next();
-        QCOMPARE(q.value(0).toInt(), 1234);
-        QCOMPARE(q.value(1).toInt(), 800);
+        QCOMPARE(m_db->scalar("SELECT FORMMAINWIDTH FROM SETTINGS").toInt(), 1234);
+        QCOMPARE(m_db->scalar("SELECT FORMMAINHEIGHT FROM SETTINGS").toInt(), 800);
     }
 
     // The language window stores the language and help choice; "do not show again" only ever clears.

@@ -22,17 +22,10 @@ using namespace tomeo;
 class TestStartup : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<test::TempCatalogue> m_file;
-    std::unique_ptr<Catalogue> m_cat;
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
 
-    QVariant value(const QString &sql)
-    {
-        ReadScope rs(m_cat->conexion());
-        QSqlQuery q(m_cat->conexion().db());
-        q.exec(sql);
-        q.next();
-        return q.value(0);
-    }
+    QVariant value(const QString &sql) { return m_db->scalar(sql); }
 
 private slots:
     void initTestCase() { ui::setTestMode(true); }
@@ -40,17 +33,11 @@ private slots:
     {
         ui::clearShownMessages();
         setIdiomaActual(IdiomaCas);
-        m_file = std::make_unique<test::TempCatalogue>();
-        QVERIFY2(m_file->ok(), qPrintable(m_file->error()));
-        m_cat = std::make_unique<Catalogue>();
-        QString err;
-        QVERIFY2(m_cat->abrir(m_file->path(), ConnectionSettings::defaults(), &err), qPrintable(err));
+        m_db = std::make_unique<test::CatalogoPrueba>(false);
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
     }
-    void cleanup()
-    {
-        m_cat.reset();
-        m_file.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     // The language window starts undecided and takes the chosen language's texts.
     void initialWindow()
@@ -89,12 +76,7 @@ private slots:
     // the end, the size and, with an unchanged catalogue, offers no backup.
     void mainWindowSessionLifecycle()
     {
-        {
-            QSqlQuery q(m_cat->conexion().db());
-            Operation op(m_cat->conexion());
-            QVERIFY(q.exec("UPDATE SETTINGS SET TOMEOIDIOMAOPTIONS = 2, SHOWINITIALHELP = 'S'"));
-            op.commit();
-        }
+        m_db->exec("UPDATE SETTINGS SET TOMEOIDIOMAOPTIONS = 2, SHOWINITIALHELP = 'S'");
         m_cat->DMMain->T_SETTINGS->refresh();
         m_cat->crearModulos();
         setCatalogoCambiado(false);
@@ -133,7 +115,7 @@ private slots:
         const QString lock = dir.filePath("tomeo.lock");
         InstanciaUnica first(lock);
         OpcionesArranque op;
-        op.catalogue = m_file->path();
+        op.catalogue = m_db->path();
         op.lockPath = lock;
         auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
         QCOMPARE(ejecutarTomeo(*app, op), 1);
