@@ -10,8 +10,46 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace tomeo {
+
+namespace {
+// A request to end (logout, shutdown, kill) closes the main window as the user
+// would, so the session is recorded. The signals are blocked from the start of
+// main() (see bloquearSenalesDeFin), before the database engine starts threads
+// that would otherwise take them, and read here as events of the loop.
+void cerrarAlTerminar(QWidget *main)
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&mask, s);
+    const int fd = ::signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    auto *n = new QSocketNotifier(fd, QSocketNotifier::Read, main);
+    QObject::connect(n, &QSocketNotifier::activated, main, [main, n, fd] {
+        signalfd_siginfo info;
+        [[maybe_unused]] const auto r = ::read(fd, &info, sizeof info);
+        n->setEnabled(false);
+        main->close();
+    });
+}
+} // namespace
+
+void bloquearSenalesDeFin()
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&mask, s);
+    pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+}
 
 OpcionesArranque leerOpciones(const QApplication &app)
 {
@@ -87,6 +125,7 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
                         en ? QStringLiteral("The backup window is not yet available in this version.")
                            : QString::fromUtf8("La ventana de copias de seguridad todavía no está disponible en esta versión."));
     };
+    cerrarAlTerminar(&main);
     main.show();
     return app.exec();
 }

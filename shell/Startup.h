@@ -12,6 +12,10 @@ struct OpcionesArranque
     QString programFolder;
 };
 
+// Called first in main(), before any thread exists: the requests to end the
+// program are then read by the main window, which closes as if the user did.
+void bloquearSenalesDeFin();
+
 // Reads the command line (--catalogue PATH, --instance-lock PATH).
 OpcionesArranque leerOpciones(const QApplication &app);
 

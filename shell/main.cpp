@@ -4,6 +4,7 @@
 
 int main(int argc, char **argv)
 {
+    tomeo::bloquearSenalesDeFin();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tomeo"));
     QApplication::setOrganizationName(QStringLiteral("Tomeo"));
