@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Session.h"
 #include "U_InitialWin.h"
+#include "U_Ayuda.h"
 #include "U_Main.h"
 #include "U_Splash.h"
 #include "catalogue_db/Catalogue.h"
@@ -119,6 +120,7 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     }
     // 11. Splash away; run.
     splash.reset();
+    main.abrirAyuda = [](const QString &page) { abrirAyuda(page); };
     main.abrirBackup = [&main] {
         const bool en = idiomaActual() == IdiomaIng;
         ui::information(&main, en ? QStringLiteral("Backup") : QStringLiteral("Copias de seguridad"),

@@ -2,10 +2,13 @@
 #include "Dialogs.h"
 #include "Session.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/U_Ajustes.h"
+#include "U_Info.h"
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
 #include "languages/Idioma.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -15,6 +18,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tomeo {
@@ -43,7 +47,35 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
     lay->addWidget(DBGrid_Lib);
     setCentralWidget(central);
     statusBar();
+
+    ToolBar_Main = addToolBar(QString());
+    ToolBar_Main->setObjectName("ToolBar_Main");
+    sSB_Ajustes = ToolBar_Main->addAction(QString());
+    sSB_Ajustes->setObjectName("sSB_Ajustes");
+    connect(sSB_Ajustes, &QAction::triggered, this, &TF_Main::sSB_AjustesClick);
+    sSB_Info = ToolBar_Main->addAction(QString());
+    sSB_Info->setObjectName("sSB_Info");
+    connect(sSB_Info, &QAction::triggered, this, [this] {
+        TF_Info w(this);
+        w.exec();
+    });
+    sSB_About = ToolBar_Main->addAction(QString());
+    sSB_About->setObjectName("sSB_About");
+    connect(sSB_About, &QAction::triggered, this, [this] {
+        TF_AboutTomeo w(*m_cat.DMMain, this);
+        w.exec();
+    });
+    sSB_Ayuda = ToolBar_Main->addAction(QString());
+    sSB_Ayuda->setObjectName("sSB_Ayuda");
+    connect(sSB_Ayuda, &QAction::triggered, this, [this] {
+        if (abrirAyuda)
+            abrirAyuda(tr("Libros"));
+    });
+    sSB_Salir = ToolBar_Main->addAction(QString());
+    sSB_Salir->setObjectName("sSB_Salir");
+    connect(sSB_Salir, &QAction::triggered, this, &QWidget::close);
     actualizarTitulo();
+    retexto();
 }
 
 TF_Main::~TF_Main() = default;
@@ -97,6 +129,18 @@ void TF_Main::cargarListaLibros()
 void TF_Main::retexto()
 {
     actualizarTitulo();
+    if (sSB_Ajustes) {
+        sSB_Ajustes->setText(tr("Ajustes"));
+        sSB_Ajustes->setToolTip(tr("Ajustes, mantenimiento de las opciones de la aplicación"));
+        sSB_Info->setText(tr("Quick Info"));
+        sSB_Info->setToolTip(tr("Quick Info"));
+        sSB_About->setText(tr("Acerca de"));
+        sSB_About->setToolTip(tr("Acerca de Tomeo"));
+        sSB_Ayuda->setText(tr("Ayuda"));
+        sSB_Ayuda->setToolTip(tr("Ayuda, acceso a la ayuda general de Tomeo"));
+        sSB_Salir->setText(tr("Salir"));
+        sSB_Salir->setToolTip(tr("Salir de Tomeo"));
+    }
     if (m_modelLib) {
         m_modelLib->setColumnTitle(0, tr("Número"));
         m_modelLib->setColumnTitle(1, tr("Fecha"));
@@ -114,18 +158,15 @@ void TF_Main::changeEvent(QEvent *e)
 
 void TF_Main::FormShow()
 {
-    Dataset &set = *m_cat.DMMain->T_SETTINGS;
-    set.first();
-    aplicarTextosIdioma(set.fieldByName("TOMEOIDIOMAOPTIONS").asInteger());
+    try {
+        aplicarAjustes(*m_cat.DMMain, m_ajustes);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+    }
     actualizarTitulo();
     cargarListaLibros();
     m_cat.DM_TitAnd_PUIP->mainShown = true;
-
-    const bool info = set.fieldByName("SHOWADDITIONALINFO").asString() == QLatin1String("S");
-    statusBar()->setVisible(info);
-    setMinimumSize(1030, info ? 747 : 720);
-    if (QScreen *s = screen())
-        setMaximumSize(s->size());
+    aplicarAjustesVentana();
 
     try {
         registrarInicioSesion(*m_cat.DMMain);
@@ -133,6 +174,38 @@ void TF_Main::FormShow()
         ui::critical(this, QStringLiteral("Tomeo"), e.message());
     }
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
+}
+
+void TF_Main::aplicarAjustesVentana()
+{
+    const bool info = m_ajustes.infoPanel;
+    statusBar()->setVisible(info);
+    setMinimumSize(1030, info ? 747 : 720);
+    if (QScreen *s = screen())
+        setMaximumSize(s->size());
+}
+
+void TF_Main::sSB_AjustesClick()
+{
+    TF_Ajustes w(*m_cat.DMMain, this);
+    w.abrirAyuda = abrirAyuda;
+    w.alAplicarCambios = [this] { ajustesAplicados(); };
+    w.exec();
+}
+
+void TF_Main::ajustesAplicados()
+{
+    try {
+        aplicarAjustes(*m_cat.DMMain, m_ajustes);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+        return;
+    }
+    if (aplicarSkin)
+        aplicarSkin();
+    cargarListaLibros();
+    aplicarAjustesVentana();
+    updateGeometry();
 }
 
 void TF_Main::TimerAyudaTimer()
