@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -153,6 +154,8 @@ void TF_Ajustes::crearControles()
     auto *main = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
+    PageControl->setUsesScrollButtons(false);
+    PageControl->tabBar()->setExpanding(false);
     main->addWidget(PageControl);
 
     // General

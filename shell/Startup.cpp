@@ -4,6 +4,7 @@
 #include "U_InitialWin.h"
 #include "U_Ayuda.h"
 #include "U_Main.h"
+#include "Skins.h"
 #include "U_Splash.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
@@ -95,6 +96,25 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     set.first();
     const bool showInitial = set.fieldByName("SHOWINITIALWIN").asString() == QLatin1String("S");
     TF_Main main(cat);
+    // 6. The look chosen in the settings.
+    SkinManager skins;
+    skins.setFolder(QDir(op.programFolder).filePath(QStringLiteral("Skins/")));
+    auto aplicarSkinGuardado = [&skins, &cat] {
+        Dataset &s = *cat.DMMain->T_SETTINGS;
+        s.first();
+        const DecisionSkin d = skins.aplicar(s.fieldByName("TOMEOSKINOPTIONS").asInteger(), s.fieldByName("SHOWSKINS").asString());
+        if (d.reparado) {
+            QString err;
+            if (!runOperation(cat.conexion(), [&] {
+                    s.edit();
+                    s.fieldByName("TOMEOSKINOPTIONS").setAsInteger(d.indice);
+                    s.post();
+                }, &err))
+                ui::critical(nullptr, QStringLiteral("Tomeo"), err);
+        }
+    };
+    aplicarSkinGuardado();
+    main.aplicarSkin = aplicarSkinGuardado;
     // 7. Application title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tomeo"));
 
