@@ -6,6 +6,7 @@
 #include "U_Info.h"
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/ListasEntorno.h"
 #include "languages/Idioma.h"
 
 #include <QAction>
@@ -96,19 +97,27 @@ void TF_Main::showEvent(QShowEvent *e)
 
 void TF_Main::cargarListaLibros()
 {
-    auto *dm = m_cat.DM_TitAnd_PUIP;
-    Dataset &set = *m_cat.DMMain->T_SETTINGS;
-    set.first();
-    int orden = set.fieldByName("ITEMINDEXORDLIB").asInteger();
-    if (orden < 0 || orden > 2)
-        orden = 2;
-    static const char *ordenes[] = {"Order By NUMTIT", "Order By F_ALTA", "Order By NOMTIT"};
-    Dataset &q = *dm->Q_TITULOS;
-    q.close();
-    q.clearSql();
-    q.addSql("Select * From TITULOS");
-    q.addSql(ordenes[orden]);
-    q.open();
+    static constexpr std::pair<ListaAjustes, ElementKind> elementos[] = {
+        {ListaTem, ElementKind::Tema}, {ListaCol, ElementKind::Coleccion}, {ListaCla, ElementKind::Clasificacion},
+        {ListaGru, ElementKind::Grupo}, {ListaAut, ElementKind::Autor}, {ListaEdi, ElementKind::Editorial}};
+    if (!m_listas) {
+        // First show: every environment list, in the orders of the settings.
+        m_listas = new ListasEntorno(m_cat, this);
+        m_listas->iniciarOrdenLibros(m_ajustes.ordenes[ListaLib]);
+        for (const auto &[lista, kind] : elementos)
+            m_listas->iniciarOrdenElemento(kind, m_ajustes.ordenes[lista]);
+        m_listas->cargarTodas();
+    } else {
+        // After the settings window: the order choices take the stored orders again.
+        if (m_listas->ordenLibros() != m_ajustes.ordenes[ListaLib])
+            m_listas->setOrdenLibros(m_ajustes.ordenes[ListaLib]);
+        for (const auto &[lista, kind] : elementos)
+            if (m_listas->ordenElemento(kind) != m_ajustes.ordenes[lista])
+                m_listas->setOrdenElemento(kind, m_ajustes.ordenes[lista]);
+        if (m_ajustes.idiomaCambiado)
+            m_listas->trasCambioDeIdioma();
+    }
+    Dataset &q = *m_cat.DM_TitAnd_PUIP->Q_TITULOS;
     if (!m_modelLib) {
         m_modelLib = new DatasetModel(&q, this);
         m_modelLib->setColumns({{"NUMTIT", QString(), {}, Qt::AlignRight | Qt::AlignVCenter},

@@ -13,6 +13,7 @@ namespace tomeo {
 
 class Catalogue;
 class DatasetModel;
+class ListasEntorno;
 
 // The main window. For now it shows the book list; the environments, their
 // toolbars and panels build on it.
@@ -46,6 +47,7 @@ public:
     QTableView *DBGrid_Lib = nullptr;
     QLabel *Label_NumLib = nullptr;
     bool primeraVezMostrada() const { return m_shown; }
+    ListasEntorno *listas() const { return m_listas; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -62,6 +64,7 @@ private:
 
     Catalogue &m_cat;
     DatasetModel *m_modelLib = nullptr;
+    ListasEntorno *m_listas = nullptr;
     bool m_shown = false;
     bool m_closed = false;
     EstadoAplicado m_ajustes;

@@ -89,6 +89,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Books"));
         QCOMPARE(value("SELECT SESIONNUM FROM AUXGEN").toInt(), 1);
+        // Every environment list is loaded in the orders of the settings.
+        QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_TITULOS->sql(), (QStringList{"Select * From TITULOS", "Order By NOMTIT"}));
+        QCOMPARE(m_cat->DMTemColCla->Q_TEMAS->sql(), QStringList{"Select * From TEMAS Order By NOMTEMA"});
+        QCOMPARE(m_cat->DMTomeo->Q_EDITORIALES->sql(), QStringList{"Select * From EDITORIALES Order By NOMEDITOR"});
+        QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_IDIOMAS->sql(), QStringList{"Select * From IDIOMAS Order By NumTotVol Desc"});
         QCOMPARE(w.minimumWidth(), 1030);
         QCOMPARE(w.minimumHeight(), 747);
         QTRY_COMPARE(helpPages, QStringList{"Introduction"});
