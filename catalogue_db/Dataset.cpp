@@ -230,10 +230,41 @@ void Dataset::open()
 
 void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
 {
-    const Source s = source();
-    if (s.fullSql.isEmpty())
+    if (source().fullSql.isEmpty())
         throw DatabaseError(QStringLiteral("%1: no SQL text to open").arg(objectName()));
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_keys.clear();
+    m_rows.clear();
+    m_cache.clear();
+    m_keyIndex.clear();
+    m_keyIndexValid = false;
+    m_pos = -1;
+    m_eof = m_bof = true;
+    m_pending = true;
+    // Rows are read when someone first looks at them, so a list opened at start
+    // and rebuilt before anyone saw it costs nothing. Inside an operation, and
+    // when a reread must find its row again, they are read at once.
+    if (m_c.inTransaction() || keepKey.isValid() || keepPos > 0)
+        load(keepKey, keepPos);
+    if (m_disabled > 0)
+        m_pendingReset = true;
+    else
+        emit modelReset();
+    if (fireScroll)
+        scrolled();
+}
 
+void Dataset::ensureLoaded() const
+{
+    if (m_pending)
+        const_cast<Dataset *>(this)->load({}, 0);
+}
+
+void Dataset::load(const QVariant &keepKey, int keepPos)
+{
+    m_pending = false;
+    const Source s = source();
     QVector<qint64> keys;
     QVector<Row> rows;
     bool keyed = false;
@@ -289,8 +320,6 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
     m_cache.clear();
     m_keyIndex.clear();
     m_keyIndexValid = false;
-    m_state = State::Browse;
-    m_buffer.clear();
 
     const int n = recordCount();
     int pos = n > 0 ? 0 : -1;
@@ -305,12 +334,6 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
     m_pos = pos;
     m_bof = true;
     m_eof = n == 0;
-    if (m_disabled > 0)
-        m_pendingReset = true;
-    else
-        emit modelReset();
-    if (fireScroll)
-        scrolled();
 }
 
 void Dataset::close()
@@ -318,6 +341,7 @@ void Dataset::close()
     if (!isActive())
         return;
     m_state = State::Inactive;
+    m_pending = false;
     m_keys.clear();
     m_rows.clear();
     m_cache.clear();
@@ -335,6 +359,10 @@ void Dataset::refresh()
 {
     if (!isActive())
         return;
+    if (m_pending) { // nothing read yet: it will read the catalogue as it is
+        doOpen(true, {}, 0);
+        return;
+    }
     if (isEditing())
         cancel();
     QVariant key;
@@ -347,10 +375,11 @@ int Dataset::recordCount() const
 {
     if (!isActive())
         return 0;
+    ensureLoaded();
     return m_keyed ? int(m_keys.size()) : int(m_rows.size());
 }
 
-int Dataset::cachedRows() const { return m_keyed ? int(m_cache.size()) : int(m_rows.size()); }
+int Dataset::cachedRows() const { ensureLoaded(); return m_keyed ? int(m_cache.size()) : int(m_rows.size()); }
 
 void Dataset::buildKeyIndex() const
 {
@@ -404,6 +433,7 @@ void Dataset::fetchPage(int row) const
 
 const Dataset::Row *Dataset::rowAt(int row) const
 {
+    ensureLoaded();
     if (row < 0 || row >= recordCount())
         return nullptr;
     if (!m_keyed)
@@ -419,7 +449,11 @@ const Dataset::Row *Dataset::rowAt(int row) const
     return &*it;
 }
 
-int Dataset::fieldIndex(const QString &name) const { return m_fieldIdx.value(name.toUpper(), -1); }
+int Dataset::fieldIndex(const QString &name) const
+{
+    ensureLoaded();
+    return m_fieldIdx.value(name.toUpper(), -1);
+}
 
 int Dataset::fieldIndexOrThrow(const QString &name) const
 {
@@ -515,9 +549,13 @@ void Dataset::setValue(const QString &field, const QVariant &value)
 
 void Dataset::scrolled()
 {
-    if (m_disabled == 0)
+    const bool hook = afterScroll && (!afterScrollActive || afterScrollActive());
+    if (hook)
+        ensureLoaded(); // the hook looks at the row
+    // Rows not read yet have no current row to announce; readers load them.
+    if (m_disabled == 0 && !m_pending)
         emit currentRowChanged(m_pos);
-    if (afterScroll)
+    if (hook)
         afterScroll(*this);
 }
 
@@ -525,6 +563,7 @@ void Dataset::checkBrowse()
 {
     if (!isActive())
         throw DatabaseError(QStringLiteral("%1: dataset closed").arg(objectName()));
+    ensureLoaded();
     if (isEditing())
         post();
 }
@@ -662,6 +701,7 @@ void Dataset::edit()
 {
     if (!isActive())
         throw DatabaseError(QStringLiteral("%1: dataset closed").arg(objectName()));
+    ensureLoaded();
     if (isEditing())
         return;
     if (m_rowTable.isEmpty())
@@ -819,6 +859,7 @@ void Dataset::cancel()
 
 void Dataset::remove()
 {
+    ensureLoaded();
     if (m_state == State::Insert) {
         cancel();
         return;

@@ -85,11 +85,11 @@ public:
     void prior();
     void last();
     void moveTo(int row);
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
+    bool eof() const { ensureLoaded(); return m_eof; }
+    bool bof() const { ensureLoaded(); return m_bof; }
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
-    int recNo() const { return m_pos; } // 0-based; -1 when empty
+    int recNo() const { ensureLoaded(); return m_pos; } // 0-based; -1 when empty
     bool locate(const QString &field, const QVariant &value);
 
     void edit();
@@ -103,7 +103,7 @@ public:
 
     Field fieldByName(const QString &name) { return Field(this, name); }
     bool hasField(const QString &name) const;
-    QStringList fieldNames() const { return m_fields; }
+    QStringList fieldNames() const { ensureLoaded(); return m_fields; }
     QVariant value(const QString &field) const;
     void setValue(const QString &field, const QVariant &value);
     QVariant valueAt(int row, const QString &field) const; // does not move the current row
@@ -115,10 +115,13 @@ public:
 
     std::function<void(Dataset &)> afterInsert;
     std::function<void(Dataset &)> afterScroll;
+    // When set and false, the after-scroll hook is idle: opening does not read
+    // rows just to call it.
+    std::function<bool()> afterScrollActive;
 
     // For tests and benchmarks: rows held in memory now.
     int cachedRows() const;
-    bool isKeyed() const { return m_keyed; }
+    bool isKeyed() const { ensureLoaded(); return m_keyed; }
 
 signals:
     void modelReset();
@@ -142,6 +145,8 @@ private:
 
     Source source() const;
     void doOpen(bool fireScroll, const QVariant &keepKey, int keepPos);
+    void load(const QVariant &keepKey, int keepPos);
+    void ensureLoaded() const;
     void fetchPage(int row) const;
     const Row *rowAt(int row) const;
     Row *currentRowPtr();
@@ -184,6 +189,7 @@ private:
     // full mode
     QVector<Row> m_rows;
 
+    bool m_pending = false; // opened, rows not read yet
     int m_pos = -1;
     bool m_eof = true, m_bof = true;
     Row m_buffer; // the row being edited or inserted

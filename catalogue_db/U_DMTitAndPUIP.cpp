@@ -78,10 +78,8 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
             d.fieldByName(f).setAsFloat(0);
     };
 
-    Q_TITULOS->afterScroll = [this](Dataset &) {
-        if (mainShown)
-            emit titleScrolled();
-    };
+    Q_TITULOS->afterScroll = [this](Dataset &) { emit titleScrolled(); };
+    Q_TITULOS->afterScrollActive = [this] { return mainShown; };
     Q_ANTOLOGIAS->afterScroll = [this](Dataset &ds) {
         const QString name = ds.recordCount() > 0 ? ds.fieldByName("NOMTIT").asString().trimmed() : QString();
         Q_SUBTITULOS->close();
