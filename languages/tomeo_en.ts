@@ -2,6 +2,228 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>tomeo::AvisoElemento</name>
+    <message>
+        <source>Libros - Título de libro vacío</source>
+        <translation>Books - Empty title of book</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el título de un libro en blanco</source>
+        <translation>You cannot save any empty name of title</translation>
+    </message>
+    <message>
+        <source>Temas - Tema repetido</source>
+        <translation>Subjects - Existing subject</translation>
+    </message>
+    <message>
+        <source>El tema</source>
+        <translation>The subject</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos temas con el mismo nombre.</source>
+        <translation>Two subjects with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Temas - Nombre de tema vacío</source>
+        <translation>Subjects - Empty name of subject</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de un tema en blanco</source>
+        <translation>You cannot save any empty name of subjects</translation>
+    </message>
+    <message>
+        <source>Temas - Tema asignado a libros</source>
+        <translation>Subjects - Subject assigned to books</translation>
+    </message>
+    <message>
+        <source>No se puede borrar un tema que esté asignado a libros</source>
+        <translation>A subject cannot be eliminated if has assigned books in the library</translation>
+    </message>
+    <message>
+        <source>Colecciones - Colección repetida</source>
+        <translation>Collections - Existing collection</translation>
+    </message>
+    <message>
+        <source>La colección</source>
+        <translation>The collection</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos colecciones con el mismo nombre.</source>
+        <translation>Two collections with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Colecciones - Nombre de colección vacío</source>
+        <translation>Collections - Empty name of collection</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de una colección en blanco</source>
+        <translation>You cannot save any empty name of collection</translation>
+    </message>
+    <message>
+        <source>Colecciones - Colección asignada a libros</source>
+        <translation>Collections - Collection assigned to books</translation>
+    </message>
+    <message>
+        <source>No se puede borrar una colección que esté asignada a libros</source>
+        <translation>A collection cannot be eliminated if has assigned books in the library</translation>
+    </message>
+    <message>
+        <source>Clasificaciones - Clasificación repetida</source>
+        <translation>Classifications - Existing classification</translation>
+    </message>
+    <message>
+        <source>La clasificación</source>
+        <translation>The Classification</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos clasificaciones con el mismo nombre.</source>
+        <translation>Two classifications with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Clasificaciones - Nombre de clasificación vacío</source>
+        <translation>Classifications - Empty name of classification</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de una clasificación en blanco</source>
+        <translation>You cannot save any empty name of classification</translation>
+    </message>
+    <message>
+        <source>Clasificaciones - Clasificación asignada a libros</source>
+        <translation>Classifications - Classification assigned to books</translation>
+    </message>
+    <message>
+        <source>No se puede borrar una clasificación que esté asignada a libros</source>
+        <translation>A classification cannot be eliminated if has assigned books in the library</translation>
+    </message>
+    <message>
+        <source>Grupos - Grupo repetido</source>
+        <translation>Groups - Existing subject</translation>
+    </message>
+    <message>
+        <source>El grupo</source>
+        <translation>The group</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos grupos con el mismo nombre.</source>
+        <translation>Two groups with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Grupos - Nombre de grupo vacío</source>
+        <translation>Groups - Empty name of group</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de un grupo en blanco</source>
+        <translation>You cannot save any empty name of group</translation>
+    </message>
+    <message>
+        <source>Grupos - Grupo asignado a libros</source>
+        <translation>Groups - Groups assigned to books</translation>
+    </message>
+    <message>
+        <source>No se puede borrar un grupo que tenga libros asignados</source>
+        <translation>A group cannot be eliminated if has assigned books in the library</translation>
+    </message>
+    <message>
+        <source>Autores - Autor repetido</source>
+        <translation>Authors - Existing author</translation>
+    </message>
+    <message>
+        <source>El autor</source>
+        <translation>The Author</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos autores con el mismo nombre.</source>
+        <translation>Two authors with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Autores - Nombre de autor vacío</source>
+        <translation>Authors - Empty name of author</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de un autor en blanco</source>
+        <translation>You cannot save any empty name of author</translation>
+    </message>
+    <message>
+        <source>Autores - Autor asignado a libros</source>
+        <translation>Authors - Author assigned to books</translation>
+    </message>
+    <message>
+        <source>Un autor no puede ser borrado si tiene libros en la biblioteca</source>
+        <translation>An author cannot be eliminated if has books in the library</translation>
+    </message>
+    <message>
+        <source>Editoriales - Editorial repetida</source>
+        <translation>Editorials - Existing editorial</translation>
+    </message>
+    <message>
+        <source>La editorial</source>
+        <translation>The editorial</translation>
+    </message>
+    <message>
+        <source>No se pueden guardar dos editoriales con el mismo nombre.</source>
+        <translation>Two editorials with the same name cannot be save.</translation>
+    </message>
+    <message>
+        <source>Editoriales - Nombre de editorial vacío</source>
+        <translation>Editorials - Empty name of editorial</translation>
+    </message>
+    <message>
+        <source>No se puede grabar el nombre de una editorial en blanco</source>
+        <translation>You cannot save any empty name of editorial</translation>
+    </message>
+    <message>
+        <source>Editoriales - Editorial asignada a libros</source>
+        <translation>Editorials - Editorial assigned to books</translation>
+    </message>
+    <message>
+        <source>No se puede eliminar una editorial que esté asignada a libros</source>
+        <translation>You cannot eliminate an editorial that is assigned to books</translation>
+    </message>
+    <message>
+        <source>¡Operación no permitida!</source>
+        <translation> ¡ Operation nonallowed ! </translation>
+    </message>
+    <message>
+        <source>Libros - Título con volúmen compartido</source>
+        <translation>Books - Title with shared volume</translation>
+    </message>
+    <message>
+        <source>No se puede eliminar un título que comparta volúmen con otros títulos</source>
+        <translation>A title cannot be eliminated if shares volume with other titles</translation>
+    </message>
+    <message>
+        <source>El título</source>
+        <translation>The title</translation>
+    </message>
+    <message>
+        <source>Está contenido en el volúmen</source>
+        <translation>Is contained in the volume</translation>
+    </message>
+    <message>
+        <source>Sólo puede ser eliminado el volúmen que lo contiene</source>
+        <translation>Only can be eliminated the volume that contains it</translation>
+    </message>
+    <message>
+        <source>Ya existe</source>
+        <translation>Already exists</translation>
+    </message>
+    <message>
+        <source>Existen </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> libros de</source>
+        <translation> books of</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::FrameBase</name>
+    <message>
+        <source>Esta ventana todavía no está disponible en esta versión de Tomeo.</source>
+        <translation>This window is not yet available in this version of Tomeo.</translation>
+    </message>
+</context>
+<context>
     <name>tomeo::TF_AboutTomeo</name>
     <message>
         <source>Acerca de Tomeo</source>
@@ -492,6 +714,1047 @@
     <message>
         <source>Salir de Tomeo</source>
         <translation>Exit of Tomeo</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Autores</source>
+        <translation>Authors</translation>
+    </message>
+    <message>
+        <source>Editoriales</source>
+        <translation>Editorials</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Volúmenes</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Librería</source>
+        <translation>Tomeo  -&gt;  Library</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Temas</source>
+        <translation>Tomeo  -&gt;  Subjects</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Colecciones</source>
+        <translation>Tomeo  -&gt;  Collections</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Clasificaciones</source>
+        <translation>Tomeo  -&gt;  Classifications</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Grupos</source>
+        <translation>Tomeo  -&gt;  Groups</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Autores</source>
+        <translation>Tomeo  -&gt;  Authors</translation>
+    </message>
+    <message>
+        <source>Tomeo  -&gt;  Editoriales</source>
+        <translation>Tomeo  -&gt;  Editorials</translation>
+    </message>
+    <message>
+        <source>Esta función todavía no está disponible.</source>
+        <translation>This function is not available yet.</translation>
+    </message>
+    <message>
+        <source>Libros (%1) - Títulos (%2)</source>
+        <translation>Books (%1) - Titles (%2)</translation>
+    </message>
+    <message>
+        <source>Temas (%1)</source>
+        <translation>Subjects (%1)</translation>
+    </message>
+    <message>
+        <source>Colecciones (%1)</source>
+        <translation>Collections (%1)</translation>
+    </message>
+    <message>
+        <source>Clasificaciones (%1)</source>
+        <translation>Classifications (%1)</translation>
+    </message>
+    <message>
+        <source>Grupos (%1)</source>
+        <translation>Groups (%1)</translation>
+    </message>
+    <message>
+        <source>Autores (%1)</source>
+        <translation>Authors (%1)</translation>
+    </message>
+    <message>
+        <source>Editoriales (%1)</source>
+        <translation>Editorials (%1)</translation>
+    </message>
+    <message>
+        <source>El libro %1 es una antología, contiene %2 títulos</source>
+        <translation>The book %1 is an anthology, contains %2 titles</translation>
+    </message>
+    <message>
+        <source>El título %1 está contenido en: %2</source>
+        <translation>The title %1 is contained in: %2</translation>
+    </message>
+    <message>
+        <source>El tema tiene %1 títulos asignados</source>
+        <translation>The subject has %1 assigned titles</translation>
+    </message>
+    <message>
+        <source>La colección tiene %1 libros asignados</source>
+        <translation>The collection has %1 assigned books</translation>
+    </message>
+    <message>
+        <source>La clasificación tiene %1 títulos asignados</source>
+        <translation>The classification has %1 assigned titles</translation>
+    </message>
+    <message>
+        <source>El grupo tiene %1 títulos asignados</source>
+        <translation>The group has %1 assigned titles</translation>
+    </message>
+    <message>
+        <source>El autor tiene %1 títulos en la biblioteca</source>
+        <translation>The author has %1 titles in the library</translation>
+    </message>
+    <message>
+        <source>La editorial tiene %1 libros en la biblioteca</source>
+        <translation>The publishing house has (%1) books in the library</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de libros está activada.</source>
+        <translation>Advanced search of books is already active.</translation>
+    </message>
+    <message>
+        <source>títulos en la búsqueda.</source>
+        <translation>books in the search.</translation>
+    </message>
+    <message>
+        <source>Títulos leídos está activado.</source>
+        <translation>Read titles is already active.</translation>
+    </message>
+    <message>
+        <source>títulos marcados como leídos.</source>
+        <translation>titles marked like read.</translation>
+    </message>
+    <message>
+        <source>Títulos no leidos está activado.</source>
+        <translation>Not read titles is already active.</translation>
+    </message>
+    <message>
+        <source>títulos sin marca de leídos.</source>
+        <translation>titles without mark of read.</translation>
+    </message>
+    <message>
+        <source>Títulos con notas está activado.</source>
+        <translation>Titles with notes is already active.</translation>
+    </message>
+    <message>
+        <source>títulos con anotaciones.</source>
+        <translation>titles with annotations.</translation>
+    </message>
+    <message>
+        <source>Títulos con párrafos está activado.</source>
+        <translation>Titles with paragraphs is already active.</translation>
+    </message>
+    <message>
+        <source>títulos con párrafos.</source>
+        <translation>titles with paragraphs.</translation>
+    </message>
+    <message>
+        <source>Han sido encontrados </source>
+        <translation>Have been found </translation>
+    </message>
+    <message>
+        <source>¿Desactivar búsqueda avanzada de libros?</source>
+        <translation>¿Deactivate advanced search of books?</translation>
+    </message>
+    <message>
+        <source>Se perderá la búsqueda avanzada actual y</source>
+        <translation>Will be lost the present advanced search and</translation>
+    </message>
+    <message>
+        <source>quedará restaurada la lista general de libros</source>
+        <translation>will be recovered the general books list</translation>
+    </message>
+    <message>
+        <source>¿Desactivar listado de títulos leídos?</source>
+        <translation>¿Deactivate the read titles list?</translation>
+    </message>
+    <message>
+        <source>¿Desactivar listado de títulos NO leídos?</source>
+        <translation>¿Deactivate the NOT read titles list?</translation>
+    </message>
+    <message>
+        <source>¿Desactivar listado de títulos con notas?</source>
+        <translation>¿Deactivate the titles with notes list?</translation>
+    </message>
+    <message>
+        <source>¿Desactivar listado de títulos con párrafos?</source>
+        <translation>¿Deactivate the titles with paragraphs list?</translation>
+    </message>
+    <message>
+        <source>Quedará restaurada la lista general de libros</source>
+        <translation>Will be recovered the general books list</translation>
+    </message>
+    <message>
+        <source>Por número</source>
+        <translation>By number</translation>
+    </message>
+    <message>
+        <source>Por fecha de alta</source>
+        <translation>By date of entry</translation>
+    </message>
+    <message>
+        <source>Por título</source>
+        <translation>By title</translation>
+    </message>
+    <message>
+        <source>ISBN:</source>
+        <translation>ISBN:</translation>
+    </message>
+    <message>
+        <source>Autores:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message>
+        <source>Editorial:</source>
+        <translation>Editorial:</translation>
+    </message>
+    <message>
+        <source>Procedencia:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Ubicación:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Idioma:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Tema:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Colección:</source>
+        <translation>Collection:</translation>
+    </message>
+    <message>
+        <source>Clasificación:</source>
+        <translation>Classification:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Con párrafos:</source>
+        <translation>With paragraphs:</translation>
+    </message>
+    <message>
+        <source>Párrafos:</source>
+        <translation>Paragraphs:</translation>
+    </message>
+    <message>
+        <source>Leído:</source>
+        <translation>Read:</translation>
+    </message>
+    <message>
+        <source>Empezado:</source>
+        <translation>Begun:</translation>
+    </message>
+    <message>
+        <source>Terminado:</source>
+        <translation>Finished:</translation>
+    </message>
+    <message>
+        <source>Calificación:</source>
+        <translation>Rating:</translation>
+    </message>
+    <message>
+        <source>Ir a tema</source>
+        <translation>Go to subject</translation>
+    </message>
+    <message>
+        <source>Ir a colección</source>
+        <translation>Go to collection</translation>
+    </message>
+    <message>
+        <source>Ir a clasificación</source>
+        <translation>Go to classification</translation>
+    </message>
+    <message>
+        <source>Ir a grupo</source>
+        <translation>Go to group</translation>
+    </message>
+    <message>
+        <source>Ir a autor</source>
+        <translation>Go to author</translation>
+    </message>
+    <message>
+        <source>Ir a editorial</source>
+        <translation>Go to editorial</translation>
+    </message>
+    <message>
+        <source>Lista de autores</source>
+        <translation>List of authors</translation>
+    </message>
+    <message>
+        <source>Leídos</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>No leídos</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Con notas</source>
+        <translation>With notes</translation>
+    </message>
+    <message>
+        <source>Con párrafos</source>
+        <translation>With paragraphs</translation>
+    </message>
+    <message>
+        <source>Restaurar lista</source>
+        <translation>Restore list</translation>
+    </message>
+    <message>
+        <source>Por nombre</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>Por número de títulos</source>
+        <translation>By number of titles</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Ir a título</source>
+        <translation>Go to title</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Último contacto:</source>
+        <translation>Last contact:</translation>
+    </message>
+    <message>
+        <source>Notas:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Nº de autores:</source>
+        <translation>No. of authors:</translation>
+    </message>
+    <message>
+        <source>Contenido en:</source>
+        <translation>Contained in:</translation>
+    </message>
+    <message>
+        <source> Totales </source>
+        <translation> Totals </translation>
+    </message>
+    <message>
+        <source> Economía </source>
+        <translation> Economy </translation>
+    </message>
+    <message>
+        <source> Procedencias </source>
+        <translation> Origins </translation>
+    </message>
+    <message>
+        <source> Ubicaciones </source>
+        <translation> Locations </translation>
+    </message>
+    <message>
+        <source>Libros:</source>
+        <translation>Books:</translation>
+    </message>
+    <message>
+        <source>Temas:</source>
+        <translation>Subjects:</translation>
+    </message>
+    <message>
+        <source>Colecciones:</source>
+        <translation>Collections:</translation>
+    </message>
+    <message>
+        <source>Clasificaciones:</source>
+        <translation>Classifications:</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Editoriales:</source>
+        <translation>Editorials:</translation>
+    </message>
+    <message>
+        <source>Procedencias:</source>
+        <translation>Origins:</translation>
+    </message>
+    <message>
+        <source>Ubicaciones:</source>
+        <translation>Locations:</translation>
+    </message>
+    <message>
+        <source>Idiomas:</source>
+        <translation>Languages:</translation>
+    </message>
+    <message>
+        <source>Países:</source>
+        <translation>Countries:</translation>
+    </message>
+    <message>
+        <source>Temas</source>
+        <translation>Subjects</translation>
+    </message>
+    <message>
+        <source>Colecciones</source>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Clasificaciones</source>
+        <translation>Classifications</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Procedencia</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Ubicación</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Copias</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Copias de seguridad</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Rastreador</source>
+        <translation>Dredge</translation>
+    </message>
+    <message>
+        <source>Rastreador de Tomeo</source>
+        <translation>Dredge Tomeo</translation>
+    </message>
+    <message>
+        <source>Borrados</source>
+        <translation>Last contact</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto (Elementos borrados)</source>
+        <translation>Last contact (elements erased of Tomeo)</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Note-Book</translation>
+    </message>
+    <message>
+        <source>Agenda Tomeo</source>
+        <translation>Note-Book Tomeo</translation>
+    </message>
+    <message>
+        <source> Libros</source>
+        <translation> Books</translation>
+    </message>
+    <message>
+        <source> Librería</source>
+        <translation> Library</translation>
+    </message>
+    <message>
+        <source> Temas</source>
+        <translation> Subjects</translation>
+    </message>
+    <message>
+        <source> Colecciones</source>
+        <translation> Collections</translation>
+    </message>
+    <message>
+        <source> Clasificaciones</source>
+        <translation> Classifications</translation>
+    </message>
+    <message>
+        <source> Grupos</source>
+        <translation> Groups</translation>
+    </message>
+    <message>
+        <source> Autores</source>
+        <translation> Authors</translation>
+    </message>
+    <message>
+        <source> Editoriales</source>
+        <translation> Editorials</translation>
+    </message>
+    <message>
+        <source>Gestión y mantenimiento de los datos de librería</source>
+        <translation>Management and maintenance of the library data</translation>
+    </message>
+    <message>
+        <source>Datos globales de todos los entornos</source>
+        <translation>Global data of all the surroundings</translation>
+    </message>
+    <message>
+        <source>Gestión y mantenimiento de países</source>
+        <translation>Management and maintenance of countries</translation>
+    </message>
+    <message>
+        <source>Gestión y mantenimiento de idiomas</source>
+        <translation>Management and maintenance of languages</translation>
+    </message>
+    <message>
+        <source>Por número de libros</source>
+        <translation>By number of books</translation>
+    </message>
+    <message>
+        <source>Por número de autores</source>
+        <translation>By number of authors</translation>
+    </message>
+    <message>
+        <source>Por número de editoriales</source>
+        <translation>By number of editorials</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Con autores</source>
+        <translation>With authors</translation>
+    </message>
+    <message>
+        <source>Con editoriales</source>
+        <translation>With editorials</translation>
+    </message>
+    <message>
+        <source>Con autores y editoriales</source>
+        <translation>With authors and editorials</translation>
+    </message>
+    <message>
+        <source>Por número de volúmenes</source>
+        <translation>By number of volumes</translation>
+    </message>
+    <message>
+        <source>Con volúmenes</source>
+        <translation>With volumes</translation>
+    </message>
+    <message>
+        <source>Sin volúmenes</source>
+        <translation>Without volumes</translation>
+    </message>
+    <message>
+        <source> Desactivar la búsqueda avanzada y restaurar la lista general de títulos.</source>
+        <translation> Disable the advanced search and restore the general list of titles.</translation>
+    </message>
+    <message>
+        <source> Desactivar la lista de títulos leídos y restaurar la lista general de títulos.</source>
+        <translation> Disable the list of read titles and restore the general list of titles.</translation>
+    </message>
+    <message>
+        <source> Desactivar la lista de títulos no leídos y restaurar la lista general de títulos.</source>
+        <translation> Disable the list of not read titles and restore the general list of titles.</translation>
+    </message>
+    <message>
+        <source> Desactivar la lista de títulos que tienen texto en NOTAS y restaurar la lista general de títulos.</source>
+        <translation> Disable the list of titles that have text in NOTES and restore the general list of titles.</translation>
+    </message>
+    <message>
+        <source> Desactivar la lista de títulos con párrafos y restaurar la lista general de títulos.</source>
+        <translation> Disable the list of titles with paragraphs and restore the general list of titles.</translation>
+    </message>
+    <message>
+        <source> Mostrar sólo los títulos marcados como leídos.</source>
+        <translation> Show only the titles marked like read.</translation>
+    </message>
+    <message>
+        <source> Mostrar sólo los títulos sin marca de leídos.</source>
+        <translation> Show only the titles without mark of read.</translation>
+    </message>
+    <message>
+        <source> Mostrar sólo los títulos que tienen texto en NOTAS.</source>
+        <translation> Show only the titles that have text in NOTES.</translation>
+    </message>
+    <message>
+        <source> Mostrar sólo los títulos con párrafos.</source>
+        <translation> Show only the titles with paragraphs.</translation>
+    </message>
+    <message>
+        <source>Calificación     </source>
+        <translation>Rating     </translation>
+    </message>
+    <message>
+        <source>Número de títulos</source>
+        <translation>Number of titles</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TFrameBib</name>
+    <message>
+        <source>Datos librería</source>
+        <translation>Library data</translation>
+    </message>
+    <message>
+        <source>Datos globales</source>
+        <translation>Global data</translation>
+    </message>
+    <message>
+        <source>Control de países</source>
+        <translation>Control of countries</translation>
+    </message>
+    <message>
+        <source>Control de idiomas</source>
+        <translation>Control of languages</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir algunos o todos los datos globales de Tomeo</source>
+        <translation>Print some or all the global data of Tomeo</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TFrameElemento</name>
+    <message>
+        <source>Buscar tema</source>
+        <translation>Search subject</translation>
+    </message>
+    <message>
+        <source>Nuevo tema</source>
+        <translation>New subject</translation>
+    </message>
+    <message>
+        <source>Buscar un tema por su nombre</source>
+        <translation>Search for a subject by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo tema a la lista de temas de Tomeo</source>
+        <translation>Add new subject to the subjects list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de temas por diferentes criterios</source>
+        <translation>Advanced search of subjects for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos del tema:</source>
+        <translation>Modify some data of the subject:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de temas o datos del tema:</source>
+        <translation>Print listing of subjects or data of the subject:</translation>
+    </message>
+    <message>
+        <source>Editar notas del tema:</source>
+        <translation>Edit notes of the subject:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre un tema</source>
+        <translation>Last contact, last actions made on a subject</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo el tema: </source>
+        <translation>Delete of Tomeo the subject:</translation>
+    </message>
+    <message>
+        <source>Buscar colección</source>
+        <translation>Search collection</translation>
+    </message>
+    <message>
+        <source>Nueva colección</source>
+        <translation>New collection</translation>
+    </message>
+    <message>
+        <source>Buscar una colección por su nombre</source>
+        <translation>Search for a collection by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nueva colección a la lista de colecciones de Tomeo</source>
+        <translation>Add new collection to the collections list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de colecciones por diferentes criterios</source>
+        <translation>Advanced search of collections for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos de la colección:</source>
+        <translation>Modify some data of the collection:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de colecciones o datos de la colección:</source>
+        <translation>Print listing of collections or data of the collection:</translation>
+    </message>
+    <message>
+        <source>Editar notas de la colección:</source>
+        <translation>Edit notes of the collection:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre una colección</source>
+        <translation>Last contact, last actions made on a collection</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo la colección: </source>
+        <translation>Delete of Tomeo the collection:</translation>
+    </message>
+    <message>
+        <source>Buscar clasificación</source>
+        <translation>Search classification</translation>
+    </message>
+    <message>
+        <source>Nueva clasificación</source>
+        <translation>New  classification</translation>
+    </message>
+    <message>
+        <source>Buscar una clasificación por su nombre</source>
+        <translation>Search for a classification by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nueva clasificación a la lista de clasificaciones de Tomeo</source>
+        <translation>Add new classification to the classifications list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de clasificaciones por diferentes criterios</source>
+        <translation>Advanced search of classifications for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos de la clasificación:</source>
+        <translation>Modify some data of the classification:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de clasificaciones o datos de la clasificación:</source>
+        <translation>Print listing of classifications or data of the classification:</translation>
+    </message>
+    <message>
+        <source>Editar notas de la clasificación:</source>
+        <translation>Edit notes of the classification:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre una clasificación</source>
+        <translation>Last contact, last actions made on a classification</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo la clasificación: </source>
+        <translation>Delete of Tomeo the classification:</translation>
+    </message>
+    <message>
+        <source>Buscar grupo</source>
+        <translation>Search group</translation>
+    </message>
+    <message>
+        <source>Nuevo grupo</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Buscar un grupo por su nombre</source>
+        <translation>Search for a group by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo grupo a la lista de grupos de Tomeo</source>
+        <translation>Add new group to the groups list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de grupos por diferentes criterios</source>
+        <translation>Advanced search of groups for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos del grupo:</source>
+        <translation>Modify some data of the group:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de grupos o datos del grupo:</source>
+        <translation>Print listing of groups or data of the group:</translation>
+    </message>
+    <message>
+        <source>Editar notas del grupo:</source>
+        <translation>Edit notes of the group:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre un grupo</source>
+        <translation>Last contact, last actions made on a group</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo el grupo: </source>
+        <translation>Delete of Tomeo the group:</translation>
+    </message>
+    <message>
+        <source>Buscar autor</source>
+        <translation>Search author</translation>
+    </message>
+    <message>
+        <source>Nuevo autor</source>
+        <translation>New author</translation>
+    </message>
+    <message>
+        <source>Buscar un autor por su nombre</source>
+        <translation>Search for an author by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo autor a la lista de autores de Tomeo</source>
+        <translation>Add new author to the authors list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de autores por diferentes criterios</source>
+        <translation>Advanced search of authors for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos del autor:</source>
+        <translation>Modify some data of the author:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de autores o datos del autor:</source>
+        <translation>Print listing of authors or data of the author:</translation>
+    </message>
+    <message>
+        <source>Editar notas del autor:</source>
+        <translation>Edit notes of the author:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre un autor</source>
+        <translation>Last contact, last actions made on an author</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo el autor: </source>
+        <translation>Delete of Tomeo the author:</translation>
+    </message>
+    <message>
+        <source>Datos completos. Todos los datos asociados al autor</source>
+        <translation>Complete data. All the data associated to one author</translation>
+    </message>
+    <message>
+        <source>Buscar editorial</source>
+        <translation>Search editorial</translation>
+    </message>
+    <message>
+        <source>Nueva editorial</source>
+        <translation>New editorial</translation>
+    </message>
+    <message>
+        <source>Buscar una editorial por su nombre</source>
+        <translation>Search for an editorial by its name</translation>
+    </message>
+    <message>
+        <source>Añadir nueva editorial a la lista de editoriales de Tomeo</source>
+        <translation>Add new editorial to the editorials list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada de editoriales por diferentes criterios</source>
+        <translation>Advanced search of editorials for different approaches</translation>
+    </message>
+    <message>
+        <source>Modificar algunos datos de la editorial:</source>
+        <translation>Modify some data of the editorial:</translation>
+    </message>
+    <message>
+        <source>Imprimir listado de editoriales o datos de la editorial:</source>
+        <translation>Print listing of editorials or data of the editorial:</translation>
+    </message>
+    <message>
+        <source>Editar notas de la editorial:</source>
+        <translation>Edit notes of the editorial:</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre una editorial</source>
+        <translation>Last contact, last actions made on an editorial</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo la editorial: </source>
+        <translation>Delete of Tomeo the editorial:</translation>
+    </message>
+    <message>
+        <source>Datos completos. Todos los datos asociados a la editorial</source>
+        <translation>Complete data. All the data associated to one editorial</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada</source>
+        <translation>Advanced search</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editar notas</source>
+        <translation>Edit notes</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto</source>
+        <translation>Last Contact</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bibliografía</source>
+        <translation>Bibliography</translation>
+    </message>
+    <message>
+        <source>Abre la ventana de vista y control de la bibliografía del autor:</source>
+        <translation>Opens the window of view and control of the bibliography of the author:</translation>
+    </message>
+    <message>
+        <source>Datos completos</source>
+        <translation>Complete data</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TFrameLib</name>
+    <message>
+        <source>Buscar título</source>
+        <translation>Search book</translation>
+    </message>
+    <message>
+        <source>Buscar un libro por su título</source>
+        <translation>Search for a book by its title</translation>
+    </message>
+    <message>
+        <source>Buscar I.S.B.N.</source>
+        <translation>Search I.S.B.N.</translation>
+    </message>
+    <message>
+        <source> Buscar un libro por su I.S.B.N.</source>
+        <translation> Look for a book by its I.S.B.N.</translation>
+    </message>
+    <message>
+        <source>Búsqueda avanzada</source>
+        <translation>Advanced Search</translation>
+    </message>
+    <message>
+        <source>Nuevo libro</source>
+        <translation>New Book</translation>
+    </message>
+    <message>
+        <source>Añadir nuevo libro a la lista de libros de Tomeo</source>
+        <translation>Add new book to the books list of Tomeo</translation>
+    </message>
+    <message>
+        <source>Asignar tema</source>
+        <translation>Assign subject</translation>
+    </message>
+    <message>
+        <source> Asigna a un tema el título: </source>
+        <translation> Assigns to a subject the title: </translation>
+    </message>
+    <message>
+        <source>Asignar colección</source>
+        <translation>Assign collection</translation>
+    </message>
+    <message>
+        <source> Asigna a una colección el título: </source>
+        <translation> Assigns to a collection the title: </translation>
+    </message>
+    <message>
+        <source>Asignar clasificación</source>
+        <translation>Assign classification</translation>
+    </message>
+    <message>
+        <source> Asigna a una clasificación el título: </source>
+        <translation> Assigns to a classification the title: </translation>
+    </message>
+    <message>
+        <source>Asignar grupo</source>
+        <translation>Assign group</translation>
+    </message>
+    <message>
+        <source> Asigna a un grupo el título: </source>
+        <translation> Assigns to a group the title: </translation>
+    </message>
+    <message>
+        <source>Seguimiento</source>
+        <translation>Pursuit</translation>
+    </message>
+    <message>
+        <source> Editar Seguimiento (Notas, calificación, etc) del título: </source>
+        <translation> Edit pursuit (Notes, qualification, etc) of the title: </translation>
+    </message>
+    <message>
+        <source>Modificación</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source> Modificar algunos datos del título: </source>
+        <translation> Modify some data of the title: </translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de libros o datos del libro seleccionado.</source>
+        <translation> Print listing of books or data of the selected book</translation>
+    </message>
+    <message>
+        <source>Ver párrafos</source>
+        <translation>See paragraphs</translation>
+    </message>
+    <message>
+        <source> Abre la ventana de vista y control de párrafos</source>
+        <translation> Opens the window of view and control of paragraphs</translation>
+    </message>
+    <message>
+        <source>Ver antologías</source>
+        <translation>See anthologies</translation>
+    </message>
+    <message>
+        <source> Abre la ventana de vista y control de antologías</source>
+        <translation> Opens the window of view and control of anthologies</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto</source>
+        <translation>Last contact</translation>
+    </message>
+    <message>
+        <source>Ultimo contacto, últimas acciones realizadas sobre un libro</source>
+        <translation>Last contact, last actions made on a book</translation>
+    </message>
+    <message>
+        <source>Datos completos</source>
+        <translation>Complete data</translation>
+    </message>
+    <message>
+        <source>Datos completos. Todos los datos asociados al libro</source>
+        <translation>Complete data. All the data associated to one book</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar de Tomeo el libro: </source>
+        <translation>Delete of Tomeo the book: </translation>
     </message>
 </context>
 </TS>

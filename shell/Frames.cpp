@@ -1,8 +1,56 @@
 #include "Frames.h"
+#include "U_FrameAut.h"
+#include "U_FrameBib.h"
+#include "U_FrameCla.h"
+#include "U_FrameCol.h"
+#include "U_FrameEdi.h"
+#include "U_FrameGru.h"
+#include "U_FrameLib.h"
+#include "U_FrameTem.h"
+#include "U_Main.h"
 
 namespace tomeo {
 
-// Until the toolbars are built each environment gets an empty frame.
-QWidget *crearFrameEntorno(Entorno, TF_Main &, Catalogue &, QWidget *parent) { return new QWidget(parent); }
+namespace {
+
+// Ties a toolbar to what the main window offers; what it does not offer yet
+// stays an empty hook.
+template <class M>
+void enlazar(M &main, EnlacesFrame &h)
+{
+    if constexpr (requires { main.setInfo(QString()); })
+        h.setInfo = [&main](const QString &s) { main.setInfo(s); };
+    if constexpr (requires { main.refrescarPaneles(); })
+        h.refrescarPaneles = [&main] { main.refrescarPaneles(); };
+    if constexpr (requires { main.abrirEntorno(Entorno::Libros); })
+        h.abrirEntorno = [&main](Entorno e) { main.abrirEntorno(e); };
+    if constexpr (requires { main.mostrarPaginaLibreria(0); })
+        h.mostrarPaginaLibreria = [&main](int p) { main.mostrarPaginaLibreria(p); };
+    if constexpr (requires { main.resultadoBusquedaElemento(ElementKind::Tema); })
+        h.resultadoBusquedaElemento = [&main](ElementKind k) { return main.resultadoBusquedaElemento(k); };
+    h.listas = [&main] { return main.listas(); };
+}
+
+} // namespace
+
+QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *parent)
+{
+    FrameBase *f = nullptr;
+    switch (e) {
+    case Entorno::Libros: f = new TFrameLib(cat, parent); break;
+    case Entorno::Libreria: f = new TFrameBib(cat, parent); break;
+    case Entorno::Temas: f = new TFrameTem(cat, parent); break;
+    case Entorno::Colecciones: f = new TFrameCol(cat, parent); break;
+    case Entorno::Clasificaciones: f = new TFrameCla(cat, parent); break;
+    case Entorno::Grupos: f = new TFrameGru(cat, parent); break;
+    case Entorno::Autores: f = new TFrameAut(cat, parent); break;
+    case Entorno::Editoriales: f = new TFrameEdi(cat, parent); break;
+    }
+    if (!f)
+        return new QWidget(parent);
+    enlazar(main, f->enlaces);
+    f->refrescar();
+    return f;
+}
 
 } // namespace tomeo

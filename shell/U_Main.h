@@ -1,22 +1,54 @@
 #pragma once
+#include "Frames.h"
 #include "catalogue_db/Ajustes.h"
+#include "catalogue_db/ListSql.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 class QAction;
+class QButtonGroup;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 class QToolBar;
+class QToolBox;
 class QTableView;
+class QWidget;
 
 namespace tomeo {
 
 class Catalogue;
+class Dataset;
 class DatasetModel;
 class ListasEntorno;
+struct ElementDatasets;
 
-// The main window. For now it shows the book list; the environments, their
-// toolbars and panels build on it.
+// What the panel of one element environment (subjects … editorials) shows.
+struct PanelElemento
+{
+    ElementKind kind = ElementKind::Tema;
+    QWidget *page = nullptr;
+    QLabel *caption = nullptr;          // "Temas (n)"
+    QButtonGroup *orden = nullptr;      // sRadioGGridTem …
+    QTableView *grid = nullptr;         // DBGrid_Temas …
+    QTableView *gridTitulos = nullptr;  // DBGrid_TemasTitulos …
+    DatasetModel *model = nullptr;
+    DatasetModel *modelTitulos = nullptr;
+    QLabel *linea = nullptr;            // "El tema tiene n títulos asignados"
+    QLabel *nombre = nullptr, *fecha = nullptr, *notas = nullptr;
+    QLabel *titNombre = nullptr, *titNumAutores = nullptr, *titAutores = nullptr, *titConte = nullptr;
+    QLabel *titEditorial = nullptr, *titTema = nullptr, *titColeccion = nullptr, *titClasificacion = nullptr, *titGrupo = nullptr;
+    QPushButton *irTitulo = nullptr;    // to the title in the books list
+    std::array<QPushButton *, 6> irA{}; // to the title's element of each kind (null for the panel's own kind)
+    QPushButton *listaAutores = nullptr; // sBB_ListAut_Tem …
+    QLabel *web = nullptr, *email = nullptr; // authors and editorials only
+};
+
+// The main window: a toolbar strip, the environment bar with one toolbar per
+// environment, the eight environment panels and the information panel.
 class TF_Main : public QMainWindow
 {
     Q_OBJECT
@@ -28,9 +60,12 @@ public:
     std::function<void()> abrirBackup;
     // Opens the help on a page; called by the start-up help timer.
     std::function<void(const QString &page)> abrirAyuda;
-
     // Applies the skin after the settings changed it (set by the program's start).
     std::function<void()> aplicarSkin;
+    // Chooses one of the current title's authors for the go-to-author button
+    // when it has two or more; an empty answer cancels. Without it the first
+    // author is taken.
+    std::function<QString(const QStringList &autores)> elegirAutor;
 
     // Opens the settings window; applying it with changes calls ajustesAplicados().
     void sSB_AjustesClick();
@@ -38,21 +73,83 @@ public:
     void ajustesAplicados();
     const EstadoAplicado &estadoAjustes() const { return m_ajustes; }
 
-    QToolBar *ToolBar_Main = nullptr;
-    QAction *sSB_Ajustes = nullptr;
-    QAction *sSB_Info = nullptr;
-    QAction *sSB_About = nullptr;
-    QAction *sSB_Ayuda = nullptr;
-    QAction *sSB_Salir = nullptr;
-    QTableView *DBGrid_Lib = nullptr;
-    QLabel *Label_NumLib = nullptr;
-    bool primeraVezMostrada() const { return m_shown; }
+    // --- What the environment toolbars use ---
+    Entorno entornoActual() const { return m_entorno; }
+    void abrirEntorno(Entorno e);
     ListasEntorno *listas() const { return m_listas; }
+    // Puts a filter on the books list (General restores the general list without asking).
+    void setFiltroLibros(FiltroLibros f);
+    // Reads the summary rows again and refreshes captions and the current rows' panels.
+    void refrescarPaneles();
+    // The line of the information panel.
+    void setInfo(const QString &text);
+    QString info() const;
+    // Shows one of the library panel's pages: 0 library data, 1 global data, 2 countries, 3 languages.
+    void mostrarPaginaLibreria(int pagina);
+    // Rows found by the active advanced search of an element kind; -1 when none is active.
+    int resultadoBusquedaElemento(ElementKind k) const;
+
+    // Go-to navigation from the current title of the current environment.
+    void irAElemento(ElementKind k);
+    void irATitulo(); // from an element panel to the books list
+    // The restore-list button: asks and, on Yes, restores the general list.
+    void sRestaurarListTitClick();
+
+    bool primeraVezMostrada() const { return m_shown; }
+
+    QToolBar *ToolBar_Main = nullptr;
+    QAction *sSB_Salir = nullptr, *sSB_Ayuda = nullptr, *sSB_About = nullptr, *sSB_Ajustes = nullptr;
+    QAction *sSB_Backup = nullptr, *sSB_Reparar = nullptr, *sSB_Borrados = nullptr, *sSB_Agenda = nullptr;
+    QAction *sSB_Info = nullptr;
+    QToolBox *ToolBox_Entornos = nullptr;
+    QStackedWidget *Stack_Paneles = nullptr;
+    QLabel *Label_Info = nullptr;
+
+    // Books panel.
+    QTableView *DBGrid_Lib = nullptr;
+    QLabel *Label_NumLib = nullptr;      // rows in the list
+    QLabel *Label_CaptionLib = nullptr;  // "Libros (n) - Títulos (m)"
+    QButtonGroup *sRadioGGridTit = nullptr;
+    QLabel *Label_InfoLib = nullptr;     // anthology / contained title line
+    QLabel *Label_AutoresLib = nullptr;
+    std::array<QLabel *, 16> DatosLib{}; // the current book's data, in the order of the panel
+    std::array<QPushButton *, 6> IrALib{};
+    QPushButton *sBB_ListAut_Tit = nullptr;
+    std::array<QPushButton *, 4> BtnFiltros{}; // sBtnTitLeidos, sBtnTitNoLeidos, sBtnTitConNotas, sBtnTitConPar
+    QPushButton *sRestaurarListTit = nullptr;
+    QWidget *Panel_Filtro = nullptr;
+    QLabel *Label_FiltroActivo = nullptr, *Label_FiltroCuenta = nullptr;
+
+    // Element panels, by ElementKind.
+    std::array<PanelElemento, 6> Paneles;
+
+    // Library panel.
+    QStackedWidget *Stack_Libreria = nullptr;
+    std::array<QLabel *, 11> TotalesLib{};
+    QTableView *DBGrid_Paises = nullptr, *DBGrid_Idiomas = nullptr;
+    QTableView *DBGrid_Procedencias = nullptr, *DBGrid_Ubicaciones = nullptr;
+    std::array<QPushButton *, 7> BtnGlobales{};
+    QLabel *Label_Globales = nullptr;
+    QLabel *Label_TituloLibreria = nullptr;
+    // Economy and ratings: the rating order choice and the eight rating rows
+    // (name, count, percentage), laid out in the order chosen.
+    QButtonGroup *RadioGOrdCalifGlobales = nullptr;
+    std::array<std::array<QLabel *, 3>, 8> FilasCalif{};
+    // Order and show choices of the library lists.
+    QButtonGroup *sRadioGOrdProc = nullptr, *sRadioGOrdUbic = nullptr;
+    QButtonGroup *sRadioGOrdPaises = nullptr, *sRadioGMostrarPaises = nullptr;
+    QButtonGroup *sRadioGOrdIdiomas = nullptr, *sRadioGMostrarIdiomas = nullptr;
+
+signals:
+    // The books list changed its mode (filter, search or general): toolbars follow it.
+    void modoLibrosCambiado();
+    void entornoCambiado(tomeo::Entorno e);
 
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void FormShow();
@@ -60,13 +157,41 @@ private:
     void cargarListaLibros();
     void actualizarTitulo();
     void retexto();
+    void retextoLibros();
+    void retextoElemento(PanelElemento &p);
+    void retextoLibreria();
     void aplicarAjustesVentana();
+    void construirBarra();
+    void colocarBotones();
+    QWidget *construirPanelLibros();
+    QWidget *construirPanelElemento(PanelElemento &p);
+    QWidget *construirPanelLibreria();
+    void enlazarGrid(QTableView *g, DatasetModel *m, Dataset *ds);
+    void crearModelos();
+    void aplicarColumnas();
+    void refrescarCaptions();
+    void refrescarLibro();
+    void refrescarElemento(ElementKind k);
+    void refrescarTituloElemento(ElementKind k);
+    void refrescarFiltro();
+    void refrescarLibreria();
+    void noDisponible();
+    ElementDatasets &eds(ElementKind k);
+    Dataset *tituloActual(); // the current title of the current environment
 
     Catalogue &m_cat;
     DatasetModel *m_modelLib = nullptr;
     ListasEntorno *m_listas = nullptr;
     bool m_shown = false;
     bool m_closed = false;
+    bool m_abriendo = false;
+    Entorno m_entorno = Entorno::Libros;
+    std::array<QWidget *, kNumEntornos> m_marcos{}; // bar items; their toolbar frames come on first opening
+    std::array<bool, kNumEntornos> m_marcoCreado{};
+    QWidget *m_central = nullptr;
+    QHash<QObject *, QString> m_descripciones; // one-line descriptions of hovered panel buttons
+    QString m_lineaPrevia;                     // the information line before the hover
+    bool m_sobreBoton = false;
     EstadoAplicado m_ajustes;
 };
 
