@@ -232,15 +232,9 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
 {
     if (source().fullSql.isEmpty())
         throw DatabaseError(QStringLiteral("%1: no SQL text to open").arg(objectName()));
+    forgetRows();
     m_state = State::Browse;
     m_buffer.clear();
-    m_keys.clear();
-    m_rows.clear();
-    m_cache.clear();
-    m_keyIndex.clear();
-    m_keyIndexValid = false;
-    m_pos = -1;
-    m_eof = m_bof = true;
     m_pending = true;
     // Rows are read when someone first looks at them, so a list opened at start
     // and rebuilt before anyone saw it costs nothing. Inside an operation, and
@@ -253,6 +247,17 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
         emit modelReset();
     if (fireScroll)
         scrolled();
+}
+
+void Dataset::forgetRows()
+{
+    m_keys.clear();
+    m_rows.clear();
+    m_cache.clear();
+    m_keyIndex.clear();
+    m_keyIndexValid = false;
+    m_pos = -1;
+    m_eof = m_bof = true;
 }
 
 void Dataset::ensureLoaded() const
@@ -340,15 +345,9 @@ void Dataset::close()
 {
     if (!isActive())
         return;
+    forgetRows();
     m_state = State::Inactive;
     m_pending = false;
-    m_keys.clear();
-    m_rows.clear();
-    m_cache.clear();
-    m_keyIndex.clear();
-    m_keyIndexValid = false;
-    m_pos = -1;
-    m_eof = m_bof = true;
     if (m_disabled > 0)
         m_pendingReset = true;
     else

@@ -147,6 +147,7 @@ private:
     void doOpen(bool fireScroll, const QVariant &keepKey, int keepPos);
     void load(const QVariant &keepKey, int keepPos);
     void ensureLoaded() const;
+    void forgetRows();
     void fetchPage(int row) const;
     const Row *rowAt(int row) const;
     Row *currentRowPtr();

@@ -12,25 +12,13 @@ using namespace tomeo;
 class TestAjustes : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<test::TempCatalogue> m_file;
-    std::unique_ptr<Catalogue> m_cat;
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
 
-    QVariant value(const QString &sql)
-    {
-        ReadScope rs(m_cat->conexion());
-        QSqlQuery q(m_cat->conexion().db());
-        if (!q.exec(sql) || !q.next())
-            return {};
-        return q.value(0);
-    }
+    QVariant value(const QString &sql) { return m_db->scalar(sql); }
     void exec(const QString &sql)
     {
-        {
-            Operation op(m_cat->conexion());
-            QSqlQuery q(m_cat->conexion().db());
-            QVERIFY2(q.exec(sql), qPrintable(sql));
-            op.commit();
-        }
+        m_db->exec(sql);
         m_cat->DMMain->T_SETTINGS->refresh();
         m_cat->DMMain->T_AUXGEN->refresh();
     }
@@ -40,16 +28,14 @@ private slots:
     void init()
     {
         aplicarTextosIdioma(IdiomaCas);
-        m_file = std::make_unique<test::TempCatalogue>();
-        QVERIFY2(m_file->ok(), qPrintable(m_file->error()));
-        m_cat = std::make_unique<Catalogue>();
-        QString err;
-        QVERIFY2(m_cat->abrir(m_file->path(), ConnectionSettings::defaults(), &err), qPrintable(err));
+        m_db = std::make_unique<test::CatalogoPrueba>(false);
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
     }
     void cleanup()
     {
-        m_cat.reset();
-        m_file.reset();
+        m_cat = nullptr;
+        m_db.reset();
         aplicarTextosIdioma(IdiomaCas);
     }
 

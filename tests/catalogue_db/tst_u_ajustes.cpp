@@ -20,17 +20,10 @@ using namespace tomeo;
 class TestUAjustes : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<test::TempCatalogue> m_file;
-    std::unique_ptr<Catalogue> m_cat;
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
 
-    QVariant value(const QString &sql)
-    {
-        ReadScope rs(m_cat->conexion());
-        QSqlQuery q(m_cat->conexion().db());
-        if (!q.exec(sql) || !q.next())
-            return {};
-        return q.value(0);
-    }
+    QVariant value(const QString &sql) { return m_db->scalar(sql); }
     // Check boxes and radio buttons react only on their indicator and text: click near the left edge.
     static void click(QAbstractButton *b)
     {
@@ -47,16 +40,14 @@ private slots:
         ui::clearShownMessages();
         aplicarTextosIdioma(IdiomaCas);
         setCatalogoCambiado(false);
-        m_file = std::make_unique<test::TempCatalogue>();
-        QVERIFY2(m_file->ok(), qPrintable(m_file->error()));
-        m_cat = std::make_unique<Catalogue>();
-        QString err;
-        QVERIFY2(m_cat->abrir(m_file->path(), ConnectionSettings::defaults(), &err), qPrintable(err));
+        m_db = std::make_unique<test::CatalogoPrueba>(false);
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
     }
     void cleanup()
     {
-        m_cat.reset();
-        m_file.reset();
+        m_cat = nullptr;
+        m_db.reset();
         aplicarTextosIdioma(IdiomaCas);
     }
 
