@@ -40,6 +40,7 @@ void cerrarAlTerminar(QWidget *main)
         [[maybe_unused]] const auto r = ::read(fd, &info, sizeof info);
         n->setEnabled(false);
         main->close();
+        QCoreApplication::quit(); // also ends open dialogs and the help beside the window
     });
 }
 } // namespace

@@ -62,6 +62,8 @@ TF_Ayuda::TF_Ayuda(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName("F_Ayuda");
+    // The help stays beside the main window; it must not keep the program alive after it.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto *lay = new QVBoxLayout(this);
     auto *botones = new QHBoxLayout;
     BB_Atras = new QPushButton(this);
