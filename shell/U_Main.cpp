@@ -1,4 +1,6 @@
 #include "U_Main.h"
+
+#include <functional>
 #include "Dialogs.h"
 #include "Session.h"
 #include "U_Info.h"
@@ -502,8 +504,9 @@ QWidget *TF_Main::construirPanelLibreria()
 
     // Countries and languages, each with its order and show choices.
     auto referencia = [this](QTableView *&grid, QButtonGroup *&orden, QButtonGroup *&mostrar, const char *gname,
-                             const char *oname, const char *mname, int nOrden, int nMostrar, auto cambiarOrden,
-                             auto cambiarMostrar) {
+                             const char *oname, const char *mname, int nOrden, int nMostrar,
+                             std::function<void(ListasEntorno &, int)> cambiarOrden,
+                             std::function<void(ListasEntorno &, int)> cambiarMostrar) {
         auto *w = new QWidget(Stack_Libreria);
         auto *l = new QVBoxLayout(w);
         mostrar = filaRadios(QString::fromLatin1(mname), nMostrar, w, l);
@@ -513,11 +516,11 @@ QWidget *TF_Main::construirPanelLibreria()
         Stack_Libreria->addWidget(w);
         connect(orden, &QButtonGroup::idClicked, this, [this, cambiarOrden](int id) {
             if (m_listas)
-                (m_listas->*cambiarOrden)(id);
+                cambiarOrden(*m_listas, id);
         });
         connect(mostrar, &QButtonGroup::idClicked, this, [this, cambiarMostrar](int id) {
             if (m_listas)
-                (m_listas->*cambiarMostrar)(id);
+                cambiarMostrar(*m_listas, id);
         });
     };
     referencia(DBGrid_Paises, sRadioGOrdPaises, sRadioGMostrarPaises, "DBGrid_Paises", "sRadioGOrdPaises",
