@@ -59,6 +59,23 @@ void defaultsClassifier(Dataset &ds, ElementDatasets &e)
     ds.fieldByName(QStringLiteral("NOTAS")).setAsString(QString());
 }
 
+void wireElementHooks(ElementDatasets &e, std::function<void(ElementKind, const QString &)> onElement,
+                      std::function<void(ElementKind)> onTitle)
+{
+    ElementDatasets *pe = &e;
+    e.query->afterScroll = [pe, onElement](Dataset &ds) {
+        const KindInfo &k = kindInfo(pe->kind);
+        pe->currentName = ds.recordCount() > 0 ? ds.fieldByName(k.nameColumn).asString() : QString();
+        onElement(pe->element, pe->currentName);
+        if (!pe->gen->isActive())
+            pe->gen->open();
+        pe->gen->first();
+        if (pe->gen->fieldByName(k.totalCounter).asInteger() > 0)
+            reloadTitlesOf(*pe, pe->currentName);
+    };
+    e.titles->afterScroll = [pe, onTitle](Dataset &) { onTitle(pe->element); };
+}
+
 void reloadTitlesOf(ElementDatasets &e, const QString &name)
 {
     const QString value = name.isEmpty() ? kNombreImposible : name;

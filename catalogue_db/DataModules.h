@@ -42,6 +42,8 @@ void setFlagWords(Dataset &ds, const QString &base, bool yes);
 #include "ListSql.h"
 #include "Numbering.h"
 
+#include <functional>
+
 namespace tomeo {
 
 // The datasets of one element kind (subjects, collections, classifications,
@@ -63,6 +65,12 @@ struct ElementDatasets
 
 // Numbers and defaults of a new subject, collection, classification or group.
 void defaultsClassifier(Dataset &ds, ElementDatasets &e);
+
+// Wires an element kind's after-scroll chain: moving in the element list remembers
+// the element's name, tells `onElement`, and (when the kind has any element)
+// reloads the titles of that element; moving in the titles list tells `onTitle`.
+void wireElementHooks(ElementDatasets &e, std::function<void(ElementKind, const QString &)> onElement,
+                      std::function<void(ElementKind)> onTitle);
 
 // Rebuilds the titles-of-element list (and its print copy) for `name`; an empty
 // name selects no title.

@@ -38,17 +38,8 @@ void TDMTemColCla::declare(ElementDatasets &e, const QString &abbr, const QStrin
 
     ElementDatasets *pe = &e;
     e.table->afterInsert = [pe](Dataset &ds) { defaultsClassifier(ds, *pe); };
-    e.query->afterScroll = [this, pe](Dataset &ds) {
-        const KindInfo &k = kindInfo(pe->kind);
-        pe->currentName = ds.recordCount() > 0 ? ds.fieldByName(k.nameColumn).asString() : QString();
-        emit elementScrolled(pe->element, pe->currentName);
-        if (!pe->gen->isActive())
-            pe->gen->open();
-        pe->gen->first();
-        if (pe->gen->fieldByName(k.totalCounter).asInteger() > 0)
-            reloadTitlesOf(*pe, pe->currentName);
-    };
-    e.titles->afterScroll = [this, pe](Dataset &) { emit elementTitleScrolled(pe->element); };
+    wireElementHooks(e, [this](ElementKind k, const QString &n) { emit elementScrolled(k, n); },
+                     [this](ElementKind k) { emit elementTitleScrolled(k); });
 }
 
 ElementDatasets &TDMTemColCla::of(ElementKind k)

@@ -18,7 +18,7 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
     T_LIBGEN = table("T_LIBGEN", "LIBGEN");
     T_TITULOS = table("T_TITULOS", "TITULOS");
     Q_TITULOS = query("Q_TITULOS", "Select * From TITULOS;");
-    Q_SUBTITULOS = query("Q_SUBTITULOS", "Select * From TITULOS Where NomConte = :cQuery", false);
+    Q_SUBTITULOS = query("Q_SUBTITULOS", sqlSubtitulos().join('\n'), false);
     T_AUXTITULOS = table("T_AUXTITULOS", "AUXTITULOS", {"NUMTIT", "NOMTIT"});
     T_TITBORRADOS = table("T_TITBORRADOS", "ASIGNNUMTITBORRADOS", {"NUMTITBORRADO"});
     T_TITBUSAVATEXTOANT = table("T_TITBUSAVATEXTOANT", "TITBUSAVATEXTOANT", {"NOMTEX"});
@@ -37,7 +37,7 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
     Q_ANTOLOGIAS = query("Q_ANTOLOGIAS", "Select * From TITULOS Where IsConte = 'Si' Order By NOMTIT");
     Q_TITULOSPRINT = query("Q_TITULOSPRINT", "Select * From TITULOS;", false);
     Q_ANTOLOGIASPRINT = query("Q_ANTOLOGIASPRINT", "Select * From TITULOS Where IsConte = 'Si' Order By NOMTIT", false);
-    Q_SUBTITULOSPRINT = query("Q_SUBTITULOSPRINT", "Select * From TITULOS Where NomConte = :cQuery", false);
+    Q_SUBTITULOSPRINT = query("Q_SUBTITULOSPRINT", sqlSubtitulos().join('\n'), false);
 
     T_TITULOS->afterInsert = [this](Dataset &ds) { titulosDefaults(ds); };
     T_AUXTITULOS->afterInsert = [](Dataset &ds) {
@@ -83,8 +83,8 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
     Q_ANTOLOGIAS->afterScroll = [this](Dataset &ds) {
         const QString name = ds.recordCount() > 0 ? ds.fieldByName("NOMTIT").asString().trimmed() : QString();
         Q_SUBTITULOS->close();
-        Q_SUBTITULOS->setSql({QStringLiteral("Select * From TITULOS Where NomConte = :cQuery")});
-        Q_SUBTITULOS->setParam("cQuery", name);
+        Q_SUBTITULOS->setSql(sqlSubtitulos());
+        Q_SUBTITULOS->setParam(paramSubtitulos(), name);
         Q_SUBTITULOS->open();
     };
     Q_PROCEDENCIA->afterScroll = [this](Dataset &ds) {

@@ -57,19 +57,9 @@ TDMTomeo::TDMTomeo(Connection &c, QObject *parent) : DataModuleBase(c, QStringLi
         ds.fieldByName("F_UCONT").setAsDateTime(hoy());
     };
 
-    for (ElementDatasets *pe : {&Aut, &Edi}) {
-        pe->query->afterScroll = [this, pe](Dataset &ds) {
-            const KindInfo &k = kindInfo(pe->kind);
-            pe->currentName = ds.recordCount() > 0 ? ds.fieldByName(k.nameColumn).asString() : QString();
-            emit elementScrolled(pe->element, pe->currentName);
-            if (!pe->gen->isActive())
-                pe->gen->open();
-            pe->gen->first();
-            if (pe->gen->fieldByName(k.totalCounter).asInteger() > 0)
-                reloadTitlesOf(*pe, pe->currentName);
-        };
-        pe->titles->afterScroll = [this, pe](Dataset &) { emit elementTitleScrolled(pe->element); };
-    }
+    for (ElementDatasets *pe : {&Aut, &Edi})
+        wireElementHooks(*pe, [this](ElementKind k, const QString &n) { emit elementScrolled(k, n); },
+                         [this](ElementKind k) { emit elementTitleScrolled(k); });
 }
 
 } // namespace tomeo
