@@ -3,12 +3,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QList>
 #include <QTranslator>
 
 namespace tomeo {
 
 namespace {
-QTranslator *g_ingles = nullptr;
+// One English file per subsystem (tomeo_en.qm, tomeo_en_statistics.qm, ...),
+// all installed together.
+QList<QTranslator *> g_ingles;
 }
 
 QString carpetaTraducciones()
@@ -20,16 +23,27 @@ int aplicarTextosIdioma(int idioma)
 {
     const int aplicado = idioma == IdiomaIng ? IdiomaIng : IdiomaCas;
     if (aplicado == IdiomaIng) {
-        if (!g_ingles) {
-            g_ingles = new QTranslator(QCoreApplication::instance());
-            if (!g_ingles->load(QStringLiteral("tomeo_en"), carpetaTraducciones()))
+        if (g_ingles.isEmpty()) {
+            const QDir dir(carpetaTraducciones());
+            const QStringList files = dir.entryList({QStringLiteral("tomeo_en*.qm")}, QDir::Files, QDir::Name);
+            for (const QString &f : files) {
+                auto *t = new QTranslator(QCoreApplication::instance());
+                if (t->load(dir.filePath(f))) {
+                    QCoreApplication::installTranslator(t);
+                    g_ingles.append(t);
+                } else {
+                    delete t;
+                }
+            }
+            if (g_ingles.isEmpty())
                 qWarning("English texts not found in %s", qPrintable(carpetaTraducciones()));
-            QCoreApplication::installTranslator(g_ingles);
         }
-    } else if (g_ingles) {
-        QCoreApplication::removeTranslator(g_ingles);
-        delete g_ingles;
-        g_ingles = nullptr;
+    } else {
+        for (QTranslator *t : std::as_const(g_ingles)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        g_ingles.clear();
     }
     setIdiomaActual(aplicado);
     // Deliver the re-texting now, so callers see the new texts on return.
