@@ -46,5 +46,7 @@ bool testMode() { return g_test; }
 void setNextAnswer(bool yes) { g_answers.enqueue(yes); }
 QStringList shownMessages() { return g_shown; }
 void clearShownMessages() { g_shown.clear(); }
+bool recordShown(const QString &title, const QString &text) { return record(title, text); }
+bool takeAnswer() { return g_answers.isEmpty() ? false : g_answers.dequeue(); }
 
 } // namespace tomeo::ui

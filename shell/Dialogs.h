@@ -21,4 +21,10 @@ void setNextAnswer(bool yes);
 QStringList shownMessages(); // "title|text" of every box since the last clear
 void clearShownMessages();
 
+// For the program's own modal windows (notices, questions with data): records
+// "title|text" as a box would, and returns true in test mode, when the caller
+// must not show the window but take its answer from takeAnswer().
+bool recordShown(const QString &title, const QString &text);
+bool takeAnswer(); // the next queued answer; No when none
+
 } // namespace tomeo::ui
