@@ -1,12 +1,484 @@
 #include "AltaTitulo.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/DataModules.h"
+#include "catalogue_db/Dataset.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/Numbering.h"
+
+#include <QLocale>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <stdexcept>
-// Being written.
+
 namespace tomeo {
-int grabarLibro(Catalogue &, const DatosLibro &) { throw std::invalid_argument("not yet"); }
-int grabarVolumen(Catalogue &, const DatosLibro &, const QList<TituloContenido> &) { throw std::invalid_argument("not yet"); }
-void iniciarEntradaTitulos(Catalogue &) {}
-ComprobacionAno comprobarAnoEdicion(int, int) { return ComprobacionAno::Valido; }
-QChar filtrarCaracterIsbn(QChar c) { return c; }
-QString filtrarIsbn(const QString &t) { return t; }
-int tituloExistente(Catalogue &, const QString &) { return 0; }
+
+namespace {
+
+const char *const kSufijosIdioma[7] = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
+
+QString fechaHoyTexto() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+// A date counts as given only after the empty date.
+bool fechaDada(const QDate &d) { return d.isValid() && d > fechaVacia(); }
+
+QSqlQuery ejecutar(Connection &c, const QString &sql, const QVariantList &valores = {})
+{
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    c.countQuery();
+    if (!q.exec())
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    return q;
 }
+
+void sumarUno(Connection &c, const QString &tabla, const QString &contador, const QString &columna, const QString &nombre)
+{
+    QSqlQuery q = ejecutar(c, QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ? ROWS 1").arg(tabla, contador, columna),
+                           {nombre});
+    if (q.numRowsAffected() < 1)
+        throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
+}
+
+// The element row (author or editorial) touched by the entry of a book.
+void ultimaAccionElemento(Connection &c, const QString &tabla, const QString &columna, const QString &nombre,
+                          const QString &titulo, bool volumen, int sumar)
+{
+    const QString fecha = fechaHoyTexto();
+    QSqlQuery q = ejecutar(c, QStringLiteral("UPDATE %1 SET NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ?, F_UCONT = ?, "
+                                             "LABELLASTCONTCAS = ?, LABELLASTCONTING = ?, LASTCONTCAS = ?, LASTCONTING = ? "
+                                             "WHERE %2 = ? ROWS 1").arg(tabla, columna),
+                           {sumar, hoy(), volumen ? QStringLiteral("Entrada de libro.") : QStringLiteral("Entrada de libro"),
+                            QStringLiteral("Entrance of book"), QStringLiteral("Entrada del libro ") + titulo + QStringLiteral(". ") + fecha,
+                            QStringLiteral("Entrance of the book ") + titulo + QStringLiteral(". ") + fecha, nombre});
+    if (q.numRowsAffected() < 1)
+        throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
+}
+
+// The seven names of a language chosen by its name in the interface column; its
+// count of volumes goes up by one.
+QStringList idiomaElegido(Connection &c, const QString &nombre)
+{
+    if (nombre.trimmed().isEmpty())
+        return {};
+    const QString col = columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual());
+    QStringList cols;
+    for (const char *s : kSufijosIdioma)
+        cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
+    QSqlQuery q = ejecutar(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
+                           {nombre.trimmed()});
+    if (!q.next())
+        throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
+    QStringList r;
+    for (int i = 0; i < 7; ++i)
+        r << q.value(i).toString();
+    sumarUno(c, QStringLiteral("IDIOMAS"), QStringLiteral("NUMTOTVOL"), col, nombre.trimmed());
+    return r;
+}
+
+struct Textos
+{
+    QString cas, ing;
+};
+
+Textos descripcion(const QString &cas, const QString &ing)
+{
+    const QString fecha = fechaHoyTexto();
+    return {QStringLiteral("Entrada en Tomeo. Insertado en Tomeo el ") + fecha + QStringLiteral(". ") + cas,
+            QStringLiteral("Entrance in Tomeo. Inserted in Tomeo the ") + fecha + QStringLiteral(". ") + ing};
+}
+
+const Textos kCabecera{QStringLiteral("Ultima acción: entrada en Tomeo"), QStringLiteral("Last action: entrance in Tomeo")};
+
+// AUXGEN keeps the last action; the saved rows copy it.
+void escribirAuxgen(Catalogue &cat, const Textos &d)
+{
+    Dataset &aux = *cat.DMMain->T_AUXGEN;
+    aux.refresh();
+    aux.first();
+    aux.edit();
+    aux.fieldByName("C_LABELUCONTCAS").setAsString(kCabecera.cas);
+    aux.fieldByName("C_LABELUCONTING").setAsString(kCabecera.ing);
+    aux.fieldByName("C_UCONTCAS").setAsString(d.cas);
+    aux.fieldByName("C_UCONTING").setAsString(d.ing);
+    aux.post();
+}
+
+void ponerUltimaAccion(Dataset &t, const Textos &d)
+{
+    t.fieldByName("F_UCONT").setAsDateTime(hoy());
+    t.fieldByName("LABELLASTCONTCAS").setAsString(kCabecera.cas);
+    t.fieldByName("LABELLASTCONTING").setAsString(kCabecera.ing);
+    t.fieldByName("LASTCONTCAS").setAsString(d.cas);
+    t.fieldByName("LASTCONTING").setAsString(d.ing);
+}
+
+void ponerFlag(Dataset &t, const char *grupo, bool si)
+{
+    for (int i = 0; i < 7; ++i)
+        t.fieldByName(QLatin1String(grupo) + QLatin1String(kSufijosIdioma[i])).setAsString(si ? palabrasSi()[i] : palabrasNo()[i]);
+}
+
+void ponerNotas(Dataset &t, const QString &notas)
+{
+    const QString n = notas.trimmed();
+    if (!n.isEmpty()) {
+        t.fieldByName("NOTAS").setAsString(n);
+        ponerFlag(t, "HASNOTAS", true);
+    }
+}
+
+void ponerFecha(Dataset &t, const QDate &d)
+{
+    if (!fechaDada(d))
+        return;
+    t.fieldByName("F_ALTA").setAsDateTime(QDateTime(d, QTime(0, 0)));
+    t.fieldByName("DIA").setAsInteger(d.day());
+    t.fieldByName("MES").setAsInteger(d.month());
+    t.fieldByName("ANO").setAsInteger(d.year());
+}
+
+void ponerIdioma(Dataset &t, const QStringList &nombres)
+{
+    for (int i = 0; i < 7; ++i)
+        t.fieldByName(QStringLiteral("NOMIDIOMA") + QLatin1String(kSufijosIdioma[i])).setAsString(nombres.value(i));
+}
+
+// Common checks of what the window gathered.
+QString comprobarTitulo(const QString &titulo)
+{
+    const QString t = NormalizarNombre(titulo);
+    if (t.isEmpty())
+        throw std::invalid_argument("empty title");
+    return t;
+}
+
+void comprobarFecha(const QDate &d)
+{
+    if (d.isValid() && d > QDate::currentDate())
+        throw std::invalid_argument("date of entry after today");
+}
+
+template <typename F>
+void enOperacion(Connection &c, F &&f)
+{
+    if (c.inTransaction()) {
+        f();
+        return;
+    }
+    Operation op(c);
+    f();
+    op.commit();
+}
+
+Dataset &fila(Dataset *d)
+{
+    if (!d->isActive())
+        d->open();
+    else
+        d->refresh();
+    d->first();
+    return *d;
+}
+
+void sumar(Dataset &d, const char *col, int n) { d.fieldByName(col).setAsInteger(d.fieldByName(col).asInteger() + n); }
+
+// AUTGEN: the count of titles with k authors, and the percentages against the volumes.
+void contarAutoresPorTitulo(Catalogue &cat, int k, int volumenes)
+{
+    static const char *const cuentas[6] = {"N_TITULOSWITHONEAUT", "N_TITULOSWITHTWOAUT", "N_TITULOSWITHTREEAUT",
+                                           "N_TITULOSWITHFUORAUT", "N_TITULOSWITHFIVEAUT", "N_TITULOSWITHMFIVEAUT"};
+    static const char *const porcs[6] = {"N_PORCTITWITHONEAUT", "N_PORCTITWITHTWOAUT", "N_PORCTITWITHTREEAUT",
+                                         "N_PORCTITWITHFUORAUT", "N_PORCTITWITHFIVEAUT", "N_PORCTITWITHMFIVEAUT"};
+    Dataset &aut = fila(cat.DMTomeo->T_AUTGEN);
+    aut.edit();
+    const int i = qBound(1, k, 6) - 1;
+    sumar(aut, cuentas[i], 1);
+    // One author: all six are recomputed; several: the five from two authors up.
+    for (int j = (k == 1 ? 0 : 1); j < 6; ++j)
+        aut.fieldByName(porcs[j]).setAsFloat(volumenes > 0 ? aut.fieldByName(cuentas[j]).asInteger() * 100.0 / volumenes : 0.0);
+    aut.post();
+}
+
+} // namespace
+
+void iniciarEntradaTitulos(Catalogue &cat)
+{
+    enOperacion(cat.conexion(), [&] {
+        Dataset &aux = fila(cat.DMMain->T_AUXGEN);
+        aux.edit();
+        aux.fieldByName("C_LABELUCONTCAS").setAsString(kCabecera.cas);
+        aux.fieldByName("C_LABELUCONTING").setAsString(kCabecera.ing);
+        aux.post();
+    });
+}
+
+int grabarLibro(Catalogue &cat, const DatosLibro &libro)
+{
+    const QString titulo = comprobarTitulo(libro.titulo);
+    QStringList autores;
+    for (const QString &a : libro.autores)
+        if (!a.trimmed().isEmpty())
+            autores << a.trimmed();
+    if (autores.isEmpty())
+        throw std::invalid_argument("a book needs an author");
+    if (autores.size() > kMaxAutores)
+        throw std::invalid_argument("more than fifteen authors");
+    comprobarFecha(libro.fechaAlta);
+    const int k = int(autores.size());
+    Connection &c = cat.conexion();
+    int numtit = 0;
+    enOperacion(c, [&] {
+        const Textos d = k == 1 ? descripcion(QStringLiteral("Un título, un autor."), QStringLiteral("One title, one author."))
+                                : descripcion(QStringLiteral("Un título, varios autores."), QStringLiteral("One title, several authors."));
+        escribirAuxgen(cat, d);
+        const QStringList idioma = idiomaElegido(c, libro.idioma);
+
+        Dataset &lib = fila(cat.DM_TitAnd_PUIP->T_LIBGEN);
+        Dataset &t = *cat.DM_TitAnd_PUIP->T_TITULOS;
+        if (!t.isActive())
+            t.open();
+        // The freed numbers as stored now: the new title takes the smallest.
+        fila(cat.DM_TitAnd_PUIP->T_TITBORRADOS);
+        t.insert(); // number, volume and the defaults of a new title
+        numtit = t.fieldByName("NUMTIT").asInteger();
+        t.fieldByName("NOMTIT").setAsString(titulo);
+        t.fieldByName("NUMAUTORES").setAsInteger(k);
+        for (int i = 0; i < k; ++i)
+            t.fieldByName(QStringLiteral("NOMAUTOR%1").arg(i + 1)).setAsString(autores[i]);
+        for (int i = k; i < kMaxAutores; ++i)
+            t.fieldByName(QStringLiteral("NOMAUTOR%1").arg(i + 1)).setAsString(QString());
+        t.fieldByName("ISBN").setAsString(libro.isbn.trimmed());
+        t.fieldByName("ANOEDI").setAsInteger(libro.anoEdicion);
+        t.fieldByName("NUMEDI").setAsInteger(libro.numEdicion);
+        t.fieldByName("NUMPAGINAS").setAsInteger(libro.numPaginas);
+        t.fieldByName("EDITORIAL").setAsString(libro.editorial.trimmed());
+        t.fieldByName("PROCEDENCIA").setAsString(NormalizarNombre(libro.procedencia));
+        t.fieldByName("UBICACION").setAsString(NormalizarNombre(libro.ubicacion));
+        ponerIdioma(t, idioma);
+        t.fieldByName("PRECIO").setAsFloat(libro.precio > 0 ? libro.precio : 0.0);
+        ponerFecha(t, libro.fechaAlta);
+        ponerUltimaAccion(t, d);
+        ponerNotas(t, libro.notas);
+        const bool conNotas = !t.fieldByName("NOTAS").asString().trimmed().isEmpty();
+        t.post();
+
+        if (!libro.editorial.trimmed().isEmpty())
+            ultimaAccionElemento(c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), libro.editorial.trimmed(), titulo, false, 1);
+        if (!NormalizarNombre(libro.procedencia).isEmpty())
+            sumarUno(c, QStringLiteral("PROCEDLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("PROCEDENCIA"), NormalizarNombre(libro.procedencia));
+        if (!NormalizarNombre(libro.ubicacion).isEmpty())
+            sumarUno(c, QStringLiteral("UBICLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("UBICACION"), NormalizarNombre(libro.ubicacion));
+
+        lib.refresh();
+        lib.first();
+        lib.edit();
+        if (conNotas)
+            sumar(lib, "N_LIBROSWITHNOTAS", 1);
+        for (const char *col : {"N_NUMLASTTIT", "N_VOLUMENES", "N_TITULOS", "N_TOTTIT", "N_LIBROSNOLEIDOS"})
+            sumar(lib, col, 1);
+        if (libro.precio > 0) {
+            lib.fieldByName("N_PRECIOTOTAL").setAsFloat(lib.fieldByName("N_PRECIOTOTAL").asFloat() + libro.precio);
+            sumar(lib, "N_VOLCONPRECIOASIGNADO", 1);
+        }
+        const int volumenes = lib.fieldByName("N_VOLUMENES").asInteger();
+        lib.post();
+
+        for (const QString &a : autores)
+            ultimaAccionElemento(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), a, titulo, false, 1);
+        contarAutoresPorTitulo(cat, k, volumenes);
+    });
+    setCatalogoCambiado(true);
+    return numtit;
+}
+
+int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos)
+{
+    const QString titulo = comprobarTitulo(volumen.titulo);
+    if (volumen.autores.size() != 1 || volumen.autores.first().trimmed().isEmpty())
+        throw std::invalid_argument("a volume has one author");
+    const QString autor = volumen.autores.first().trimmed();
+    comprobarFecha(volumen.fechaAlta);
+    QList<TituloContenido> titulos;
+    QSet<QString> vistos{titulo};
+    for (const TituloContenido &tc : contenidos) {
+        const QString t = comprobarTitulo(tc.titulo);
+        if (vistos.contains(t))
+            throw std::invalid_argument("a title repeated in the volume");
+        vistos.insert(t);
+        titulos.append({t, tc.notas});
+    }
+    if (titulos.size() < 2)
+        throw std::invalid_argument("a volume holds at least two titles");
+    const int n = int(titulos.size());
+    Connection &c = cat.conexion();
+    int numContenedor = 0;
+    enOperacion(c, [&] {
+        const QStringList idioma = idiomaElegido(c, volumen.idioma);
+        Dataset &lib = fila(cat.DM_TitAnd_PUIP->T_LIBGEN);
+        const int ultimo = lib.fieldByName("N_NUMLASTTIT").asInteger();
+        const int numvol = nextVolumeNumber(lib);
+        Dataset &t = *cat.DM_TitAnd_PUIP->T_TITULOS;
+        if (!t.isActive())
+            t.open();
+        // The rows of a volume take the numbers after the last one: a freed number
+        // must not be taken (and lost) by the usual defaults of a new title.
+        struct Restaurar
+        {
+            Dataset &t;
+            std::function<void(Dataset &)> hook;
+            ~Restaurar() { t.afterInsert = hook; }
+        } restaurar{t, t.afterInsert};
+        t.afterInsert = [](Dataset &d) {
+            for (const char *f : {"NOMTIT", "NOMCONTE", "TEMA", "COLECCION", "CLASIFICACION", "GRUPO", "PROCEDENCIA",
+                                  "UBICACION", "EDITORIAL", "NOTAS"})
+                d.fieldByName(f).setAsString(QString());
+            for (int i = 0; i < 7; ++i)
+                d.fieldByName(QStringLiteral("NOMCALIF") + QLatin1String(kSufijosIdioma[i])).setAsString(QString());
+            d.fieldByName("ITEMINDEXCALIF").setAsInteger(8);
+            d.fieldByName("NUMPARRAFOS").setAsInteger(0);
+            d.fieldByName("PRECIO").setAsFloat(0);
+            for (const char *f : {"ISTITSEC", "ISCONTE", "HASTEM", "HASCOL", "HASCLA", "HASGRU"})
+                d.fieldByName(f).setAsString(QStringLiteral("No"));
+            setFlagWords(d, QStringLiteral("HASPARRAF"), false);
+            setFlagWords(d, QStringLiteral("LEIDO"), false);
+            setFlagWords(d, QStringLiteral("HASNOTAS"), false);
+        };
+        const QString editorial = volumen.editorial.trimmed();
+        const QString procedencia = NormalizarNombre(volumen.procedencia);
+        const QString ubicacion = NormalizarNombre(volumen.ubicacion);
+        int conNotas = 0;
+
+        // One row: the container first, then its titles, numbered on from the last number.
+        auto escribir = [&](int i, const QString &nombre, const QString &notas, const Textos &d) {
+            t.insert();
+            t.fieldByName("NUMTIT").setAsInteger(ultimo + 1 + i);
+            t.fieldByName("NUMVOL").setAsInteger(numvol);
+            t.fieldByName("NOMTIT").setAsString(nombre);
+            t.fieldByName("NOMAUTOR1").setAsString(autor);
+            for (int a = 2; a <= kMaxAutores; ++a)
+                t.fieldByName(QStringLiteral("NOMAUTOR%1").arg(a)).setAsString(QString());
+            t.fieldByName("NUMAUTORES").setAsInteger(1);
+            t.fieldByName("EDITORIAL").setAsString(editorial);
+            t.fieldByName("PROCEDENCIA").setAsString(procedencia);
+            t.fieldByName("UBICACION").setAsString(ubicacion);
+            ponerIdioma(t, idioma);
+            ponerFecha(t, volumen.fechaAlta);
+            ponerUltimaAccion(t, d);
+            ponerNotas(t, notas);
+            if (i == 0) {
+                t.fieldByName("ISCONTE").setAsString(QStringLiteral("Si"));
+                t.fieldByName("NUMSUBTIT").setAsInteger(n);
+                t.fieldByName("NOMCONTE").setAsString(QString());
+                t.fieldByName("ISBN").setAsString(volumen.isbn.trimmed());
+                t.fieldByName("ANOEDI").setAsInteger(volumen.anoEdicion);
+                t.fieldByName("NUMEDI").setAsInteger(volumen.numEdicion);
+                t.fieldByName("NUMPAGINAS").setAsInteger(volumen.numPaginas);
+                t.fieldByName("PRECIO").setAsFloat(volumen.precio > 0 ? volumen.precio : 0.0);
+                // A container is read through its titles: its own reading flags stay empty.
+                for (int s = 0; s < 7; ++s)
+                    t.fieldByName(QStringLiteral("LEIDO") + QLatin1String(kSufijosIdioma[s])).setAsString(QString());
+            } else {
+                t.fieldByName("NOMCONTE").setAsString(titulo);
+                t.fieldByName("ISTITSEC").setAsString(QStringLiteral("Si"));
+                t.fieldByName("NUMSUBTIT").setAsInteger(0);
+            }
+            if (!t.fieldByName("NOTAS").asString().trimmed().isEmpty())
+                ++conNotas;
+            t.post();
+        };
+
+        // The description texts of each contained title, then of the whole volume, as AUXGEN held them.
+        QList<Textos> textos;
+        for (int i = 0; i < n; ++i)
+            textos << descripcion(QStringLiteral("Un autor, varios títulos. Contenido en el volumen: ") + titulo,
+                                  QStringLiteral("One author, several titles. Conteined in the volume: ") + titulo);
+        const Textos dVolumen = descripcion(QStringLiteral("Un autor, varios títulos. Contiene %1 títulos.").arg(n),
+                                            QStringLiteral("One author, several titles. Conteins %1 titles.").arg(n));
+        escribirAuxgen(cat, dVolumen);
+        escribir(0, titulo, volumen.notas, dVolumen);
+        numContenedor = ultimo + 1;
+        for (int i = 0; i < n; ++i)
+            escribir(i + 1, titulos[i].titulo, titulos[i].notas, textos[i]);
+
+        if (!editorial.isEmpty())
+            ultimaAccionElemento(c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), editorial, titulo, true, 1);
+        ultimaAccionElemento(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), autor, titulo, true, n);
+        if (!procedencia.isEmpty())
+            sumarUno(c, QStringLiteral("PROCEDLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("PROCEDENCIA"), procedencia);
+        if (!ubicacion.isEmpty())
+            sumarUno(c, QStringLiteral("UBICLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("UBICACION"), ubicacion);
+
+        lib.refresh();
+        lib.first();
+        lib.edit();
+        sumar(lib, "N_NUMLASTTIT", n + 1);
+        sumar(lib, "N_TITULOS", n + 1);
+        sumar(lib, "N_TOTTIT", n);
+        sumar(lib, "N_LIBROSNOLEIDOS", n);
+        sumar(lib, "N_LIBROSWITHNOTAS", conNotas);
+        sumar(lib, "N_VOLUMENES", 1);
+        sumar(lib, "N_CONTENEDOR", 1);
+        sumar(lib, "N_CONTENIDO", n);
+        if (volumen.precio > 0) {
+            lib.fieldByName("N_PRECIOTOTAL").setAsFloat(lib.fieldByName("N_PRECIOTOTAL").asFloat() + volumen.precio);
+            sumar(lib, "N_VOLCONPRECIOASIGNADO", 1);
+        }
+        const int volumenes = lib.fieldByName("N_VOLUMENES").asInteger();
+        lib.post();
+        contarAutoresPorTitulo(cat, 1, volumenes);
+    });
+    setCatalogoCambiado(true);
+    return numContenedor;
+}
+
+ComprobacionAno comprobarAnoEdicion(int ano, int anoActual)
+{
+    if (ano > anoActual)
+        return ComprobacionAno::Futuro;
+    if (ano > 0 && ano < anoActual - 50)
+        return ComprobacionAno::Antiguo;
+    return ComprobacionAno::Valido;
+}
+
+QChar filtrarCaracterIsbn(QChar ch)
+{
+    if (ch == QLatin1Char('x'))
+        return QLatin1Char('X');
+    if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('-') || ch == QLatin1Char('X'))
+        return ch;
+    return QChar();
+}
+
+QString filtrarIsbn(const QString &typed)
+{
+    QString r;
+    for (QChar ch : typed) {
+        const QChar f = filtrarCaracterIsbn(ch);
+        if (!f.isNull())
+            r += f;
+    }
+    return r;
+}
+
+int tituloExistente(Catalogue &cat, const QString &titulo)
+{
+    const QString t = NormalizarNombre(titulo);
+    if (t.isEmpty())
+        return 0;
+    Connection &c = cat.conexion();
+    ReadScope rs(c);
+    QSqlQuery q = ejecutar(c, QStringLiteral("SELECT FIRST 1 NUMTIT, NOMTIT FROM TITULOS WHERE NOMTIT = ?"), {t});
+    // The engine ignores trailing blanks in comparisons; the title must match exactly.
+    while (q.next())
+        if (q.value(1).toString() == t)
+            return q.value(0).toInt();
+    return 0;
+}
+
+} // namespace tomeo
