@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Dataset.h"
+#include "maintenance/U_ElementosRepVac.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,107 +13,16 @@
 
 namespace tomeo {
 
-namespace {
-
-const char *const kCtxAviso = "tomeo::AvisoElemento";
-
-struct TextosAviso
-{
-    const char *kind;
-    const char *captionR, *noun, *explicR;
-    const char *captionV, *explicV;
-    const char *captionD, *explicD;
-};
-
-// Texts of the refusals by element kind.
-const TextosAviso kAvisos[] = {
-    {"Libros", nullptr, nullptr, nullptr,
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Libros - Título de libro vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el título de un libro en blanco"), nullptr, nullptr},
-    {"Temas", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Temas - Tema repetido"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "El tema"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos temas con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Temas - Nombre de tema vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de un tema en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Temas - Tema asignado a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede borrar un tema que esté asignado a libros")},
-    {"Colecciones", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Colecciones - Colección repetida"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "La colección"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos colecciones con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Colecciones - Nombre de colección vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de una colección en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Colecciones - Colección asignada a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede borrar una colección que esté asignada a libros")},
-    {"Clasificaciones", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Clasificaciones - Clasificación repetida"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "La clasificación"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos clasificaciones con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Clasificaciones - Nombre de clasificación vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de una clasificación en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Clasificaciones - Clasificación asignada a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede borrar una clasificación que esté asignada a libros")},
-    {"Grupos", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Grupos - Grupo repetido"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "El grupo"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos grupos con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Grupos - Nombre de grupo vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de un grupo en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Grupos - Grupo asignado a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede borrar un grupo que tenga libros asignados")},
-    {"Autores", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Autores - Autor repetido"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "El autor"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos autores con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Autores - Nombre de autor vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de un autor en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Autores - Autor asignado a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Un autor no puede ser borrado si tiene libros en la biblioteca")},
-    {"Editoriales", QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Editoriales - Editorial repetida"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "La editorial"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se pueden guardar dos editoriales con el mismo nombre."),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Editoriales - Nombre de editorial vacío"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede grabar el nombre de una editorial en blanco"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "Editoriales - Editorial asignada a libros"),
-     QT_TRANSLATE_NOOP("tomeo::AvisoElemento", "No se puede eliminar una editorial que esté asignada a libros")},
-};
-
-QString tra(const char *s) { return s ? QCoreApplication::translate(kCtxAviso, s) : QString(); }
-
-} // namespace
-
 void avisoElemento(QWidget *parent, const QString &kind, const QString &code, const QString &name, int cuenta,
                    const QString &contenedor)
 {
-    const QString cabecera = QCoreApplication::translate("tomeo::AvisoElemento", "¡Operación no permitida!");
-    QString caption;
-    QStringList lineas{cabecera};
-    if (code == QLatin1String("TitSec")) {
-        caption = QCoreApplication::translate("tomeo::AvisoElemento", "Libros - Título con volúmen compartido");
-        lineas << QCoreApplication::translate("tomeo::AvisoElemento", "No se puede eliminar un título que comparta volúmen con otros títulos")
-               << QCoreApplication::translate("tomeo::AvisoElemento", "El título") + QLatin1Char(' ') + name.trimmed()
-               << QCoreApplication::translate("tomeo::AvisoElemento", "Está contenido en el volúmen") + QLatin1Char(' ') + contenedor.trimmed()
-               << QCoreApplication::translate("tomeo::AvisoElemento", "Sólo puede ser eliminado el volúmen que lo contiene");
-    } else {
-        const TextosAviso *t = nullptr;
-        for (const TextosAviso &a : kAvisos)
-            if (kind == QLatin1String(a.kind))
-                t = &a;
-        if (!t)
-            return;
-        if (code == QLatin1String("R")) {
-            caption = tra(t->captionR);
-            lineas << tra(t->noun) << name.trimmed() << QCoreApplication::translate("tomeo::AvisoElemento", "Ya existe") << tra(t->explicR);
-        } else if (code == QLatin1String("V")) {
-            caption = tra(t->captionV);
-            lineas << tra(t->explicV);
-        } else if (code == QLatin1String("D")) {
-            caption = tra(t->captionD);
-            lineas << tra(t->explicD)
-                   << QCoreApplication::translate("tomeo::AvisoElemento", "Existen ") + QString::number(cuenta)
-                          + QCoreApplication::translate("tomeo::AvisoElemento", " libros de")
-                   << name.trimmed();
-        } else {
-            return;
-        }
-    }
-    ui::information(parent, caption, lineas.join(QLatin1Char('\n')));
+    DatosAvisoElemento d;
+    d.tipo = kind;
+    d.nombre = name;
+    d.situacion = code;
+    d.cuenta = cuenta;
+    d.contenedor = contenedor;
+    MostrarElementoNoPermitido(parent, d);
 }
 
 QString textoNoDisponible()

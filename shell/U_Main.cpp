@@ -11,6 +11,7 @@
 #include "catalogue_db/Numbering.h"
 #include "catalogue_db/U_Ajustes.h"
 #include "languages/Idioma.h"
+#include "statistics/Estadisticas.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -32,6 +33,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tomeo {
@@ -319,7 +323,16 @@ QWidget *TF_Main::construirPanelLibros()
     v->addLayout(mid, 1);
 
     Label_InfoLib = nuevaEtiqueta("Label_InfoLib", page);
-    v->addWidget(Label_InfoLib);
+    Image_TitSec = new QLabel(page);
+    Image_TitSec->setObjectName("Image_TitSec");
+    Image_TitSec->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16));
+    Image_TitSec->hide();
+    {
+        auto *fila = new QHBoxLayout;
+        fila->addWidget(Image_TitSec);
+        fila->addWidget(Label_InfoLib, 1);
+        v->addLayout(fila);
+    }
 
     auto *filtros = new QHBoxLayout;
     static const char *const fn[] = {"sBtnTitLeidos", "sBtnTitNoLeidos", "sBtnTitConNotas", "sBtnTitConPar"};
@@ -382,6 +395,25 @@ QWidget *TF_Main::construirPanelElemento(PanelElemento &p)
         Paneles[ik(k)].grid->setFocus();
     });
 
+    // Two toggles enlarge either grid over the detail area and back.
+    auto *toggles = new QHBoxLayout;
+    p.ampliar = new QToolButton(p.page);
+    p.ampliar->setObjectName(QStringLiteral("SB_AmpliarGrid") + a);
+    p.ampliarTitulos = new QToolButton(p.page);
+    p.ampliarTitulos->setObjectName(QStringLiteral("SB_AmpliarGridTit") + a);
+    for (QToolButton *b : {p.ampliar, p.ampliarTitulos}) {
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    }
+    toggles->addWidget(p.ampliar);
+    toggles->addStretch(3);
+    toggles->addWidget(p.ampliarTitulos);
+    toggles->addStretch(2);
+    v->addLayout(toggles);
+    connect(p.ampliar, &QToolButton::toggled, this, [this, k](bool on) { ampliarGrid(Paneles[ik(k)], on ? 1 : 0); });
+    connect(p.ampliarTitulos, &QToolButton::toggled, this, [this, k](bool on) { ampliarGrid(Paneles[ik(k)], on ? 2 : 0); });
+
     auto *grids = new QHBoxLayout;
     p.grid = nuevoGrid(QStringLiteral("DBGrid_") + pl, p.page);
     p.gridTitulos = nuevoGrid(QStringLiteral("DBGrid_%1Titulos").arg(pl), p.page);
@@ -391,17 +423,20 @@ QWidget *TF_Main::construirPanelElemento(PanelElemento &p)
     p.linea = nuevaEtiqueta(QStringLiteral("Label_Linea") + a, p.page);
     v->addWidget(p.linea);
 
-    auto *det = new QGridLayout;
+    p.detalle = new QWidget(p.page);
+    p.detalle->setObjectName(QStringLiteral("Panel_Detalle") + a);
+    auto *det = new QGridLayout(p.detalle);
+    det->setContentsMargins(0, 0, 0, 0);
     QLabel **labels[] = {&p.nombre, &p.fecha, &p.notas, &p.titNombre, &p.titNumAutores, &p.titAutores,
                          &p.titConte, &p.titEditorial, &p.titTema, &p.titColeccion, &p.titClasificacion, &p.titGrupo};
     int i = 0;
     for (QLabel **l : labels) {
-        *l = nuevaEtiqueta(QStringLiteral("DBText_%1%2").arg(a).arg(i), p.page);
-        det->addWidget(new QLabel(p.page), i % 6, (i / 6) * 2);
+        *l = nuevaEtiqueta(QStringLiteral("DBText_%1%2").arg(a).arg(i), p.detalle);
+        det->addWidget(new QLabel(p.detalle), i % 6, (i / 6) * 2);
         det->addWidget(*l, i % 6, (i / 6) * 2 + 1);
         ++i;
     }
-    v->addLayout(det);
+    v->addWidget(p.detalle);
 
     auto *bot = new QHBoxLayout;
     p.irTitulo = nuevoBoton(QStringLiteral("sBB_IrTit") + a, p.page);
@@ -474,6 +509,17 @@ QWidget *TF_Main::construirPanelLibreria()
         orden = filaRadios(QString::fromLatin1(oname), kOrdenesProcedencias, w, l);
         grid = nuevoGrid(QString::fromLatin1(gname), w);
         l->addWidget(grid, 1);
+        auto *botones = new QHBoxLayout;
+        const QString pre = QString::fromLatin1(gname).endsWith(QLatin1String("Procedencias")) ? QStringLiteral("sSBPro")
+                                                                                              : QStringLiteral("sSBUbi");
+        for (const char *suf : {"Add", "Modif", "Del"}) {
+            QPushButton *b = nuevoBoton(pre + QLatin1String(suf), w);
+            botones->addWidget(b);
+            // Their windows come with the reference lists' own editing.
+            connect(b, &QPushButton::clicked, this, &TF_Main::noDisponible);
+        }
+        botones->addStretch(1);
+        l->addLayout(botones);
         tabs->addTab(w, QString());
         connect(orden, &QButtonGroup::idClicked, this, [this, cambiar](int id) {
             if (m_listas)
@@ -482,6 +528,12 @@ QWidget *TF_Main::construirPanelLibreria()
     };
     lista(DBGrid_Procedencias, sRadioGOrdProc, "DBGrid_Procedencias", "sRadioGOrdProc", &ListasEntorno::setOrdenProcedencias);
     lista(DBGrid_Ubicaciones, sRadioGOrdUbic, "DBGrid_Ubicaciones", "sRadioGOrdUbic", &ListasEntorno::setOrdenUbicaciones);
+    sSBProAdd = findChild<QPushButton *>("sSBProAdd");
+    sSBProModif = findChild<QPushButton *>("sSBProModif");
+    sSBProDel = findChild<QPushButton *>("sSBProDel");
+    sSBUbiAdd = findChild<QPushButton *>("sSBUbiAdd");
+    sSBUbiModif = findChild<QPushButton *>("sSBUbiModif");
+    sSBUbiDel = findChild<QPushButton *>("sSBUbiDel");
     Stack_Libreria->addWidget(tabs);
 
     // Global data: one button per environment.
@@ -728,6 +780,7 @@ void TF_Main::refrescarPaneles()
     }
     refrescarFiltro();
     refrescarLibreria();
+    habilitarListasLibreria();
 }
 
 void TF_Main::refrescarCaptions()
@@ -786,6 +839,7 @@ void TF_Main::refrescarLibro()
         Label_InfoLib->setText(tr("El título %1 está contenido en: %2").arg(titulo, f("NOMCONTE")));
     else
         Label_InfoLib->clear();
+    Image_TitSec->setVisible(sec);
 
     // Go-to buttons by what the book carries.
     const int subtit = hay ? q.fieldByName("NUMSUBTIT").asInteger() : 0;
@@ -984,7 +1038,7 @@ void TF_Main::refrescarLibreria()
     for (int i = 0; i < 8; ++i)
         n[i] = hayLib ? lib.fieldByName(QLatin1String(cuentas[i])).asInteger() : 0;
     if (conCalif && RadioGOrdCalifGlobales->checkedId() == 1)
-        std::stable_sort(orden.begin(), orden.end(), [&n](int a, int b) { return n[a] > n[b]; });
+        orden = OrdenarCalificaciones(n);
     for (int fila = 0; fila < 8; ++fila) {
         const int r = orden[fila];
         FilasCalif[fila][0]->setText(nombres[r]);
@@ -1178,10 +1232,12 @@ void TF_Main::retextoElemento(PanelElemento &p)
             p.irA[i]->setText(ir[i]);
     p.irTitulo->setText(tr("Ir a título"));
     p.listaAutores->setText(tr("Lista de autores"));
+    p.ampliar->setToolTip(tr("Ampliar la lista"));
+    p.ampliarTitulos->setToolTip(tr("Ampliar la lista de títulos"));
     const QString det[] = {tr("Nombre:"), tr("Último contacto:"), tr("Notas:"), tr("Título:"), tr("Nº de autores:"),
                            tr("Autores:"), tr("Contenido en:"), tr("Editorial:"), tr("Tema:"), tr("Colección:"),
                            tr("Clasificación:"), tr("Grupo:")};
-    if (auto *g = qobject_cast<QGridLayout *>(p.nombre->parentWidget()->layout()->itemAt(4)->layout())) {
+    if (auto *g = qobject_cast<QGridLayout *>(p.detalle->layout())) {
         for (int i = 0; i < 12; ++i)
             if (QLayoutItem *it = g->itemAtPosition(i % 6, (i / 6) * 2))
                 if (auto *l = qobject_cast<QLabel *>(it->widget()))
@@ -1219,6 +1275,12 @@ void TF_Main::retextoLibreria()
     }
     textosRadios(RadioGOrdCalifGlobales, {tr("Calificación     "), tr("Número de títulos")});
     textosRadios(sRadioGOrdProc, {tr("Por nombre"), tr("Por número de libros")});
+    for (QPushButton *b : {sSBProAdd, sSBUbiAdd})
+        b->setText(tr("Añadir"));
+    for (QPushButton *b : {sSBProModif, sSBUbiModif})
+        b->setText(tr("Modificar"));
+    for (QPushButton *b : {sSBProDel, sSBUbiDel})
+        b->setText(tr("Eliminar"));
     textosRadios(sRadioGOrdUbic, {tr("Por nombre"), tr("Por número de libros")});
     textosRadios(sRadioGOrdPaises, {tr("Por nombre"), tr("Por número de autores"), tr("Por número de editoriales")});
     textosRadios(sRadioGMostrarPaises, {tr("Todos"), tr("Con autores"), tr("Con editoriales"), tr("Con autores y editoriales")});
@@ -1312,6 +1374,7 @@ void TF_Main::FormShow()
         ui::critical(this, QStringLiteral("Tomeo"), e.message());
     }
     cargarListaLibros();
+    estadisticasDeInicio();
     m_cat.DM_TitAnd_PUIP->mainShown = true;
     aplicarAjustesVentana();
     abrirEntorno(static_cast<Entorno>(qBound(0, m_ajustes.inicio, kNumEntornos - 1)));
@@ -1325,18 +1388,108 @@ void TF_Main::FormShow()
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
 }
 
-// The toolbar buttons are right-aligned, mirrored when the bar is on the right.
+// The strip's buttons sit at fixed shares of the window width, measured from the
+// right edge; the order is mirrored when the environment bar is on the right.
 void TF_Main::colocarBotones()
 {
-    ToolBar_Main->clear();
-    auto *hueco = new QWidget(ToolBar_Main);
-    hueco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ToolBar_Main->addWidget(hueco);
-    QList<QAction *> orden = {sSB_Backup, sSB_Reparar, sSB_Ajustes, sSB_Agenda, sSB_Borrados,
-                              sSB_Info, sSB_About, sSB_Ayuda, sSB_Salir};
-    if (m_ajustes.alineacion == 1)
-        std::reverse(orden.begin(), orden.end());
-    ToolBar_Main->addActions(orden);
+    if (!m_strip) {
+        m_strip = new QWidget(ToolBar_Main);
+        m_strip->setObjectName("Panel_Strip");
+        m_strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        for (QAction *a : {sSB_Backup, sSB_Reparar, sSB_Ajustes, sSB_Agenda, sSB_Borrados, sSB_Info, sSB_About,
+                           sSB_Ayuda, sSB_Salir}) {
+            auto *b = new QToolButton(m_strip);
+            b->setObjectName(a->objectName() + QStringLiteral("_Btn"));
+            b->setDefaultAction(a);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setAutoRaise(true);
+            m_botonesStrip << b;
+        }
+        m_strip->setFixedHeight(m_botonesStrip.first()->sizeHint().height() + 4);
+        ToolBar_Main->addWidget(m_strip);
+    }
+    situarBotones();
+}
+
+void TF_Main::situarBotones()
+{
+    if (!m_strip)
+        return;
+    // Backup, checker, settings, notebook, history, info, about, help, exit.
+    static const int izquierda[9] = {64, 57, 50, 43, 36, 29, 22, 15, 7};
+    static const int derecha[9] = {42, 49, 56, 63, 70, 77, 84, 91, 99};
+    const int w = width();
+    const int x0 = m_strip->mapTo(this, QPoint(0, 0)).x();
+    const bool barraDerecha = m_ajustes.alineacion == 1;
+    for (int i = 0; i < m_botonesStrip.size(); ++i) {
+        QToolButton *b = m_botonesStrip[i];
+        const int p = barraDerecha ? derecha[i] : izquierda[i];
+        const int bw = b->sizeHint().width();
+        const int x = qBound(0, w - w * p / 100 - x0, qMax(0, m_strip->width() - bw));
+        b->setGeometry(x, 2, bw, b->sizeHint().height());
+    }
+}
+
+// The environment bar is as high as the window less the strip and the
+// information panel.
+void TF_Main::alturaBarra()
+{
+    const int h = height() - (statusBar()->isVisible() ? 125 : 95);
+    ToolBox_Entornos->setFixedHeight(qMax(200, h));
+}
+
+void TF_Main::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    alturaBarra();
+    situarBotones();
+}
+
+void TF_Main::ampliarGrid(PanelElemento &p, int cual)
+{
+    const QSignalBlocker b1(p.ampliar), b2(p.ampliarTitulos);
+    p.ampliar->setChecked(cual == 1);
+    p.ampliarTitulos->setChecked(cual == 2);
+    p.grid->setVisible(cual != 2);
+    p.gridTitulos->setVisible(cual != 1);
+    p.detalle->setVisible(cual == 0);
+    p.linea->setVisible(cual == 0);
+    for (QToolButton *t : {p.ampliar, p.ampliarTitulos})
+        t->setIcon(style()->standardIcon(t->isChecked() ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+}
+
+// At the first show: the figures of origins, locations and the element kinds,
+// and the display patterns of the statistics.
+void TF_Main::estadisticasDeInicio()
+{
+    QString error;
+    const bool ok = runOperation(m_cat.conexion(), [this] {
+        RecalcularProcedencias(m_cat);
+        RecalcularUbicaciones(m_cat);
+        for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+            RecalcularDatosElementos(m_cat, k);
+    }, &error);
+    if (!ok)
+        ui::critical(this, QStringLiteral("Tomeo"), error);
+    AplicarFormatosEstadisticas(m_cat);
+    habilitarListasLibreria();
+}
+
+// Modify, delete and the order choice of origins and locations need a row.
+void TF_Main::habilitarListasLibreria()
+{
+    Dataset &lib = *m_cat.DM_TitAnd_PUIP->T_LIBGEN;
+    lib.first();
+    const bool pro = lib.recordCount() > 0 && lib.fieldByName("N_PROCEDENCIAS").asInteger() > 0;
+    const bool ubi = lib.recordCount() > 0 && lib.fieldByName("N_UBICACIONES").asInteger() > 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{sSBProModif, sSBProDel})
+        w->setEnabled(pro);
+    for (QAbstractButton *b : sRadioGOrdProc->buttons())
+        b->setEnabled(pro);
+    for (QWidget *w : std::initializer_list<QWidget *>{sSBUbiModif, sSBUbiDel})
+        w->setEnabled(ubi);
+    for (QAbstractButton *b : sRadioGOrdUbic->buttons())
+        b->setEnabled(ubi);
 }
 
 void TF_Main::aplicarAjustesVentana()
@@ -1348,8 +1501,9 @@ void TF_Main::aplicarAjustesVentana()
         setMaximumSize(s->size());
     auto *lay = static_cast<QHBoxLayout *>(m_central->layout());
     lay->removeWidget(ToolBox_Entornos);
-    lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos);
+    lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos, 0, Qt::AlignTop);
     colocarBotones();
+    alturaBarra();
     aplicarColumnas();
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolBar;
+class QToolButton;
 class QToolBox;
 class QTableView;
 class QWidget;
@@ -45,6 +46,9 @@ struct PanelElemento
     std::array<QPushButton *, 6> irA{}; // to the title's element of each kind (null for the panel's own kind)
     QPushButton *listaAutores = nullptr; // sBB_ListAut_Tem …
     QLabel *web = nullptr, *email = nullptr; // authors and editorials only
+    QWidget *detalle = nullptr;               // the data of the element and of its title
+    QToolButton *ampliar = nullptr;           // enlarges the element grid over the detail area
+    QToolButton *ampliarTitulos = nullptr;    // enlarges the titles grid
 };
 
 // The main window: a toolbar strip, the environment bar with one toolbar per
@@ -150,6 +154,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void FormShow();
@@ -163,6 +168,11 @@ private:
     void aplicarAjustesVentana();
     void construirBarra();
     void colocarBotones();
+    void situarBotones();  // the strip buttons at their shares of the width
+    void alturaBarra();    // the environment bar's height follows the window's
+    void ampliarGrid(PanelElemento &p, int cual); // 0 none, 1 elements, 2 titles
+    void estadisticasDeInicio();
+    void habilitarListasLibreria();
     QWidget *construirPanelLibros();
     QWidget *construirPanelElemento(PanelElemento &p);
     QWidget *construirPanelLibreria();
@@ -193,6 +203,12 @@ private:
     QString m_lineaPrevia;                     // the information line before the hover
     bool m_sobreBoton = false;
     EstadoAplicado m_ajustes;
+    QWidget *m_strip = nullptr;                     // the toolbar strip's buttons are placed on it
+    QList<QToolButton *> m_botonesStrip;
+    QLabel *Image_TitSec = nullptr;                 // marker of a contained title
+public:
+    QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr;
+    QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr;
 };
 
 } // namespace tomeo
