@@ -2,221 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>tomeo::AvisoElemento</name>
-    <message>
-        <source>Libros - Título de libro vacío</source>
-        <translation>Books - Empty title of book</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el título de un libro en blanco</source>
-        <translation>You cannot save any empty name of title</translation>
-    </message>
-    <message>
-        <source>Temas - Tema repetido</source>
-        <translation>Subjects - Existing subject</translation>
-    </message>
-    <message>
-        <source>El tema</source>
-        <translation>The subject</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos temas con el mismo nombre.</source>
-        <translation>Two subjects with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Temas - Nombre de tema vacío</source>
-        <translation>Subjects - Empty name of subject</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de un tema en blanco</source>
-        <translation>You cannot save any empty name of subjects</translation>
-    </message>
-    <message>
-        <source>Temas - Tema asignado a libros</source>
-        <translation>Subjects - Subject assigned to books</translation>
-    </message>
-    <message>
-        <source>No se puede borrar un tema que esté asignado a libros</source>
-        <translation>A subject cannot be eliminated if has assigned books in the library</translation>
-    </message>
-    <message>
-        <source>Colecciones - Colección repetida</source>
-        <translation>Collections - Existing collection</translation>
-    </message>
-    <message>
-        <source>La colección</source>
-        <translation>The collection</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos colecciones con el mismo nombre.</source>
-        <translation>Two collections with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Colecciones - Nombre de colección vacío</source>
-        <translation>Collections - Empty name of collection</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de una colección en blanco</source>
-        <translation>You cannot save any empty name of collection</translation>
-    </message>
-    <message>
-        <source>Colecciones - Colección asignada a libros</source>
-        <translation>Collections - Collection assigned to books</translation>
-    </message>
-    <message>
-        <source>No se puede borrar una colección que esté asignada a libros</source>
-        <translation>A collection cannot be eliminated if has assigned books in the library</translation>
-    </message>
-    <message>
-        <source>Clasificaciones - Clasificación repetida</source>
-        <translation>Classifications - Existing classification</translation>
-    </message>
-    <message>
-        <source>La clasificación</source>
-        <translation>The Classification</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos clasificaciones con el mismo nombre.</source>
-        <translation>Two classifications with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Clasificaciones - Nombre de clasificación vacío</source>
-        <translation>Classifications - Empty name of classification</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de una clasificación en blanco</source>
-        <translation>You cannot save any empty name of classification</translation>
-    </message>
-    <message>
-        <source>Clasificaciones - Clasificación asignada a libros</source>
-        <translation>Classifications - Classification assigned to books</translation>
-    </message>
-    <message>
-        <source>No se puede borrar una clasificación que esté asignada a libros</source>
-        <translation>A classification cannot be eliminated if has assigned books in the library</translation>
-    </message>
-    <message>
-        <source>Grupos - Grupo repetido</source>
-        <translation>Groups - Existing subject</translation>
-    </message>
-    <message>
-        <source>El grupo</source>
-        <translation>The group</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos grupos con el mismo nombre.</source>
-        <translation>Two groups with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Grupos - Nombre de grupo vacío</source>
-        <translation>Groups - Empty name of group</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de un grupo en blanco</source>
-        <translation>You cannot save any empty name of group</translation>
-    </message>
-    <message>
-        <source>Grupos - Grupo asignado a libros</source>
-        <translation>Groups - Groups assigned to books</translation>
-    </message>
-    <message>
-        <source>No se puede borrar un grupo que tenga libros asignados</source>
-        <translation>A group cannot be eliminated if has assigned books in the library</translation>
-    </message>
-    <message>
-        <source>Autores - Autor repetido</source>
-        <translation>Authors - Existing author</translation>
-    </message>
-    <message>
-        <source>El autor</source>
-        <translation>The Author</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos autores con el mismo nombre.</source>
-        <translation>Two authors with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Autores - Nombre de autor vacío</source>
-        <translation>Authors - Empty name of author</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de un autor en blanco</source>
-        <translation>You cannot save any empty name of author</translation>
-    </message>
-    <message>
-        <source>Autores - Autor asignado a libros</source>
-        <translation>Authors - Author assigned to books</translation>
-    </message>
-    <message>
-        <source>Un autor no puede ser borrado si tiene libros en la biblioteca</source>
-        <translation>An author cannot be eliminated if has books in the library</translation>
-    </message>
-    <message>
-        <source>Editoriales - Editorial repetida</source>
-        <translation>Editorials - Existing editorial</translation>
-    </message>
-    <message>
-        <source>La editorial</source>
-        <translation>The editorial</translation>
-    </message>
-    <message>
-        <source>No se pueden guardar dos editoriales con el mismo nombre.</source>
-        <translation>Two editorials with the same name cannot be save.</translation>
-    </message>
-    <message>
-        <source>Editoriales - Nombre de editorial vacío</source>
-        <translation>Editorials - Empty name of editorial</translation>
-    </message>
-    <message>
-        <source>No se puede grabar el nombre de una editorial en blanco</source>
-        <translation>You cannot save any empty name of editorial</translation>
-    </message>
-    <message>
-        <source>Editoriales - Editorial asignada a libros</source>
-        <translation>Editorials - Editorial assigned to books</translation>
-    </message>
-    <message>
-        <source>No se puede eliminar una editorial que esté asignada a libros</source>
-        <translation>You cannot eliminate an editorial that is assigned to books</translation>
-    </message>
-    <message>
-        <source>¡Operación no permitida!</source>
-        <translation> ¡ Operation nonallowed ! </translation>
-    </message>
-    <message>
-        <source>Libros - Título con volúmen compartido</source>
-        <translation>Books - Title with shared volume</translation>
-    </message>
-    <message>
-        <source>No se puede eliminar un título que comparta volúmen con otros títulos</source>
-        <translation>A title cannot be eliminated if shares volume with other titles</translation>
-    </message>
-    <message>
-        <source>El título</source>
-        <translation>The title</translation>
-    </message>
-    <message>
-        <source>Está contenido en el volúmen</source>
-        <translation>Is contained in the volume</translation>
-    </message>
-    <message>
-        <source>Sólo puede ser eliminado el volúmen que lo contiene</source>
-        <translation>Only can be eliminated the volume that contains it</translation>
-    </message>
-    <message>
-        <source>Ya existe</source>
-        <translation>Already exists</translation>
-    </message>
-    <message>
-        <source>Existen </source>
-        <translation>There are </translation>
-    </message>
-    <message>
-        <source> libros de</source>
-        <translation> books of</translation>
-    </message>
-</context>
-<context>
     <name>tomeo::FrameBase</name>
     <message>
         <source>Esta ventana todavía no está disponible en esta versión de Tomeo.</source>
@@ -1128,22 +913,6 @@
         <translation>Countries:</translation>
     </message>
     <message>
-        <source>Temas</source>
-        <translation>Subjects</translation>
-    </message>
-    <message>
-        <source>Colecciones</source>
-        <translation>Collections</translation>
-    </message>
-    <message>
-        <source>Clasificaciones</source>
-        <translation>Classifications</translation>
-    </message>
-    <message>
-        <source>Grupos</source>
-        <translation>Groups</translation>
-    </message>
-    <message>
         <source>Procedencia</source>
         <translation>Origin</translation>
     </message>
@@ -1314,6 +1083,30 @@
     <message>
         <source>Número de títulos</source>
         <translation>Number of titles</translation>
+    </message>
+    <message>
+        <source>Ver antologías</source>
+        <translation>See anthologies</translation>
+    </message>
+    <message>
+        <source>Ampliar la lista</source>
+        <translation>Enlarge the list</translation>
+    </message>
+    <message>
+        <source>Ampliar la lista de títulos</source>
+        <translation>Enlarge the list of titles</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "U_FrameLib.h"
 #include "U_FrameTem.h"
 #include "U_Main.h"
+#include "titles/U_AddTitLib.h"
+#include "titles/U_VerAntologias.h"
 
 namespace tomeo {
 
@@ -49,6 +51,16 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
     if (!f)
         return new QWidget(parent);
     enlazar(main, f->enlaces);
+    if (e == Entorno::Libros) {
+        f->acciones.insert(QStringLiteral("sSBTitNew"), [&main, &cat] {
+            abrirAltaLibros(&main, cat, main.listas());
+            main.enfocarLibros();
+        });
+        f->acciones.insert(QStringLiteral("sSBTitVerAnt"), [&main, &cat] {
+            abrirAntologias(&main, cat, main.listas());
+            main.enfocarLibros();
+        });
+    }
     f->refrescar();
     return f;
 }

@@ -12,6 +12,9 @@
 #include "catalogue_db/U_Ajustes.h"
 #include "languages/Idioma.h"
 #include "statistics/Estadisticas.h"
+#include "statistics/PanelesEstadisticas.h"
+#include "maintenance/U_DoctorTomeo.h"
+#include "titles/U_VerAntologias.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -204,8 +207,12 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
         w.exec();
     });
     connect(sSB_Ajustes, &QAction::triggered, this, &TF_Main::sSB_AjustesClick);
-    for (QAction *a : {sSB_Backup, sSB_Reparar, sSB_Borrados, sSB_Agenda})
+    for (QAction *a : {sSB_Backup, sSB_Borrados, sSB_Agenda})
         connect(a, &QAction::triggered, this, &TF_Main::noDisponible);
+    connect(sSB_Reparar, &QAction::triggered, this, [this] {
+        abrirDoctorTomeo(this, m_cat);
+        refrescarPaneles();
+    });
     connect(sSB_Info, &QAction::triggered, this, [this] {
         TF_Info w(this);
         w.exec();
@@ -316,8 +323,14 @@ QWidget *TF_Main::construirPanelLibros()
         connect(b, &QPushButton::clicked, this, [this, k] { irAElemento(k); });
     }
     sBB_ListAut_Tit = nuevoBoton("sBB_ListAut_Tit", datos);
+    SB_LibTit_VerAnt = nuevoBoton("SB_LibTit_VerAnt", datos);
+    connect(SB_LibTit_VerAnt, &QPushButton::clicked, this, [this] {
+        abrirAntologias(this, m_cat, m_listas);
+        enfocarLibros();
+    });
     connect(sBB_ListAut_Tit, &QPushButton::clicked, this, &TF_Main::noDisponible);
     botones->addWidget(sBB_ListAut_Tit, 2, 0, 1, 3);
+    botones->addWidget(SB_LibTit_VerAnt, 3, 0, 1, 3);
     form->addRow(botones);
     mid->addWidget(datos, 2);
     v->addLayout(mid, 1);
@@ -499,7 +512,9 @@ QWidget *TF_Main::construirPanelLibreria()
             califs->addWidget(FilasCalif[i][c], i, c);
         }
     ev->addLayout(califs);
-    ev->addStretch(1);
+    PanelEco = new PanelEconomia(m_cat, eco);
+    PanelEco->setObjectName("PanelEconomia");
+    ev->addWidget(PanelEco, 1);
     tabs->addTab(eco, QString());
     connect(RadioGOrdCalifGlobales, &QButtonGroup::idClicked, this, [this] { refrescarLibreria(); });
     auto lista = [this, tabs](QTableView *&grid, QButtonGroup *&orden, const char *gname, const char *oname,
@@ -536,23 +551,10 @@ QWidget *TF_Main::construirPanelLibreria()
     sSBUbiDel = findChild<QPushButton *>("sSBUbiDel");
     Stack_Libreria->addWidget(tabs);
 
-    // Global data: one button per environment.
-    auto *glob = new QWidget(Stack_Libreria);
-    auto *gv = new QVBoxLayout(glob);
-    auto *gb = new QHBoxLayout;
-    for (int i = 0; i < int(BtnGlobales.size()); ++i) {
-        BtnGlobales[i] = nuevoBoton(QStringLiteral("sBtnGlobal%1").arg(i), glob);
-        gb->addWidget(BtnGlobales[i]);
-        connect(BtnGlobales[i], &QPushButton::clicked, this, [this, i] {
-            for (int j = 0; j < int(BtnGlobales.size()); ++j)
-                BtnGlobales[j]->setEnabled(j != i);
-            refrescarLibreria();
-        });
-    }
-    gv->addLayout(gb);
-    Label_Globales = nuevaEtiqueta("Label_Globales", glob);
-    gv->addWidget(Label_Globales, 1);
-    Stack_Libreria->addWidget(glob);
+    // Global data: one button per environment, each showing its statistics.
+    PanelGlobales = new PanelDatosGlobales(m_cat, Stack_Libreria);
+    PanelGlobales->setObjectName("PanelDatosGlobales");
+    Stack_Libreria->addWidget(PanelGlobales);
 
     // Countries and languages, each with its order and show choices.
     auto referencia = [this](QTableView *&grid, QButtonGroup *&orden, QButtonGroup *&mostrar, const char *gname,
@@ -564,7 +566,13 @@ QWidget *TF_Main::construirPanelLibreria()
         mostrar = filaRadios(QString::fromLatin1(mname), nMostrar, w, l);
         orden = filaRadios(QString::fromLatin1(oname), nOrden, w, l);
         grid = nuevoGrid(QString::fromLatin1(gname), w);
-        l->addWidget(grid, 1);
+        auto *fila = new QHBoxLayout;
+        fila->addWidget(grid, 1);
+        PanelCifras *cifras = QString::fromLatin1(gname).endsWith(QLatin1String("Paises"))
+                                  ? static_cast<PanelCifras *>(PanelPai = new PanelPaises(m_cat, w))
+                                  : static_cast<PanelCifras *>(PanelIdi = new PanelIdiomas(m_cat, w));
+        fila->addWidget(cifras, 1);
+        l->addLayout(fila, 1);
         Stack_Libreria->addWidget(w);
         connect(orden, &QButtonGroup::idClicked, this, [this, cambiarOrden](int id) {
             if (m_listas)
@@ -751,6 +759,13 @@ void TF_Main::mostrarPaginaLibreria(int pagina)
     retextoLibreria();
 }
 
+void TF_Main::enfocarLibros()
+{
+    if (m_entorno == Entorno::Libros)
+        DBGrid_Lib->setFocus();
+    refrescarPaneles();
+}
+
 int TF_Main::resultadoBusquedaElemento(ElementKind) const
 {
     return -1; // the element environments have no advanced search yet
@@ -829,6 +844,11 @@ void TF_Main::refrescarLibro()
         DatosLib[i]->setText(textos[i]);
     DatosLib[15]->setToolTip(f("NOTAS"));
     sBB_ListAut_Tit->setEnabled(hay && q.fieldByName("NUMAUTORES").asInteger() >= 4);
+    {
+        Dataset &lib = *m_cat.DM_TitAnd_PUIP->T_LIBGEN;
+        lib.first();
+        SB_LibTit_VerAnt->setEnabled(lib.recordCount() > 0 && lib.fieldByName("N_CONTENEDOR").asInteger() > 0);
+    }
 
     const QString titulo = f("NOMTIT");
     const bool conte = f("ISCONTE") == QLatin1String("Si");
@@ -991,6 +1011,9 @@ void TF_Main::refrescarLibreria()
 {
     if (!m_listas)
         return;
+    for (PanelCifras *p : std::initializer_list<PanelCifras *>{PanelEco, PanelPai, PanelIdi})
+        p->refrescar();
+    PanelGlobales->refrescar();
     static const std::pair<const char *, const char *> totales[] = {
         {"LIBGEN", "N_VOLUMENES"}, {"TEMGEN", "N_TEMAS"}, {"COLGEN", "N_COLECCIONES"}, {"CLAGEN", "N_CLASIFICACIONES"},
         {"GRUGEN", "N_GRU"}, {"AUTGEN", "N_AUTORES"}, {"EDIGEN", "N_EDITORIALES"}, {"LIBGEN", "N_PROCEDENCIAS"},
@@ -1198,6 +1221,7 @@ void TF_Main::retextoLibros()
     for (int i = 0; i < 6; ++i)
         IrALib[i]->setText(ir[i]);
     sBB_ListAut_Tit->setText(tr("Lista de autores"));
+    SB_LibTit_VerAnt->setText(tr("Ver antologías"));
     BtnFiltros[0]->setText(tr("Leídos"));
     BtnFiltros[1]->setText(tr("No leídos"));
     BtnFiltros[2]->setText(tr("Con notas"));
@@ -1263,10 +1287,6 @@ void TF_Main::retextoLibreria()
         for (int i = 0; i < int(TotalesLib.size()); ++i)
             if (auto *l = qobject_cast<QLabel *>(form->labelForField(TotalesLib[i])))
                 l->setText(tot[i]);
-    const QString glob[] = {tr("Libros"), tr("Temas"), tr("Colecciones"), tr("Clasificaciones"), tr("Grupos"),
-                            tr("Autores"), tr("Editoriales")};
-    for (int i = 0; i < int(BtnGlobales.size()); ++i)
-        BtnGlobales[i]->setText(glob[i]);
     switch (Stack_Libreria->currentIndex()) {
     case 0: Label_TituloLibreria->setText(tr("Gestión y mantenimiento de los datos de librería")); break;
     case 1: Label_TituloLibreria->setText(tr("Datos globales de todos los entornos")); break;

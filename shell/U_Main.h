@@ -25,6 +25,11 @@ class Catalogue;
 class Dataset;
 class DatasetModel;
 class ListasEntorno;
+class PanelCifras;
+class PanelDatosGlobales;
+class PanelEconomia;
+class PanelIdiomas;
+class PanelPaises;
 struct ElementDatasets;
 
 // What the panel of one element environment (subjects … editorials) shows.
@@ -90,6 +95,9 @@ public:
     QString info() const;
     // Shows one of the library panel's pages: 0 library data, 1 global data, 2 countries, 3 languages.
     void mostrarPaginaLibreria(int pagina);
+    // After a window that changed titles: the books grid takes the focus and its
+    // current row is shown again.
+    void enfocarLibros();
     // Rows found by the active advanced search of an element kind; -1 when none is active.
     int resultadoBusquedaElemento(ElementKind k) const;
 
@@ -132,8 +140,11 @@ public:
     std::array<QLabel *, 11> TotalesLib{};
     QTableView *DBGrid_Paises = nullptr, *DBGrid_Idiomas = nullptr;
     QTableView *DBGrid_Procedencias = nullptr, *DBGrid_Ubicaciones = nullptr;
-    std::array<QPushButton *, 7> BtnGlobales{};
-    QLabel *Label_Globales = nullptr;
+    PanelDatosGlobales *PanelGlobales = nullptr;
+    PanelEconomia *PanelEco = nullptr;
+    PanelPaises *PanelPai = nullptr;
+    PanelIdiomas *PanelIdi = nullptr;
+    QPushButton *SB_LibTit_VerAnt = nullptr;
     QLabel *Label_TituloLibreria = nullptr;
     // Economy and ratings: the rating order choice and the eight rating rows
     // (name, count, percentage), laid out in the order chosen.

@@ -1,0 +1,33 @@
+#pragma once
+// Audit of the catalogue: every redundant value the editing operations keep in
+// step (element and reference counters, the counts of the summary rows, the
+// per-title counts and flags, record numbers and unique names) is recomputed
+// from the rows and compared with what is stored. Nothing is written.
+//
+// Only what the editing operations keep is checked; the values the statistics
+// recomputations derive (percentages, most/fewest, read/unread, prices ...) are
+// left alone, since they may lag behind between two recomputations.
+#include <QList>
+#include <QString>
+
+namespace tomeo {
+
+class Connection;
+
+// One broken invariant at one place.
+struct Incumplimiento
+{
+    QString invariante; // the stored value that disagrees, as TABLE.COLUMN ("TEMAS.NUMEROTOTTIT")
+    QString detalle;    // where: the row or the set of rows ("NUMTEMA 3 'Historia'")
+    QString esperado;   // what the rows say it should hold
+    QString guardado;   // what the catalogue holds
+};
+
+// Runs every check in one read transaction with set-based queries. An empty list
+// means the catalogue is consistent. Throws DatabaseError when a read fails.
+QList<Incumplimiento> auditarCatalogo(Connection &c);
+
+// "invariant: detail: expected X, stored Y"
+QString textoIncumplimiento(const Incumplimiento &i);
+
+} // namespace tomeo

@@ -575,7 +575,7 @@ private slots:
     void notYetAvailable_data()
     {
         QTest::addColumn<QString>("accion");
-        for (const char *a : {"sSB_Backup", "sSB_Reparar", "sSB_Borrados", "sSB_Agenda"})
+        for (const char *a : {"sSB_Backup", "sSB_Borrados", "sSB_Agenda"})
             QTest::newRow(a) << QString(a);
     }
     void notYetAvailable()
@@ -587,6 +587,21 @@ private slots:
         aplicarTextosIdioma(IdiomaIng);
         a->trigger();
         QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This function is not available yet."});
+    }
+
+    // The repair button opens the consistency checker.
+    void checkerOpens()
+    {
+        abrir();
+        QString abierta;
+        QTimer::singleShot(0, this, [&abierta] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                abierta = w->objectName();
+                w->close();
+            }
+        });
+        m_w->findChild<QAction *>("sSB_Reparar")->trigger();
+        QCOMPARE(abierta, QString("F_DoctorTomeo"));
     }
 };
 

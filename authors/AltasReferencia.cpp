@@ -1,0 +1,435 @@
+#include "AltasReferencia.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/Dataset.h"
+#include "catalogue_db/Helpers.h"
+#include "statistics/Estadisticas.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+namespace tomeo {
+
+QString ResultadoAlta::codigoAviso() const
+{
+    switch (estado) {
+    case EstadoAlta::Repetido: return QStringLiteral("R");
+    case EstadoAlta::Vacio: return QStringLiteral("V");
+    default: return QString();
+    }
+}
+
+namespace {
+
+using Columna = std::pair<const char *, const char *>; // table, column
+
+// Every place a name of the kind is written: the new name must fit all of them,
+// or a later rename, count or deletion by name would miss the cut copy.
+int anchoMinimo(Catalogue &cat, std::initializer_list<Columna> columnas)
+{
+    int ancho = 0;
+    for (const auto &[tabla, columna] : columnas) {
+        const ColumnInfo *ci = cat.conexion().column(QLatin1String(tabla), QLatin1String(columna));
+        if (ci && ci->width > 0 && (ancho == 0 || ci->width < ancho))
+            ancho = ci->width;
+    }
+    return ancho > 0 ? ancho : 40;
+}
+
+// The name as it would be saved: normalised and cut to the column.
+QString nombreGuardable(const QString &tecleado, int ancho)
+{
+    QString n = NormalizarNombre(tecleado);
+    if (n.size() > ancho)
+        n = n.left(ancho).trimmed();
+    return n;
+}
+
+QSqlQuery consulta(Connection &c, const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    for (const QVariant &v : valores)
+        q.addBindValue(v);
+    c.countQuery();
+    if (!q.exec())
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    return q;
+}
+
+// True when a row holds exactly `nombre` in one of the columns. The engine
+// ignores trailing blanks when it compares, so the match is confirmed here;
+// letter case and accents count.
+bool existe(Connection &c, const QString &tabla, const QStringList &columnas, const QString &nombre)
+{
+    ReadScope rs(c);
+    QStringList conds;
+    QVariantList valores;
+    for (const QString &col : columnas) {
+        conds << col + QStringLiteral(" = ?");
+        valores << nombre;
+    }
+    QSqlQuery q = consulta(c, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QLatin1Char(',')), tabla,
+                                                                              conds.join(QStringLiteral(" OR "))),
+                           valores);
+    while (q.next())
+        for (int i = 0; i < columnas.size(); ++i)
+            if (q.value(i).toString() == nombre)
+                return true;
+    return false;
+}
+
+template <typename F>
+void enOperacion(Connection &c, F &&f)
+{
+    if (c.inTransaction()) {
+        f();
+        return;
+    }
+    Operation op(c);
+    f();
+    op.commit();
+}
+
+// The dataset open, reread and on its first row.
+Dataset &fila(Dataset *d)
+{
+    if (!d->isActive())
+        d->open();
+    else
+        d->refresh();
+    d->first();
+    return *d;
+}
+
+Dataset &abierto(Dataset *d)
+{
+    if (!d->isActive())
+        d->open();
+    return *d;
+}
+
+void releer(std::initializer_list<Dataset *> ds)
+{
+    for (Dataset *d : ds)
+        if (d && d->isActive())
+            d->refresh();
+}
+
+void sumar(Dataset &d, const char *col, int n) { d.fieldByName(QLatin1String(col)).setAsInteger(d.fieldByName(QLatin1String(col)).asInteger() + n); }
+
+QStringList columnasSiete(const char *base)
+{
+    QStringList r;
+    for (const char *s : kSufijos)
+        r << QLatin1String(base) + QLatin1String(s);
+    return r;
+}
+
+void ponerSiete(Dataset &d, const char *base, const QStringList &valores)
+{
+    const QStringList cols = columnasSiete(base);
+    for (int i = 0; i < cols.size(); ++i)
+        d.fieldByName(cols[i]).setAsString(valores.value(i));
+}
+
+QDate comprobarFecha(const QDate &f)
+{
+    if (!f.isValid() || esFechaVacia(f))
+        return {};
+    if (f > QDate::currentDate())
+        throw std::invalid_argument("date of entry after today");
+    return f;
+}
+
+// The interface column a chosen country is known by.
+QString columnaPais() { return columnaIdioma(QStringLiteral("NOMPAIS"), idiomaActual()); }
+
+void comprobarPais(Connection &c, const QString &pais)
+{
+    if (!pais.isEmpty() && !existe(c, QStringLiteral("PAISES"), {columnaPais()}, pais))
+        throw std::invalid_argument(QStringLiteral("Country \"%1\" does not exist").arg(pais).toStdString());
+}
+
+// Places T_PAISES on the chosen country, adds one to its counter and gives its
+// seven names; no country gives seven empty names.
+QStringList contarPais(Catalogue &cat, const QString &pais, const char *contador)
+{
+    if (pais.isEmpty())
+        return QStringList(7, QString());
+    Dataset &t = fila(cat.DM_TitAnd_PUIP->T_PAISES);
+    if (!t.locate(columnaPais(), pais))
+        throw std::invalid_argument(QStringLiteral("Country \"%1\" does not exist").arg(pais).toStdString());
+    t.edit();
+    sumar(t, contador, 1);
+    t.post();
+    QStringList nombres;
+    for (const QString &col : columnasSiete("NOMPAIS"))
+        nombres << t.fieldByName(col).asString();
+    return nombres;
+}
+
+struct TextosAlta
+{
+    QString cas, ing;
+};
+
+// AUXGEN keeps the last action; the new row carries a copy.
+void ultimaAccion(Catalogue &cat, Dataset &fila_, const TextosAlta &t)
+{
+    const QString fecha = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString labelCas = QStringLiteral("Ultima acción: Entrada en Tomeo");
+    const QString labelIng = QStringLiteral("Last action: Entrance in Tomeo");
+    const QString textoCas = t.cas + fecha;
+    const QString textoIng = t.ing + fecha;
+    Dataset &aux = fila(cat.DMMain->T_AUXGEN);
+    aux.edit();
+    aux.fieldByName("C_LABELUCONTCAS").setAsString(labelCas);
+    aux.fieldByName("C_LABELUCONTING").setAsString(labelIng);
+    aux.fieldByName("C_UCONTCAS").setAsString(textoCas);
+    aux.fieldByName("C_UCONTING").setAsString(textoIng);
+    aux.post();
+    fila_.fieldByName("LABELLASTCONTCAS").setAsString(labelCas);
+    fila_.fieldByName("LABELLASTCONTING").setAsString(labelIng);
+    fila_.fieldByName("LASTCONTCAS").setAsString(textoCas);
+    fila_.fieldByName("LASTCONTING").setAsString(textoIng);
+}
+
+void ponerFechaAlta(Dataset &d, const QDate &f)
+{
+    if (f.isValid())
+        d.fieldByName("F_ALTA").setAsDateTime(QDateTime(f, QTime(0, 0)));
+}
+
+ResultadoAlta rechazo(EstadoAlta e, const QString &nombre) { return {e, e == EstadoAlta::Vacio ? QString() : nombre, 0}; }
+
+// Origins and locations: one column, one counter kept by the recomputation.
+template <typename Recalcular>
+ResultadoAlta altaLista(Catalogue &cat, const QString &tecleado, Dataset *t, Dataset *q, const char *tabla,
+                        const char *columna, Recalcular recalcular)
+{
+    Connection &c = cat.conexion();
+    const QString nombre = nombreGuardable(tecleado, anchoMinimo(cat, {{tabla, columna}, {"TITULOS", columna}}));
+    if (nombre.isEmpty())
+        return rechazo(EstadoAlta::Vacio, nombre);
+    if (existe(c, QLatin1String(tabla), {QLatin1String(columna)}, nombre))
+        return rechazo(EstadoAlta::Repetido, nombre);
+    enOperacion(c, [&] {
+        Dataset &d = abierto(t);
+        d.insert();
+        d.fieldByName(QLatin1String(columna)).setAsString(nombre);
+        d.post();
+        recalcular(cat);
+        releer({q});
+    });
+    setCatalogoCambiado(true);
+    return {EstadoAlta::Grabado, nombre, 0};
+}
+
+} // namespace
+
+int anchoNombreAutor(Catalogue &cat)
+{
+    return anchoMinimo(cat, {{"AUTORES", "NOMAUTOR"}, {"TITULOS", "NOMAUTOR1"}, {"AUTBORRADOS", "NOMAUT"}});
+}
+
+int anchoNombreEditorial(Catalogue &cat)
+{
+    return anchoMinimo(cat, {{"EDITORIALES", "NOMEDITOR"}, {"TITULOS", "EDITORIAL"}, {"EDIBORRADOS", "NOMEDI"}});
+}
+
+int anchoNombreIdioma(Catalogue &cat) { return anchoMinimo(cat, {{"IDIOMAS", "NOMIDIOMACAS"}, {"TITULOS", "NOMIDIOMACAS"}}); }
+
+// Authors and editorials copy the country's names into narrower columns than
+// PAISES has: a longer name would be cut there and no longer match its country.
+int anchoNombrePais(Catalogue &cat)
+{
+    return anchoMinimo(cat, {{"PAISES", "NOMPAISCAS"}, {"AUTORES", "PAISCAS"}, {"EDITORIALES", "PAISCAS"}});
+}
+
+int anchoNombreProcedencia(Catalogue &cat) { return anchoMinimo(cat, {{"PROCEDLIB", "PROCEDENCIA"}, {"TITULOS", "PROCEDENCIA"}}); }
+int anchoNombreUbicacion(Catalogue &cat) { return anchoMinimo(cat, {{"UBICLIB", "UBICACION"}, {"TITULOS", "UBICACION"}}); }
+
+ResultadoAlta altaAutor(Catalogue &cat, const DatosAutor &datos)
+{
+    Connection &c = cat.conexion();
+    const QString nombre = nombreGuardable(datos.nombre, anchoNombreAutor(cat));
+    if (nombre.isEmpty())
+        return rechazo(EstadoAlta::Vacio, nombre);
+    if (existe(c, QStringLiteral("AUTORES"), {QStringLiteral("NOMAUTOR")}, nombre))
+        return rechazo(EstadoAlta::Repetido, nombre);
+    const QDate fecha = comprobarFecha(datos.fechaAlta);
+    const QString pais = datos.pais.trimmed();
+    comprobarPais(c, pais);
+
+    TDMTomeo &dm = *cat.DMTomeo;
+    int numero = 0;
+    enOperacion(c, [&] {
+        // The number is taken from the counter and freed numbers as stored now.
+        fila(dm.T_AUTGEN);
+        fila(dm.T_AUTNUMBORRADOS);
+        const QStringList paises = contarPais(cat, pais, "NUMTOTAUT");
+
+        Dataset &t = abierto(dm.T_AUTORES);
+        t.insert();
+        numero = t.fieldByName("NUMAUTOR").asInteger();
+        t.fieldByName("NOMAUTOR").setAsString(nombre);
+        ponerSiete(t, "PAIS", paises);
+        t.fieldByName("NUMEROTOTBIO").setAsInteger(0);
+        t.fieldByName("EMAILAUTOR").setAsString(datos.email.trimmed());
+        t.fieldByName("WEBAUTOR").setAsString(datos.web.trimmed());
+        t.fieldByName("ANONAC").setAsInteger(datos.anoNacimiento);
+        t.fieldByName("ANOFAL").setAsInteger(datos.anoFallecimiento);
+        t.fieldByName("NOTAS").setAsString(datos.notas);
+        ponerFechaAlta(t, fecha);
+        ultimaAccion(cat, t, {QStringLiteral("Entrada en Tomeo. Autor insertado en Tomeo el "),
+                              QStringLiteral("Entrance in Tomeo. Author inserted in Tomeo the ")});
+        t.post();
+        t.refresh();
+
+        Dataset &g = fila(dm.T_AUTGEN);
+        g.edit();
+        sumar(g, "N_AUTORES", 1);
+        sumar(g, "N_NUMLASTAUT", 1); // also when the row took a freed number
+        g.post();
+
+        RecalcularPorcentajesLibreria(cat);
+        RecalcularDatosPaises(cat);
+        RecalcularDatosAutores(cat);
+        releer({dm.Q_AUTORES, dm.Q_AUTORESPRINT});
+    });
+    setCatalogoCambiado(true);
+    return {EstadoAlta::Grabado, nombre, numero};
+}
+
+ResultadoAlta altaEditorial(Catalogue &cat, const DatosEditorial &datos)
+{
+    Connection &c = cat.conexion();
+    const QString nombre = nombreGuardable(datos.nombre, anchoNombreEditorial(cat));
+    if (nombre.isEmpty())
+        return rechazo(EstadoAlta::Vacio, nombre);
+    if (existe(c, QStringLiteral("EDITORIALES"), {QStringLiteral("NOMEDITOR")}, nombre))
+        return rechazo(EstadoAlta::Repetido, nombre);
+    const QDate fecha = comprobarFecha(datos.fechaAlta);
+    const QString pais = datos.pais.trimmed();
+    comprobarPais(c, pais);
+
+    TDMTomeo &dm = *cat.DMTomeo;
+    int numero = 0;
+    enOperacion(c, [&] {
+        fila(dm.T_EDIGEN);
+        fila(dm.T_EDINUMBORRADOS);
+        const QStringList paises = contarPais(cat, pais, "NUMTOTEDI");
+
+        Dataset &t = abierto(dm.T_EDITORIALES);
+        t.insert();
+        numero = t.fieldByName("NUMEDITOR").asInteger();
+        t.fieldByName("NOMEDITOR").setAsString(nombre);
+        ponerSiete(t, "PAIS", paises);
+        t.fieldByName("EMAILEDITOR").setAsString(datos.email.trimmed());
+        t.fieldByName("WEBEDITOR").setAsString(datos.web.trimmed());
+        t.fieldByName("DIRECCION").setAsString(datos.direccion.trimmed());
+        t.fieldByName("CODPOSTAL").setAsString(datos.codPostal.trimmed());
+        t.fieldByName("CIUDAD").setAsString(datos.ciudad.trimmed());
+        t.fieldByName("TELEFONO").setAsString(datos.telefono.trimmed());
+        t.fieldByName("NOTAS").setAsString(datos.notas);
+        ponerFechaAlta(t, fecha);
+        ultimaAccion(cat, t, {QStringLiteral("Entrada en Tomeo. Editorial insertado en Tomeo el "),
+                              QStringLiteral("Entrance in Tomeo. Editorial inserted in Tomeo the ")});
+        t.post();
+        t.refresh();
+
+        Dataset &g = fila(dm.T_EDIGEN);
+        g.edit();
+        sumar(g, "N_EDITORIALES", 1);
+        sumar(g, "N_NUMLASTEDI", 1);
+        g.post();
+
+        releer({dm.Q_EDITORIALES, dm.Q_EDITORIALESPRINT});
+        RecalcularPorcentajesLibreria(cat);
+        RecalcularDatosPaises(cat);
+        RecalcularDatosEditoriales(cat);
+    });
+    setCatalogoCambiado(true);
+    return {EstadoAlta::Grabado, nombre, numero};
+}
+
+ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado)
+{
+    Connection &c = cat.conexion();
+    const QString nombre = nombreGuardable(tecleado, anchoNombreIdioma(cat));
+    if (nombre.isEmpty())
+        return rechazo(EstadoAlta::Vacio, nombre);
+    if (existe(c, QStringLiteral("IDIOMAS"), {QStringLiteral("NOMIDIOMACAS"), QStringLiteral("NOMIDIOMAING")}, nombre))
+        return rechazo(EstadoAlta::Repetido, nombre);
+    TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
+    enOperacion(c, [&] {
+        Dataset &t = abierto(dm.T_IDIOMAS);
+        t.insert();
+        ponerSiete(t, "NOMIDIOMA", QStringList(7, nombre));
+        t.post();
+
+        Dataset &g = fila(dm.T_IDIGEN);
+        g.edit();
+        sumar(g, "N_TOTIDI", 1);
+        sumar(g, "N_TOTIDIWITHOUTBOOKS", 1);
+        const int total = g.fieldByName("N_TOTIDI").asInteger();
+        g.fieldByName("N_PORCWITHBOOKS").setAsFloat(porcentaje(g.fieldByName("N_TOTIDIWITHBOOKS").asInteger(), total));
+        g.fieldByName("N_PORCWITHOUTBOOKS").setAsFloat(porcentaje(g.fieldByName("N_TOTIDIWITHOUTBOOKS").asInteger(), total));
+        g.post();
+
+        RecalcularDatosIdiomas(cat);
+        releer({dm.Q_IDIOMAS});
+    });
+    setCatalogoCambiado(true);
+    return {EstadoAlta::Grabado, nombre, 0};
+}
+
+ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado)
+{
+    Connection &c = cat.conexion();
+    const QString nombre = nombreGuardable(tecleado, anchoNombrePais(cat));
+    if (nombre.isEmpty())
+        return rechazo(EstadoAlta::Vacio, nombre);
+    if (existe(c, QStringLiteral("PAISES"), {QStringLiteral("NOMPAISCAS"), QStringLiteral("NOMPAISING")}, nombre))
+        return rechazo(EstadoAlta::Repetido, nombre);
+    TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
+    enOperacion(c, [&] {
+        Dataset &t = abierto(dm.T_PAISES);
+        t.insert();
+        ponerSiete(t, "NOMPAIS", QStringList(7, nombre));
+        t.post();
+
+        Dataset &g = fila(dm.T_PAISGEN);
+        g.edit();
+        sumar(g, "N_TOTPAISES", 1);
+        g.post();
+
+        RecalcularDatosPaises(cat);
+        releer({dm.Q_PAISES});
+    });
+    setCatalogoCambiado(true);
+    return {EstadoAlta::Grabado, nombre, 0};
+}
+
+ResultadoAlta altaProcedencia(Catalogue &cat, const QString &nombre)
+{
+    TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
+    return altaLista(cat, nombre, dm.T_PROCEDENCIA, dm.Q_PROCEDENCIA, "PROCEDLIB", "PROCEDENCIA",
+                     [](Catalogue &k) { RecalcularProcedencias(k); });
+}
+
+ResultadoAlta altaUbicacion(Catalogue &cat, const QString &nombre)
+{
+    TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
+    return altaLista(cat, nombre, dm.T_UBICACION, dm.Q_UBICACION, "UBICLIB", "UBICACION",
+                     [](Catalogue &k) { RecalcularUbicaciones(k); });
+}
+
+} // namespace tomeo
