@@ -1,0 +1,117 @@
+#include "TestSupport.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
+#include "statistics/Auditoria.h"
+#include "statistics/Estadisticas.h"
+#include "titles/AltaTitulo.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace tomeo;
+
+// Random books of the three kinds, with awkward names, keep every stored counter
+// in step with the rows.
+class TestAltaPropiedades : public QObject
+{
+    Q_OBJECT
+
+    static QString nombreAzar(QRandomGenerator &r, int maximo)
+    {
+        static const QString letras = QStringLiteral("abcdefghijklmnñopqrstuvwxyzáéíóúüçàèÁÉÑÇ ABCXYZ''.,;:¿?¡!-()\"");
+        const int n = 1 + int(r.bounded(maximo));
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += letras.at(int(r.bounded(letras.size())));
+        return s;
+    }
+
+private slots:
+    void entradasAlAzarDejanElCatalogoCoherente()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        Catalogue &cat = db.cat();
+        QRandomGenerator r(20261213);
+
+        QStringList autores, editoriales, idiomas, procedencias, ubicaciones;
+        auto guardar = [](QStringList &lista, const ResultadoAlta &res) {
+            if (res.grabado())
+                lista << res.nombre;
+        };
+        for (int i = 0; i < 12; ++i) {
+            DatosAutor a;
+            a.nombre = nombreAzar(r, 40);
+            guardar(autores, altaAutor(cat, a));
+        }
+        for (int i = 0; i < 4; ++i) {
+            DatosEditorial e;
+            e.nombre = nombreAzar(r, 40);
+            guardar(editoriales, altaEditorial(cat, e));
+            guardar(idiomas, altaIdioma(cat, nombreAzar(r, 25)));
+            guardar(procedencias, altaProcedencia(cat, nombreAzar(r, 40)));
+            guardar(ubicaciones, altaUbicacion(cat, nombreAzar(r, 40)));
+        }
+        QVERIFY(autores.size() >= 4);
+        auto alguno = [&r](const QStringList &l) { return l.isEmpty() || r.bounded(3) == 0 ? QString() : l.at(int(r.bounded(l.size()))); };
+
+        int grabados = 0, rechazados = 0;
+        for (int i = 0; i < 240; ++i) {
+            DatosLibro d;
+            // Titles sometimes at or past the column width, sometimes only punctuation.
+            d.titulo = r.bounded(10) == 0 ? QStringLiteral("¿¡...!?") : nombreAzar(r, r.bounded(4) == 0 ? 70 : 30);
+            d.editorial = alguno(editoriales);
+            d.idioma = alguno(idiomas);
+            d.procedencia = alguno(procedencias);
+            d.ubicacion = alguno(ubicaciones);
+            d.isbn = filtrarIsbn(nombreAzar(r, 21));
+            d.anoEdicion = int(r.bounded(2030));
+            d.precio = r.bounded(3) == 0 ? 0.0 : int(r.bounded(10000)) / 100.0;
+            d.notas = r.bounded(2) ? nombreAzar(r, 300) : QString();
+            if (r.bounded(4))
+                d.fechaAlta = QDate(1899 + int(r.bounded(127)), 1 + int(r.bounded(12)), 1 + int(r.bounded(28)));
+            const int tipo = int(r.bounded(3));
+            try {
+                if (tipo == 2) {
+                    d.autores = {autores.at(int(r.bounded(autores.size())))};
+                    QList<TituloContenido> c;
+                    const int n = 1 + int(r.bounded(5));
+                    for (int k = 0; k < n; ++k)
+                        c.append({nombreAzar(r, 40), r.bounded(2) ? nombreAzar(r, 100) : QString()});
+                    grabarVolumen(cat, d, c);
+                } else {
+                    const int k = tipo == 0 ? 1 : 2 + int(r.bounded(kMaxAutores));
+                    for (int a = 0; a < k; ++a)
+                        d.autores << autores.at(int(r.bounded(autores.size())));
+                    grabarLibro(cat, d);
+                }
+                ++grabados;
+            } catch (const std::invalid_argument &) {
+                ++rechazados; // empty titles, a date after today, repeated or too few contained titles
+            }
+        }
+        QVERIFY(grabados > 150);
+        QVERIFY(rechazados > 0);
+
+        const QList<Incumplimiento> fallos = auditarCatalogo(cat.conexion());
+        QStringList lineas;
+        for (const Incumplimiento &f : fallos)
+            lineas << textoIncumplimiento(f);
+        QVERIFY2(fallos.isEmpty(), qPrintable(lineas.join('\n')));
+
+        // The counts the entry keeps on the way that the scans recompute later.
+        QCOMPARE(db.scalar("SELECT N_LIBROSNOLEIDOS FROM LIBGEN").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM TITULOS WHERE LEIDOCAS = 'No' AND ISCONTE = 'No'").toInt());
+        QCOMPARE(db.scalar("SELECT N_LIBROSWITHNOTAS FROM LIBGEN").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM TITULOS WHERE NOTAS <> ''").toInt());
+        QCOMPARE(db.scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(),
+                 db.scalar("SELECT COALESCE(SUM(PRECIO), 0) FROM TITULOS").toDouble());
+        ActualizacionGeneral(cat);
+        QVERIFY(auditarCatalogo(cat.conexion()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAltaPropiedades)
+#include "tst_altapropiedades.moc"
