@@ -1034,7 +1034,8 @@ void TF_AddTitLib::done(int r)
             Dataset *q = m_cat.DM_TitAnd_PUIP ? m_cat.DM_TitAnd_PUIP->Q_TITULOS : nullptr;
             if (m_listas) {
                 m_listas->reconstruirIdiomas();
-                m_listas->reconstruirLibrosTrasEdicion();
+                // The books list was rebuilt after the last save and no title has
+                // changed since: rebuilding it again would only cost time.
             } else if (q && q->isActive()) {
                 q->refresh();
             }
