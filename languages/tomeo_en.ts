@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Borrados</source>
-        <translation>Last contact</translation>
+        <translation>Erased</translation>
     </message>
     <message>
         <source>Ultimo contacto (Elementos borrados)</source>

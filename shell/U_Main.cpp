@@ -653,7 +653,9 @@ void TF_Main::crearModelos()
         enlazarGrid(p.grid, p.model, e.query);
         p.grid->setColumnWidth(0, 70);
         p.grid->setColumnWidth(1, 90);
-        p.grid->setColumnWidth(2, 260);
+        // The name takes the room left; the count of titles stays in sight.
+        p.grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+        p.grid->setColumnWidth(3, 70);
         p.modelTitulos = new DatasetModel(e.titles, this);
         p.modelTitulos->setColumns({{"NOMTIT", QString(), {}, izq}});
         enlazarGrid(p.gridTitulos, p.modelTitulos, e.titles);
@@ -1358,6 +1360,7 @@ void TF_Main::retexto()
     for (PanelElemento &p : Paneles)
         retextoElemento(p);
     retextoLibreria();
+    situarBotones(); // the captions' widths changed
 }
 
 // Hovering a panel button shows its description in the information panel;
@@ -1441,12 +1444,25 @@ void TF_Main::situarBotones()
     const int w = width();
     const int x0 = m_strip->mapTo(this, QPoint(0, 0)).x();
     const bool barraDerecha = m_ajustes.alineacion == 1;
+    QList<int> xs;
+    for (int i = 0; i < m_botonesStrip.size(); ++i) {
+        const int p = barraDerecha ? derecha[i] : izquierda[i];
+        xs << qMax(0, w - w * p / 100 - x0);
+    }
     for (int i = 0; i < m_botonesStrip.size(); ++i) {
         QToolButton *b = m_botonesStrip[i];
-        const int p = barraDerecha ? derecha[i] : izquierda[i];
-        const int bw = b->sizeHint().width();
-        const int x = qBound(0, w - w * p / 100 - x0, qMax(0, m_strip->width() - bw));
-        b->setGeometry(x, 2, bw, b->sizeHint().height());
+        // The room up to the next button to the right (or the strip's end).
+        int siguiente = m_strip->width();
+        for (int j = 0; j < xs.size(); ++j)
+            if (xs[j] > xs[i] && xs[j] < siguiente)
+                siguiente = xs[j];
+        const int hueco = qMax(24, siguiente - xs[i] - 2);
+        const QString texto = b->defaultAction()->text();
+        b->setText(texto);
+        if (b->sizeHint().width() > hueco)
+            b->setText(b->fontMetrics().elidedText(texto, Qt::ElideRight, hueco - (b->sizeHint().width() - b->fontMetrics().horizontalAdvance(texto))));
+        const int bw = qMin(b->sizeHint().width(), hueco);
+        b->setGeometry(qMin(xs[i], qMax(0, m_strip->width() - bw)), 2, bw, b->sizeHint().height());
     }
 }
 

@@ -1,0 +1,116 @@
+// tomeo-screens: renders the main window's environments and a few windows, in
+// both interface languages, to PNG files, for looking at what a user sees.
+//   tomeo-screens OUTDIR [--titles N]
+// It works on a generated catalogue in a temporary folder.
+#include "bench/Generator.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/U_Ajustes.h"
+#include "languages/Idioma.h"
+#include "maintenance/U_DoctorTomeo.h"
+#include "shell/Dialogs.h"
+#include "shell/U_Main.h"
+#include "statistics/Estadisticas.h"
+#include "titles/U_AddTitLib.h"
+#include "titles/U_VerAntologias.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+using namespace tomeo;
+
+namespace {
+void esperar(int ms)
+{
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+void guardar(QWidget *w, const QString &file)
+{
+    esperar(150);
+    w->grab().save(file);
+    fprintf(stderr, "%s\n", qPrintable(file));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        fprintf(stderr, "usage: tomeo-screens OUTDIR [--titles N]\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    QDir().mkpath(out.path());
+    const int titles = args.size() > 3 && args.at(2) == "--titles" ? args.at(3).toInt() : 600;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TOMEO.GDB");
+    QString err;
+    if (!bench::generateCatalogue(path, titles, &err)) {
+        fprintf(stderr, "%s\n", qPrintable(err));
+        return 1;
+    }
+    {
+        Connection c;
+        c.open(path, ConnectionSettings::defaults(), &err);
+        c.begin();
+        QSqlQuery q(c.db());
+        q.exec("UPDATE SETTINGS SET SHOWINITIALWIN = 'N', SHOWINITIALHELP = 'N', SHOWBACKUPFORM = 2");
+        c.commit();
+    }
+    Catalogue cat;
+    if (!cat.abrir(path, ConnectionSettings::defaults(), &err)) {
+        fprintf(stderr, "%s\n", qPrintable(err));
+        return 1;
+    }
+    cat.crearModulos();
+    ActualizacionGeneral(cat);
+    for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+        RecalcularDatosElementos(cat, k);
+    RecalcularDatosIdiomas(cat);
+    RecalcularDatosPaises(cat);
+    ui::setTestMode(true);
+    TF_Main w(cat);
+    w.resize(1280, 860);
+    w.show();
+    esperar(500);
+    for (int idioma : {IdiomaCas, IdiomaIng}) {
+        aplicarTextosIdioma(idioma);
+        const QString sufijo = idioma == IdiomaIng ? "en" : "es";
+        for (int e = 0; e < kNumEntornos; ++e) {
+            w.abrirEntorno(static_cast<Entorno>(e));
+            guardar(&w, out.filePath(QStringLiteral("main_%1_%2.png").arg(e).arg(sufijo)));
+        }
+        w.abrirEntorno(Entorno::Libreria);
+        for (int p = 1; p < 4; ++p) {
+            w.mostrarPaginaLibreria(p);
+            guardar(&w, out.filePath(QStringLiteral("library_page%1_%2.png").arg(p).arg(sufijo)));
+        }
+        w.mostrarPaginaLibreria(0);
+        {
+            TF_AddTitLib a(cat, w.listas(), &w);
+            a.show();
+            guardar(&a, out.filePath(QStringLiteral("addtitlib_guide_%1.png").arg(sufijo)));
+            for (int k = 0; k < 3; ++k) {
+                a.RadioG_TipoLibro->button(k)->click();
+                guardar(&a, out.filePath(QStringLiteral("addtitlib_kind%1_%2.png").arg(k).arg(sufijo)));
+            }
+            a.reject();
+        }
+        {
+            TF_DoctorTomeo d(cat, &w);
+            d.show();
+            guardar(&d, out.filePath(QStringLiteral("doctor_%1.png").arg(sufijo)));
+            d.reject();
+        }
+    }
+    w.close();
+    return 0;
+}
