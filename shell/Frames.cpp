@@ -51,6 +51,8 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
     if (!f)
         return new QWidget(parent);
     enlazar(main, f->enlaces);
+    // A filter or search switched on or off changes what the toolbar allows.
+    QObject::connect(&main, &TF_Main::modoLibrosCambiado, f, [f] { f->refrescar(); });
     if (e == Entorno::Libros) {
         f->acciones.insert(QStringLiteral("sSBTitNew"), [&main, &cat] {
             abrirAltaLibros(&main, cat, main.listas());

@@ -258,8 +258,12 @@ private slots:
         abrir();
         Dataset &q = titulos();
         QVERIFY(q.locate("NOMTIT", "Tres autores"));
+        m_w->abrirEntorno(Entorno::Libros);
+        auto *nuevo = m_w->findChild<QWidget *>("sSBTitNew");
+        QVERIFY(nuevo && nuevo->isEnabled());
         QTest::mouseClick(m_w->BtnFiltros[0], Qt::LeftButton);
         QCOMPARE(m_w->listas()->filtroLibros(), FiltroLibros::Leidos);
+        QVERIFY(!nuevo->isEnabled()); // the books toolbar follows the list's mode
         QCOMPARE(q.recordCount(), 2);
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Tres autores")); // kept on its title
         QVERIFY(!m_w->Panel_Filtro->isHidden());
@@ -292,6 +296,7 @@ private slots:
         ui::setNextAnswer(true);
         QTest::mouseClick(m_w->sRestaurarListTit, Qt::LeftButton);
         QVERIFY(m_w->listas()->listaGeneral());
+        QVERIFY(nuevo->isEnabled());
         QCOMPARE(q.recordCount(), 4);
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Tres autores"));
         QVERIFY(m_w->Panel_Filtro->isHidden());
