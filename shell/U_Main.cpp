@@ -618,6 +618,13 @@ void TF_Main::enlazarGrid(QTableView *g, DatasetModel *m, Dataset *ds)
     connect(m, &QAbstractItemModel::modelReset, g, seguir);
 }
 
+// A list column shown with the display pattern of its statistic.
+std::function<QString(const QVariant &)> TF_Main::patron(const char *tabla, const char *columna)
+{
+    const QString p = patronEstadistica(QLatin1String(tabla), QLatin1String(columna));
+    return [p](const QVariant &v) { return v.isNull() ? QString() : formatearPatron(v.toDouble(), p); };
+}
+
 ElementDatasets &TF_Main::eds(ElementKind k)
 {
     if (k == ElementKind::Autor)
@@ -670,10 +677,12 @@ void TF_Main::crearModelos()
     // Library lists.
     TDM_TitAnd_PUIP &dm = *m_cat.DM_TitAnd_PUIP;
     auto *mp = new DatasetModel(dm.Q_PROCEDENCIA, this);
-    mp->setColumns({{"PROCEDENCIA", QString(), {}, izq}, {"NUMLIBROS", QString(), {}, der}, {"N_PORCNUMLIBROS", QString(), {}, der}});
+    mp->setColumns({{"PROCEDENCIA", QString(), {}, izq}, {"NUMLIBROS", QString(), patron("PROCEDLIB", "NUMLIBROS"), der},
+                    {"N_PORCNUMLIBROS", QString(), patron("PROCEDLIB", "N_PORCNUMLIBROS"), der}});
     enlazarGrid(DBGrid_Procedencias, mp, dm.Q_PROCEDENCIA);
     auto *mu = new DatasetModel(dm.Q_UBICACION, this);
-    mu->setColumns({{"UBICACION", QString(), {}, izq}, {"NUMLIBROS", QString(), {}, der}, {"N_PORCNUMLIBROS", QString(), {}, der}});
+    mu->setColumns({{"UBICACION", QString(), {}, izq}, {"NUMLIBROS", QString(), patron("UBICLIB", "NUMLIBROS"), der},
+                    {"N_PORCNUMLIBROS", QString(), patron("UBICLIB", "N_PORCNUMLIBROS"), der}});
     enlazarGrid(DBGrid_Ubicaciones, mu, dm.Q_UBICACION);
     auto *mpa = new DatasetModel(dm.Q_PAISES, this);
     enlazarGrid(DBGrid_Paises, mpa, dm.Q_PAISES);
@@ -699,14 +708,14 @@ void TF_Main::aplicarColumnas()
     const int idi = idiomaActual();
     if (auto *m = qobject_cast<DatasetModel *>(DBGrid_Paises->model()))
         m->setColumns({{columnaIdioma("NOMPAIS", idi), tr("País"), {}, Qt::AlignLeft | Qt::AlignVCenter},
-                       {"NUMTOTAUT", tr("Autores"), {}, Qt::AlignRight | Qt::AlignVCenter},
-                       {"N_PORCTOTAUT", "%", {}, Qt::AlignRight | Qt::AlignVCenter},
-                       {"NUMTOTEDI", tr("Editoriales"), {}, Qt::AlignRight | Qt::AlignVCenter},
-                       {"N_PORCTOTEDI", "%", {}, Qt::AlignRight | Qt::AlignVCenter}});
+                       {"NUMTOTAUT", tr("Autores"), patron("PAISES", "NUMTOTAUT"), Qt::AlignRight | Qt::AlignVCenter},
+                       {"N_PORCTOTAUT", "%", patron("PAISES", "N_PORCTOTAUT"), Qt::AlignRight | Qt::AlignVCenter},
+                       {"NUMTOTEDI", tr("Editoriales"), patron("PAISES", "NUMTOTEDI"), Qt::AlignRight | Qt::AlignVCenter},
+                       {"N_PORCTOTEDI", "%", patron("PAISES", "N_PORCTOTEDI"), Qt::AlignRight | Qt::AlignVCenter}});
     if (auto *m = qobject_cast<DatasetModel *>(DBGrid_Idiomas->model()))
         m->setColumns({{columnaIdioma("NOMIDIOMA", idi), tr("Idioma"), {}, Qt::AlignLeft | Qt::AlignVCenter},
-                       {"NUMTOTVOL", tr("Volúmenes"), {}, Qt::AlignRight | Qt::AlignVCenter},
-                       {"N_PORCTOTVOL", "%", {}, Qt::AlignRight | Qt::AlignVCenter}});
+                       {"NUMTOTVOL", tr("Volúmenes"), patron("IDIOMAS", "NUMTOTVOL"), Qt::AlignRight | Qt::AlignVCenter},
+                       {"N_PORCTOTVOL", "%", patron("IDIOMAS", "N_PORCTOTVOL"), Qt::AlignRight | Qt::AlignVCenter}});
 }
 
 // ---------------------------------------------------------------------------

@@ -198,6 +198,7 @@ private:
     void refrescarLibreria();
     void noDisponible();
     ElementDatasets &eds(ElementKind k);
+    static std::function<QString(const QVariant &)> patron(const char *tabla, const char *columna);
     Dataset *tituloActual(); // the current title of the current environment
 
     Catalogue &m_cat;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,6 +95,11 @@ int main(int argc, char **argv)
             guardar(&w, out.filePath(QStringLiteral("library_page%1_%2.png").arg(p).arg(sufijo)));
         }
         w.mostrarPaginaLibreria(0);
+        if (auto *tabs = w.findChild<QTabWidget *>("PageControl_Libreria")) {
+            tabs->setCurrentIndex(1);
+            guardar(&w, out.filePath(QStringLiteral("library_economy_%1.png").arg(sufijo)));
+            tabs->setCurrentIndex(0);
+        }
         {
             TF_AddTitLib a(cat, w.listas(), &w);
             a.show();
