@@ -94,12 +94,18 @@ QStringList sqlAntologias()
 
 QStringList sqlSubtitulos()
 {
-    return {QStringLiteral("Select * From TITULOS Where NomConte = :cQuery")};
+    // The volume number as well: two containers may share a title.
+    return {QStringLiteral("Select * From TITULOS Where NomConte = :cQuery and NUMVOL = :nVol")};
 }
 
 QString paramSubtitulos()
 {
     return QStringLiteral("cQuery");
+}
+
+QString paramVolumenSubtitulos()
+{
+    return QStringLiteral("nVol");
 }
 
 QStringList sqlProcedencias(int orden)

@@ -47,6 +47,7 @@ QStringList sqlElemento(ElementKind k, int orden);
 QStringList sqlAntologias();
 QStringList sqlSubtitulos();
 QString paramSubtitulos();
+QString paramVolumenSubtitulos(); // the container's NUMVOL
 
 // Library lists. Origins and locations: 0 by name, 1 by number of books.
 inline constexpr int kOrdenesProcedencias = 2;

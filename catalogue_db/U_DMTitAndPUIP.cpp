@@ -85,6 +85,7 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
         Q_SUBTITULOS->close();
         Q_SUBTITULOS->setSql(sqlSubtitulos());
         Q_SUBTITULOS->setParam(paramSubtitulos(), name);
+        Q_SUBTITULOS->setParam(paramVolumenSubtitulos(), ds.recordCount() > 0 ? ds.fieldByName("NUMVOL").asInteger() : 0);
         Q_SUBTITULOS->open();
     };
     Q_PROCEDENCIA->afterScroll = [this](Dataset &ds) {

@@ -229,6 +229,27 @@ private slots:
         auto *ti = m_cat->DM_TitAnd_PUIP;
         ti->Q_ANTOLOGIAS->refresh();
         QCOMPARE(ti->Q_SUBTITULOS->param("cQuery").toString(), QString("Obras"));
+
+        // Two containers with the same title each list only their own titles.
+        auto fila = [&](int num, int vol, const char *tit, const char *conte, const char *isConte, const char *sec) {
+            exec(c(), QStringLiteral("INSERT INTO TITULOS (NUMTIT, NUMVOL, NOMTIT, NOMCONTE, ISCONTE, ISTITSEC, GRUPO, TEMA, COLECCION, "
+                                     "CLASIFICACION, HASTEM, HASCOL, HASCLA, HASGRU, HASPARRAFCAS, HASPARRAFCAT, HASPARRAFING, "
+                                     "HASPARRAFFRA, HASPARRAFALE, HASPARRAFITA, HASPARRAFPOR, LEIDOCAS, LEIDOCAT, LEIDOING, LEIDOFRA, "
+                                     "LEIDOALE, LEIDOITA, LEIDOPOR, HASNOTASCAS, HASNOTASCAT, HASNOTASING, HASNOTASFRA, HASNOTASALE, "
+                                     "HASNOTASITA, HASNOTASPOR) VALUES (%1, %2, '%3', '%4', '%5', '%6', '', '', '', '', 'No','No','No','No', "
+                                     "'No','No','No','Non','Nein','No','No', 'No','No','No','Non','Nein','No','No', "
+                                     "'No','No','No','Non','Nein','No','No')")
+                          .arg(num).arg(vol).arg(QLatin1String(tit), QLatin1String(conte), QLatin1String(isConte), QLatin1String(sec)));
+        };
+        fila(2, 1, "Uno", "Obras", "No", "Si");
+        fila(3, 2, "Obras", "", "Si", "No");
+        fila(4, 2, "Dos", "Obras", "No", "Si");
+        fila(5, 2, "Tres", "Obras", "No", "Si");
+        ti->Q_ANTOLOGIAS->refresh();
+        QVERIFY(ti->Q_ANTOLOGIAS->locate("NUMTIT", 1));
+        QCOMPARE(ti->Q_SUBTITULOS->recordCount(), 1);
+        QVERIFY(ti->Q_ANTOLOGIAS->locate("NUMTIT", 3));
+        QCOMPARE(ti->Q_SUBTITULOS->recordCount(), 2);
     }
 };
 

@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("editoriales 3") << int(Elemento) << Ed << 3 << 0 << QStringList{"Select * From EDITORIALES Order By NUMEROTOTTIT Desc"};
 
         QTest::newRow("antologias") << int(Antologias) << 0 << 0 << 0 << QStringList{"Select * From TITULOS Where IsConte = 'Si' Order By NOMTIT"};
-        QTest::newRow("subtitulos") << int(Subtitulos) << 0 << 0 << 0 << QStringList{"Select * From TITULOS Where NomConte = :cQuery"};
+        QTest::newRow("subtitulos") << int(Subtitulos) << 0 << 0 << 0 << QStringList{"Select * From TITULOS Where NomConte = :cQuery and NUMVOL = :nVol"};
 
         QTest::newRow("procedencias 0") << int(Procedencias) << 0 << 0 << 0 << QStringList{"Select * From PROCEDLIB Order By PROCEDENCIA"};
         QTest::newRow("procedencias 1") << int(Procedencias) << 1 << 0 << 0 << QStringList{"Select * From PROCEDLIB Order By NUMLIBROS Desc"};
