@@ -5,6 +5,7 @@
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Numbering.h"
+#include "statistics/Estadisticas.h"
 
 #include <QLocale>
 #include <QSet>
@@ -215,6 +216,17 @@ void iniciarEntradaTitulos(Catalogue &cat)
         aux.fieldByName("C_LABELUCONTCAS").setAsString(kCabecera.cas);
         aux.fieldByName("C_LABELUCONTING").setAsString(kCabecera.ing);
         aux.post();
+    });
+}
+
+void cerrarEntradaTitulos(Catalogue &cat)
+{
+    enOperacion(cat.conexion(), [&] {
+        RecalcularDatosIdiomas(cat);
+        if (fila(cat.DM_TitAnd_PUIP->T_LIBGEN).fieldByName("N_VOLUMENES").asInteger() > 0) {
+            RecalcularProcedencias(cat);
+            RecalcularUbicaciones(cat);
+        }
     });
 }
 

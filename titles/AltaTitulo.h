@@ -54,6 +54,11 @@ int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloC
 // The window writes AUXGEN's heading pair "Ultima acción: entrada en Tomeo" on opening.
 void iniciarEntradaTitulos(Catalogue &cat);
 
+// Closing the window after something was saved: languages, and with volumes in
+// the catalogue origins and locations, get their per-row figures again. One
+// operation; throws DatabaseError.
+void cerrarEntradaTitulos(Catalogue &cat);
+
 // Checks of the entry window -----------------------------------------------
 
 // Year of edition: Valido silently; Futuro is refused; Antiguo (more than 50

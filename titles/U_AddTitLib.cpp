@@ -1010,24 +1010,7 @@ void TF_AddTitLib::done(int r)
         if (m_guardado) {
             // Languages, origins and locations carry per-row percentages the saved books changed.
             QString error;
-            const bool ok = runOperation(
-                m_cat.conexion(),
-                [this] {
-                    RecalcularDatosIdiomas(m_cat);
-                    int volumenes = 0;
-                    {
-                        ReadScope rs(m_cat.conexion());
-                        QSqlQuery q(m_cat.conexion().db());
-                        m_cat.conexion().countQuery();
-                        if (q.exec(QStringLiteral("Select N_VOLUMENES From LIBGEN")) && q.next())
-                            volumenes = q.value(0).toInt();
-                    }
-                    if (volumenes > 0) {
-                        RecalcularProcedencias(m_cat);
-                        RecalcularUbicaciones(m_cat);
-                    }
-                },
-                &error);
+            const bool ok = runOperation(m_cat.conexion(), [this] { cerrarEntradaTitulos(m_cat); }, &error);
             if (!ok)
                 errorGrabando(error);
             setCatalogoCambiado(true);
