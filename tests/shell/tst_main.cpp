@@ -594,19 +594,36 @@ private slots:
         QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This function is not available yet."});
     }
 
-    // The repair button opens the consistency checker.
-    void checkerOpens()
+    // The buttons whose windows exist open them: the repair button the checker,
+    // the books toolbar the title entry and the anthologies.
+    void windowsOpen()
     {
+        m_db->exec("UPDATE TITULOS SET ISCONTE = 'Si', NUMSUBTIT = 0 WHERE NUMTIT = (SELECT MIN(NUMTIT) FROM TITULOS)");
+        m_db->exec("UPDATE LIBGEN SET N_CONTENEDOR = 1");
         abrir();
+        auto cerrarModal = [this](QString *abierta) {
+            QTimer::singleShot(0, this, [abierta] {
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    *abierta = w->objectName();
+                    w->close();
+                }
+            });
+        };
         QString abierta;
-        QTimer::singleShot(0, this, [&abierta] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                abierta = w->objectName();
-                w->close();
-            }
-        });
+        cerrarModal(&abierta);
         m_w->findChild<QAction *>("sSB_Reparar")->trigger();
         QCOMPARE(abierta, QString("F_DoctorTomeo"));
+
+        m_w->abrirEntorno(Entorno::Libros);
+        for (const char *boton : {"sSBTitNew", "sSBTitVerAnt"}) {
+            auto *b = m_w->findChild<QAbstractButton *>(boton);
+            QVERIFY2(b && b->isEnabled(), boton);
+            abierta.clear();
+            cerrarModal(&abierta);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(abierta, QString(QLatin1String(boton) == QLatin1String("sSBTitNew") ? "F_AddTitLib" : "F_VerAntologias"));
+        }
+        QVERIFY(ui::shownMessages().isEmpty());
     }
 };
 
