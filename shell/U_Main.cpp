@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "Dialogs.h"
+#include "Habilitacion.h"
 #include "Session.h"
 #include "U_Info.h"
 #include "catalogue_db/Catalogue.h"
@@ -970,8 +971,23 @@ void TF_Main::refrescarFiltro()
         return;
     const FiltroLibros f = m_listas->filtroLibros();
     const bool general = m_listas->listaGeneral();
-    for (QPushButton *b : BtnFiltros)
-        b->setEnabled(general);
+    // A filter is offered only when some title would pass it.
+    EstadoLibros e;
+    Dataset &lib = *m_cat.DM_TitAnd_PUIP->T_LIBGEN;
+    lib.first();
+    if (lib.recordCount() > 0) {
+        e.volumenes = lib.fieldByName("N_VOLUMENES").asInteger();
+        e.leidos = lib.fieldByName("N_LIBROSLEIDOS").asInteger();
+        e.noLeidos = lib.fieldByName("N_LIBROSNOLEIDOS").asInteger();
+        e.conNotas = lib.fieldByName("N_LIBROSWITHNOTAS").asInteger();
+        e.conParrafos = lib.fieldByName("N_TITULOSWITHPAR").asInteger();
+    }
+    const HabLibros h = habilitacionLibros(e);
+    const bool porFiltro[4] = {h.filtroLeidos, h.filtroNoLeidos, h.filtroConNotas, h.filtroConParrafos};
+    for (int i = 0; i < 4; ++i)
+        BtnFiltros[i]->setEnabled(general && porFiltro[i]);
+    for (QAbstractButton *b : sRadioGGridTit->buttons())
+        b->setEnabled(h.orden);
     sRestaurarListTit->setEnabled(!general);
     Panel_Filtro->setVisible(!general);
     if (general) {

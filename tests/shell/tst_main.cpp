@@ -97,7 +97,13 @@ private slots:
         m_db->exec("INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA, F_ALTA) VALUES (1, 2, 'Novela', '2020-01-01')");
         m_db->exec("INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA, F_ALTA) VALUES (2, 0, 'Ensayo', '2020-01-01')");
         m_db->exec("UPDATE TEMGEN SET N_TEMAS = 2");
-        m_db->exec("UPDATE LIBGEN SET N_VOLUMENES = 4, N_TOTTIT = 4");
+        // One title with notes and paragraphs, so every filter has something to show.
+        m_db->exec("UPDATE TITULOS SET NOTAS = 'Nota', NUMPARRAFOS = 1, HASNOTASCAS = 'Si', HASNOTASCAT = 'Si', "
+                   "HASNOTASING = 'Yes', HASNOTASFRA = 'Oui', HASNOTASALE = 'Ja', HASNOTASITA = 'Si', HASNOTASPOR = 'Sim', "
+                   "HASPARRAFCAS = 'Si', HASPARRAFCAT = 'Si', HASPARRAFING = 'Yes', HASPARRAFFRA = 'Oui', HASPARRAFALE = 'Ja', "
+                   "HASPARRAFITA = 'Si', HASPARRAFPOR = 'Sim' WHERE NUMTIT = 4");
+        m_db->exec("UPDATE LIBGEN SET N_VOLUMENES = 4, N_TOTTIT = 4, N_LIBROSLEIDOS = 2, N_LIBROSNOLEIDOS = 2, "
+                   "N_LIBROSWITHNOTAS = 1, N_TITULOSWITHPAR = 1");
     }
     void cleanup()
     {
@@ -318,9 +324,9 @@ private slots:
                               << "Read titles is already active." << "titles marked like read.";
         QTest::newRow("not read") << 1 << 2 << "Títulos no leidos está activado." << "títulos sin marca de leídos."
                                   << "Not read titles is already active." << "titles without mark of read.";
-        QTest::newRow("notes") << 2 << 0 << "Títulos con notas está activado." << "títulos con anotaciones."
+        QTest::newRow("notes") << 2 << 1 << "Títulos con notas está activado." << "títulos con anotaciones."
                                << "Titles with notes is already active." << "titles with annotations.";
-        QTest::newRow("paragraphs") << 3 << 0 << "Títulos con párrafos está activado." << "títulos con párrafos."
+        QTest::newRow("paragraphs") << 3 << 1 << "Títulos con párrafos está activado." << "títulos con párrafos."
                                     << "Titles with paragraphs is already active." << "titles with paragraphs.";
     }
     void filterTexts()
@@ -592,6 +598,23 @@ private slots:
         aplicarTextosIdioma(IdiomaIng);
         a->trigger();
         QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This function is not available yet."});
+    }
+
+    // A filter is offered only when its count has titles; none on an empty catalogue.
+    void filtersFollowCounts()
+    {
+        m_db->exec("UPDATE LIBGEN SET N_LIBROSWITHNOTAS = 0");
+        abrir();
+        QVERIFY(m_w->BtnFiltros[0]->isEnabled());
+        QVERIFY(m_w->BtnFiltros[1]->isEnabled());
+        QVERIFY(!m_w->BtnFiltros[2]->isEnabled());
+        QVERIFY(m_w->BtnFiltros[3]->isEnabled());
+        m_w.reset();
+        m_db->exec("UPDATE LIBGEN SET N_VOLUMENES = 0");
+        abrir();
+        for (QPushButton *b : m_w->BtnFiltros)
+            QVERIFY(!b->isEnabled());
+        QVERIFY(!m_w->sRadioGGridTit->button(0)->isEnabled());
     }
 
     // The buttons whose windows exist open them: the repair button the checker,
