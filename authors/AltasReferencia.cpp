@@ -49,19 +49,6 @@ QString nombreGuardable(const QString &tecleado, int ancho)
     return n;
 }
 
-QSqlQuery consulta(Connection &c, const QString &sql, const QVariantList &valores)
-{
-    QSqlQuery q(c.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    c.countQuery();
-    if (!q.exec())
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    return q;
-}
 
 // True when a row holds exactly `nombre` in one of the columns. The engine
 // ignores trailing blanks when it compares, so the match is confirmed here;
@@ -75,7 +62,7 @@ bool existe(Connection &c, const QString &tabla, const QStringList &columnas, co
         conds << col + QStringLiteral(" = ?");
         valores << nombre;
     }
-    QSqlQuery q = consulta(c, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QLatin1Char(',')), tabla,
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas.join(QLatin1Char(',')), tabla,
                                                                               conds.join(QStringLiteral(" OR "))),
                            valores);
     while (q.next())
@@ -85,17 +72,6 @@ bool existe(Connection &c, const QString &tabla, const QStringList &columnas, co
     return false;
 }
 
-template <typename F>
-void enOperacion(Connection &c, F &&f)
-{
-    if (c.inTransaction()) {
-        f();
-        return;
-    }
-    Operation op(c);
-    f();
-    op.commit();
-}
 
 // The dataset open, reread and on its first row.
 Dataset &fila(Dataset *d)

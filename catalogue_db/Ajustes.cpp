@@ -16,20 +16,6 @@ QString colOrden(int lista) { return QStringLiteral("ITEMINDEXORD") + QLatin1Str
 
 bool esS(Dataset &ds, const char *col) { return ds.fieldByName(QLatin1String(col)).asString() == QLatin1String("S"); }
 
-// Runs `work` inside the running operation, or as an operation of its own.
-// Failures reach the caller as DatabaseError.
-template <typename F>
-void enOperacion(Connection &c, F &&work)
-{
-    if (c.inTransaction()) {
-        work();
-        return;
-    }
-    Operation op(c);
-    work();
-    op.commit();
-}
-
 void escribirAjustes(Dataset &set, const ValoresAjustes &v)
 {
     set.first();

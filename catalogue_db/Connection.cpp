@@ -215,4 +215,18 @@ void Operation::commit()
     m_done = true;
 }
 
+QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    c.countQuery();
+    if (!q.exec())
+        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
+    return q;
+}
+
 } // namespace tomeo

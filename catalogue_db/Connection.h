@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <stdexcept>
 
@@ -124,6 +126,24 @@ private:
     Connection &m_c;
     bool m_done = false;
 };
+
+// Runs `work` inside the operation already running, or as one operation of its
+// own. Failures reach the caller as DatabaseError (after the rollback).
+template <typename F>
+void enOperacion(Connection &c, F &&work)
+{
+    if (c.inTransaction()) {
+        work();
+        return;
+    }
+    Operation op(c);
+    work();
+    op.commit();
+}
+
+// Prepares and runs one statement with positional values, forward only.
+// Throws DatabaseError naming the statement when it fails.
+QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &values = {});
 
 // Runs `work` as one operation. Returns false with the error text when it failed,
 // in which case nothing of it stays in the catalogue.

@@ -106,6 +106,11 @@ void TDM_TitAnd_PUIP::titulosDefaults(Dataset &ds)
 {
     ds.fieldByName("NUMTIT").setAsInteger(takeNumber(Kind::Titulo, *T_LIBGEN, *T_TITBORRADOS));
     ds.fieldByName("NUMVOL").setAsInteger(nextVolumeNumber(*T_LIBGEN));
+    valoresInicialesTitulo(ds);
+}
+
+void valoresInicialesTitulo(Dataset &ds)
+{
     for (const char *f : {"NOMTIT", "NOMCONTE", "TEMA", "COLECCION", "CLASIFICACION", "GRUPO", "PROCEDENCIA", "UBICACION", "EDITORIAL", "NOTAS"})
         ds.fieldByName(f).setAsString(QString());
     for (const QString &f : sevenNames("NOMCALIF"))

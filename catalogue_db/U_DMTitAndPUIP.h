@@ -30,4 +30,8 @@ private:
     void titulosDefaults(Dataset &ds);
 };
 
+// What a new title row holds besides its numbers: empty names, no rating, no
+// price, and the "no" words in its flag groups.
+void valoresInicialesTitulo(Dataset &ds);
+
 } // namespace tomeo

@@ -124,34 +124,8 @@ QButtonGroup *filaRadios(const QString &name, int n, QWidget *parent, QBoxLayout
     return g;
 }
 
-// A stored percentage with as many decimals as its size needs (up to six), so
-// that a small share never shows as 0.
-QString textoPorcentaje(double p)
-{
-    int dec = -1;
-    if (p == 100.0 || p == 0.0)
-        dec = 0;
-    if (p > 0.00999999 && p < 100)
-        dec = 2;
-    if (p > 0.000999999999 && p < 0.01)
-        dec = 3;
-    if (p > 0.000099999999 && p < 0.001)
-        dec = 4;
-    if (p > 0.000009999999 && p < 0.0001)
-        dec = 5;
-    if (p > 0.000000999999 && p < 0.00001)
-        dec = 6;
-    if (dec < 0)
-        return QString::number(p);
-    QString t = QString::number(p, 'f', dec);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t;
-}
+// A percentage rendered by the pattern its value calls for now.
+QString textoPorcentajeActual(double p) { return formatearPatron(p, FormatoPorcentaje(p)); }
 
 void textosRadios(QButtonGroup *g, const QStringList &texts)
 {
@@ -1094,7 +1068,7 @@ void TF_Main::refrescarLibreria()
         FilasCalif[fila][0]->setText(nombres[r]);
         FilasCalif[fila][1]->setText(FormatearMiles(n[r]));
         const QString porc = QStringLiteral("N_PORC") + QLatin1String(cuentas[r]).mid(2);
-        FilasCalif[fila][2]->setText(hayLib ? textoPorcentaje(lib.fieldByName(porc).asFloat()) + QStringLiteral(" %") : QString());
+        FilasCalif[fila][2]->setText(hayLib ? textoPorcentajeActual(lib.fieldByName(porc).asFloat()) + QStringLiteral(" %") : QString());
     }
 }
 

@@ -201,19 +201,7 @@ public:
 private:
     // ------------------------------------------------------------------ reading
 
-    QSqlQuery leer(const QString &sql, const QVariantList &valores = {})
-    {
-        QSqlQuery q(m_c.db());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-        for (const QVariant &v : valores)
-            q.addBindValue(v);
-        m_c.countQuery();
-        if (!q.exec())
-            throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-        return q;
-    }
+    QSqlQuery leer(const QString &sql, const QVariantList &valores = {}) { return ejecutarSql(m_c, sql, valores); }
 
     qint64 uno(const QString &sql)
     {

@@ -42,33 +42,8 @@ private:
     int m_pend = 0;
 };
 
-// Runs `f` inside the current operation, or as one of its own.
-template <typename F>
-void enOperacion(Catalogue &cat, F &&f)
-{
-    Connection &c = cat.conexion();
-    if (c.inTransaction()) {
-        f();
-        return;
-    }
-    Operation op(c);
-    f();
-    op.commit();
-}
+void enOperacion(Catalogue &cat, const std::function<void()> &f) { tomeo::enOperacion(cat.conexion(), f); }
 
-QSqlQuery consulta(Connection &c, const QString &sql, const QVariantList &valores = {})
-{
-    QSqlQuery q(c.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    c.countQuery();
-    if (!q.exec())
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    return q;
-}
 
 Dataset *resumen(Catalogue &cat, const QString &tabla)
 {
@@ -196,7 +171,7 @@ QHash<int, NombreFecha> nombresPorNumero(Connection &c, const KindInfo &ki, QLis
     QStringList lits;
     for (int n : numeros)
         lits << QString::number(n);
-    QSqlQuery q = consulta(c, QStringLiteral("SELECT %1, %2, F_ALTA FROM %3 WHERE %1 IN (%4)")
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, %2, F_ALTA FROM %3 WHERE %1 IN (%4)")
                                   .arg(ki.numberColumn, ki.nameColumn, ki.table, lits.join(QLatin1Char(','))));
     while (q.next())
         r.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toDateTime()});
@@ -233,7 +208,7 @@ void recalcularFamilia(Catalogue &cat, const Familia &f)
     g_ultimo = 0;
     {
         ReadScope rs(c);
-        QSqlQuery q = consulta(c, QStringLiteral("SELECT %1, NUMEROTOTTIT, %2, %3 FROM %4")
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, NUMEROTOTTIT, %2, %3 FROM %4")
                                       .arg(ki.numberColumn, kSegundos, colPais, ki.table));
         Avance av;
         while (q.next()) {
@@ -381,14 +356,13 @@ void recalcularFamilia(Catalogue &cat, const Familia &f)
 void porcentajesPorFila(Connection &c, const QString &tabla, const QString &cuenta, const QString &porc, int base)
 {
     if (base < 1)
-        consulta(c, QStringLiteral("UPDATE %1 SET %2 = 0").arg(tabla, porc));
+        ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = 0").arg(tabla, porc));
     else
-        consulta(c, QStringLiteral("UPDATE %1 SET %2 = CAST(COALESCE(%3, 0) * 100 AS DOUBLE PRECISION) / ?")
+        ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = CAST(COALESCE(%3, 0) * 100 AS DOUBLE PRECISION) / ?")
                         .arg(tabla, porc, cuenta),
                  {double(base)});
 }
 
-const char *const kSufijosIdioma[7] = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
 
 int recalcularLista(Catalogue &cat, const QString &tabla, const char *contador, Dataset *t, Dataset *q)
 {
@@ -400,7 +374,7 @@ int recalcularLista(Catalogue &cat, const QString &tabla, const char *contador, 
         porcentajesPorFila(c, tabla, QStringLiteral("NUMLIBROS"), QStringLiteral("N_PORCNUMLIBROS"), V);
         {
             ReadScope rs(c);
-            QSqlQuery qc = consulta(c, QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+            QSqlQuery qc = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
             qc.next();
             filas = qc.value(0).toInt();
         }
@@ -497,7 +471,7 @@ void RecalcularDatosTitulos(Catalogue &cat)
             "(CASE WHEN EDITORIAL <> '' THEN 256 ELSE 0 END), %2, ANOEDI FROM TITULOS").arg(colIdioma, kSegundos);
         {
             ReadScope rs(c);
-            QSqlQuery q = consulta(c, sql);
+            QSqlQuery q = ejecutarSql(c, sql);
             Avance av;
             while (q.next()) {
                 const int num = q.value(0).toInt();
@@ -725,9 +699,9 @@ void RecalcularDatosIdiomas(Catalogue &cat)
         {
             ReadScope rs(c);
             QStringList cols;
-            for (const char *s : kSufijosIdioma)
+            for (const char *s : kSufijos)
                 cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
-            QSqlQuery q = consulta(c, QStringLiteral("SELECT NUMTOTVOL, %1 FROM IDIOMAS").arg(cols.join(QLatin1Char(','))));
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NUMTOTVOL, %1 FROM IDIOMAS").arg(cols.join(QLatin1Char(','))));
             Avance av;
             while (q.next()) {
                 const int N = q.value(0).toInt();
@@ -767,8 +741,8 @@ void RecalcularDatosIdiomas(Catalogue &cat)
         poner(g, "N_TOTIDIWITHLESSBOOKS", hayMenos ? menos : 0);
         poner(g, "N_PORCWITHLESSBOOKS", hayMenos ? porcentaje(menos, V) : 0.0);
         for (int i = 0; i < 7; ++i) {
-            poner(g, QStringLiteral("C_IDIWITHMOREBOOKS") + QLatin1String(kSufijosIdioma[i]), hayMas ? nombresMas.value(i) : QString());
-            poner(g, QStringLiteral("C_IDIWITHLESSBOOKS") + QLatin1String(kSufijosIdioma[i]), hayMenos ? nombresMenos.value(i) : QString());
+            poner(g, QStringLiteral("C_IDIWITHMOREBOOKS") + QLatin1String(kSufijos[i]), hayMas ? nombresMas.value(i) : QString());
+            poner(g, QStringLiteral("C_IDIWITHLESSBOOKS") + QLatin1String(kSufijos[i]), hayMenos ? nombresMenos.value(i) : QString());
         }
         g.post();
     });
@@ -787,9 +761,9 @@ void RecalcularDatosPaises(Catalogue &cat)
         {
             ReadScope rs(c);
             QStringList cols;
-            for (const char *s : kSufijosIdioma)
+            for (const char *s : kSufijos)
                 cols << QStringLiteral("NOMPAIS") + QLatin1String(s);
-            QSqlQuery q = consulta(c, QStringLiteral("SELECT NUMTOTAUT, NUMTOTEDI, %1 FROM PAISES").arg(cols.join(QLatin1Char(','))));
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NUMTOTAUT, NUMTOTEDI, %1 FROM PAISES").arg(cols.join(QLatin1Char(','))));
             Avance av;
             while (q.next()) {
                 auto nombres = [&q] {
@@ -833,8 +807,8 @@ void RecalcularDatosPaises(Catalogue &cat)
             poner(g, "N_TOTPAIWITHLESS" + s, hayMenos ? x.menos : 0);
             poner(g, "N_PORCPAIWITHLESS" + s, hayMenos && base >= 1 ? porcentaje(x.menos, base) : 0.0);
             for (int i = 0; i < 7; ++i) {
-                poner(g, "C_PAIWITHMORE" + s + QLatin1String(kSufijosIdioma[i]), hayMas ? x.nMas.value(i) : QString());
-                poner(g, "C_PAIWITHLESS" + s + QLatin1String(kSufijosIdioma[i]), hayMenos ? x.nMenos.value(i) : QString());
+                poner(g, "C_PAIWITHMORE" + s + QLatin1String(kSufijos[i]), hayMas ? x.nMas.value(i) : QString());
+                poner(g, "C_PAIWITHLESS" + s + QLatin1String(kSufijos[i]), hayMenos ? x.nMenos.value(i) : QString());
             }
         };
         escribir(au, QStringLiteral("AUT"), A);

@@ -5,6 +5,7 @@
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Numbering.h"
+#include "catalogue_db/U_DMTitAndPUIP.h"
 #include "statistics/Estadisticas.h"
 
 #include <QLocale>
@@ -17,30 +18,15 @@ namespace tomeo {
 
 namespace {
 
-const char *const kSufijosIdioma[7] = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
-
 QString fechaHoyTexto() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
 // A date counts as given only after the empty date.
 bool fechaDada(const QDate &d) { return d.isValid() && d > fechaVacia(); }
 
-QSqlQuery ejecutar(Connection &c, const QString &sql, const QVariantList &valores = {})
-{
-    QSqlQuery q(c.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    c.countQuery();
-    if (!q.exec())
-        throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
-    return q;
-}
 
 void sumarUno(Connection &c, const QString &tabla, const QString &contador, const QString &columna, const QString &nombre)
 {
-    QSqlQuery q = ejecutar(c, QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ? ROWS 1").arg(tabla, contador, columna),
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ? ROWS 1").arg(tabla, contador, columna),
                            {nombre});
     if (q.numRowsAffected() < 1)
         throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
@@ -51,7 +37,7 @@ void ultimaAccionElemento(Connection &c, const QString &tabla, const QString &co
                           const QString &titulo, bool volumen, int sumar)
 {
     const QString fecha = fechaHoyTexto();
-    QSqlQuery q = ejecutar(c, QStringLiteral("UPDATE %1 SET NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ?, F_UCONT = ?, "
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("UPDATE %1 SET NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ?, F_UCONT = ?, "
                                              "LABELLASTCONTCAS = ?, LABELLASTCONTING = ?, LASTCONTCAS = ?, LASTCONTING = ? "
                                              "WHERE %2 = ? ROWS 1").arg(tabla, columna),
                            {sumar, hoy(), volumen ? QStringLiteral("Entrada de libro.") : QStringLiteral("Entrada de libro"),
@@ -69,9 +55,9 @@ QStringList idiomaElegido(Connection &c, const QString &nombre)
         return {};
     const QString col = columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual());
     QStringList cols;
-    for (const char *s : kSufijosIdioma)
+    for (const char *s : kSufijos)
         cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
-    QSqlQuery q = ejecutar(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
                            {nombre.trimmed()});
     if (!q.next())
         throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
@@ -119,18 +105,12 @@ void ponerUltimaAccion(Dataset &t, const Textos &d)
     t.fieldByName("LASTCONTING").setAsString(d.ing);
 }
 
-void ponerFlag(Dataset &t, const char *grupo, bool si)
-{
-    for (int i = 0; i < 7; ++i)
-        t.fieldByName(QLatin1String(grupo) + QLatin1String(kSufijosIdioma[i])).setAsString(si ? palabrasSi()[i] : palabrasNo()[i]);
-}
-
 void ponerNotas(Dataset &t, const QString &notas)
 {
     const QString n = notas.trimmed();
     if (!n.isEmpty()) {
         t.fieldByName("NOTAS").setAsString(n);
-        ponerFlag(t, "HASNOTAS", true);
+        setFlagWords(t, QStringLiteral("HASNOTAS"), true);
     }
 }
 
@@ -147,7 +127,7 @@ void ponerFecha(Dataset &t, const QDate &d)
 void ponerIdioma(Dataset &t, const QStringList &nombres)
 {
     for (int i = 0; i < 7; ++i)
-        t.fieldByName(QStringLiteral("NOMIDIOMA") + QLatin1String(kSufijosIdioma[i])).setAsString(nombres.value(i));
+        t.fieldByName(QStringLiteral("NOMIDIOMA") + QLatin1String(kSufijos[i])).setAsString(nombres.value(i));
 }
 
 // Common checks of what the window gathered.
@@ -165,17 +145,6 @@ void comprobarFecha(const QDate &d)
         throw std::invalid_argument("date of entry after today");
 }
 
-template <typename F>
-void enOperacion(Connection &c, F &&f)
-{
-    if (c.inTransaction()) {
-        f();
-        return;
-    }
-    Operation op(c);
-    f();
-    op.commit();
-}
 
 Dataset &fila(Dataset *d)
 {
@@ -346,21 +315,7 @@ int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloC
             std::function<void(Dataset &)> hook;
             ~Restaurar() { t.afterInsert = hook; }
         } restaurar{t, t.afterInsert};
-        t.afterInsert = [](Dataset &d) {
-            for (const char *f : {"NOMTIT", "NOMCONTE", "TEMA", "COLECCION", "CLASIFICACION", "GRUPO", "PROCEDENCIA",
-                                  "UBICACION", "EDITORIAL", "NOTAS"})
-                d.fieldByName(f).setAsString(QString());
-            for (int i = 0; i < 7; ++i)
-                d.fieldByName(QStringLiteral("NOMCALIF") + QLatin1String(kSufijosIdioma[i])).setAsString(QString());
-            d.fieldByName("ITEMINDEXCALIF").setAsInteger(8);
-            d.fieldByName("NUMPARRAFOS").setAsInteger(0);
-            d.fieldByName("PRECIO").setAsFloat(0);
-            for (const char *f : {"ISTITSEC", "ISCONTE", "HASTEM", "HASCOL", "HASCLA", "HASGRU"})
-                d.fieldByName(f).setAsString(QStringLiteral("No"));
-            setFlagWords(d, QStringLiteral("HASPARRAF"), false);
-            setFlagWords(d, QStringLiteral("LEIDO"), false);
-            setFlagWords(d, QStringLiteral("HASNOTAS"), false);
-        };
+        t.afterInsert = [](Dataset &d) { valoresInicialesTitulo(d); };
         const QString editorial = volumen.editorial.trimmed();
         const QString procedencia = NormalizarNombre(volumen.procedencia);
         const QString ubicacion = NormalizarNombre(volumen.ubicacion);
@@ -394,7 +349,7 @@ int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloC
                 t.fieldByName("PRECIO").setAsFloat(volumen.precio > 0 ? volumen.precio : 0.0);
                 // A container is read through its titles: its own reading flags stay empty.
                 for (int s = 0; s < 7; ++s)
-                    t.fieldByName(QStringLiteral("LEIDO") + QLatin1String(kSufijosIdioma[s])).setAsString(QString());
+                    t.fieldByName(QStringLiteral("LEIDO") + QLatin1String(kSufijos[s])).setAsString(QString());
             } else {
                 t.fieldByName("NOMCONTE").setAsString(titulo);
                 t.fieldByName("ISTITSEC").setAsString(QStringLiteral("Si"));
@@ -485,7 +440,7 @@ int tituloExistente(Catalogue &cat, const QString &titulo)
         return 0;
     Connection &c = cat.conexion();
     ReadScope rs(c);
-    QSqlQuery q = ejecutar(c, QStringLiteral("SELECT FIRST 1 NUMTIT, NOMTIT FROM TITULOS WHERE NOMTIT = ?"), {t});
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT, NOMTIT FROM TITULOS WHERE NOMTIT = ?"), {t});
     // The engine ignores trailing blanks in comparisons; the title must match exactly.
     while (q.next())
         if (q.value(1).toString() == t)
