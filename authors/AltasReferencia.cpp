@@ -1,4 +1,4 @@
-#include "AltasReferencia.h"
+#include "authors/AltasReferencia.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
@@ -145,6 +145,7 @@ QStringList contarPais(Catalogue &cat, const QString &pais, const char *contador
     t.edit();
     sumar(t, contador, 1);
     t.post();
+    anunciarCambio(cat.conexion(), TipoElemento::Paises);
     QStringList nombres;
     for (const QString &col : columnasSiete("NOMPAIS"))
         nombres << t.fieldByName(col).asString();
@@ -187,8 +188,8 @@ ResultadoAlta rechazo(EstadoAlta e, const QString &nombre) { return {e, e == Est
 
 // Origins and locations: one column, one counter kept by the recomputation.
 template <typename Recalcular>
-ResultadoAlta altaLista(Catalogue &cat, const QString &tecleado, Dataset *t, Dataset *q, const char *tabla,
-                        const char *columna, Recalcular recalcular)
+ResultadoAlta altaLista(Catalogue &cat, const QString &tecleado, TipoElemento tipo, Dataset *t, Dataset *q,
+                        const char *tabla, const char *columna, Recalcular recalcular)
 {
     Connection &c = cat.conexion();
     const QString nombre = nombreGuardable(tecleado, anchoMinimo(cat, {{tabla, columna}, {"TITULOS", columna}}));
@@ -201,6 +202,7 @@ ResultadoAlta altaLista(Catalogue &cat, const QString &tecleado, Dataset *t, Dat
         d.insert();
         d.fieldByName(QLatin1String(columna)).setAsString(nombre);
         d.post();
+        anunciarCambio(c, tipo);
         recalcular(cat);
         releer({q});
     });
@@ -268,6 +270,7 @@ ResultadoAlta altaAutor(Catalogue &cat, const DatosAutor &datos)
                               QStringLiteral("Entrance in Tomeo. Author inserted in Tomeo the ")});
         t.post();
         t.refresh();
+        anunciarCambio(c, TipoElemento::Autores, numero);
 
         Dataset &g = fila(dm.T_AUTGEN);
         g.edit();
@@ -320,6 +323,7 @@ ResultadoAlta altaEditorial(Catalogue &cat, const DatosEditorial &datos)
                               QStringLiteral("Entrance in Tomeo. Editorial inserted in Tomeo the ")});
         t.post();
         t.refresh();
+        anunciarCambio(c, TipoElemento::Editoriales, numero);
 
         Dataset &g = fila(dm.T_EDIGEN);
         g.edit();
@@ -350,6 +354,7 @@ ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado)
         t.insert();
         ponerSiete(t, "NOMIDIOMA", QStringList(7, nombre));
         t.post();
+        anunciarCambio(c, TipoElemento::Idiomas);
 
         Dataset &g = fila(dm.T_IDIGEN);
         g.edit();
@@ -381,6 +386,7 @@ ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado)
         t.insert();
         ponerSiete(t, "NOMPAIS", QStringList(7, nombre));
         t.post();
+        anunciarCambio(c, TipoElemento::Paises);
 
         Dataset &g = fila(dm.T_PAISGEN);
         g.edit();
@@ -397,14 +403,14 @@ ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado)
 ResultadoAlta altaProcedencia(Catalogue &cat, const QString &nombre)
 {
     TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
-    return altaLista(cat, nombre, dm.T_PROCEDENCIA, dm.Q_PROCEDENCIA, "PROCEDLIB", "PROCEDENCIA",
+    return altaLista(cat, nombre, TipoElemento::Procedencias, dm.T_PROCEDENCIA, dm.Q_PROCEDENCIA, "PROCEDLIB", "PROCEDENCIA",
                      [](Catalogue &k) { RecalcularProcedencias(k); });
 }
 
 ResultadoAlta altaUbicacion(Catalogue &cat, const QString &nombre)
 {
     TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
-    return altaLista(cat, nombre, dm.T_UBICACION, dm.Q_UBICACION, "UBICLIB", "UBICACION",
+    return altaLista(cat, nombre, TipoElemento::Ubicaciones, dm.T_UBICACION, dm.Q_UBICACION, "UBICLIB", "UBICACION",
                      [](Catalogue &k) { RecalcularUbicaciones(k); });
 }
 

@@ -14,6 +14,8 @@
 // window should not have let through (an unknown country, a date of entry after
 // today). In both cases nothing of the add stays in the catalogue.
 #include <QDate>
+#include "catalogue_db/TiposElemento.h"
+
 #include <QString>
 
 namespace tomeo {
@@ -34,6 +36,7 @@ struct ResultadoAlta
     bool grabado() const { return estado == EstadoAlta::Grabado; }
     // Code of the refusal notice: "R", "V", or empty when saved.
     QString codigoAviso() const;
+    Situacion situacion() const { return estado == EstadoAlta::Repetido ? Situacion::Repetido : Situacion::Vacio; }
 };
 
 // What the author window gathers. `pais` is the country's name in the column of
@@ -58,14 +61,6 @@ struct DatosEditorial
     QDate fechaAlta;
     QString notas;
 };
-
-// Kind keys of the refusal notices.
-inline constexpr const char *kAvisoAutores = "Autores";
-inline constexpr const char *kAvisoEditoriales = "Editoriales";
-inline constexpr const char *kAvisoIdiomas = "Idiomas";
-inline constexpr const char *kAvisoPaises = "Paises";
-inline constexpr const char *kAvisoProcedencias = "Procedencias";
-inline constexpr const char *kAvisoUbicaciones = "Ubicaciones";
 
 // Authors: AUTORES row (number from the freed numbers or N_NUMLASTAUT + 1), the
 // chosen country's NUMTOTAUT + 1 and its seven names, AUXGEN's last action

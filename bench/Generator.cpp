@@ -1,4 +1,4 @@
-#include "Generator.h"
+#include "bench/Generator.h"
 
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"

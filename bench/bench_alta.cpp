@@ -2,7 +2,7 @@
 // the closing of the entry window (its recomputations, the lists rebuilt and the
 // general update), side by side with the general update alone.
 //   bench_alta [--titles N] [--keep PATH]
-#include "Generator.h"
+#include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/ListasEntorno.h"
 #include "statistics/Estadisticas.h"

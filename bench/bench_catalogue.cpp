@@ -5,7 +5,7 @@
 //
 // Figures go to stdout, one "name: value unit" per line; progress to stderr.
 
-#include "Generator.h"
+#include "bench/Generator.h"
 
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"

@@ -2,7 +2,7 @@
 // editorials) and the consistency checker's full pass, side by side with one
 // aggregate SELECT computing the same titles figures in Firebird alone.
 //   bench_estadisticas [--titles N] [--keep PATH]
-#include "Generator.h"
+#include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "statistics/Estadisticas.h"
 

@@ -2,11 +2,11 @@
 //   bench_startup [--titles N] [--keep PATH]
 // Prints one figure a line; "raw" figures are Firebird running the same list
 // queries with plain QtSql, fetching the columns the grids show.
-#include "Generator.h"
+#include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
-#include "shell/Dialogs.h"
-#include "shell/U_Main.h"
+#include "kit/Dialogs.h"
+#include "shell/ui/U_Main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

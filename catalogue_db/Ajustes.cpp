@@ -1,8 +1,8 @@
-#include "Ajustes.h"
-#include "Connection.h"
-#include "Dataset.h"
-#include "Helpers.h"
-#include "U_DMMain.h"
+#include "catalogue_db/Ajustes.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/Dataset.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/U_DMMain.h"
 #include "languages/Idioma.h"
 
 namespace tomeo {

@@ -1,10 +1,14 @@
-#include "Catalogue.h"
+#include "catalogue_db/Catalogue.h"
 
 #include <QDir>
 
 namespace tomeo {
 
-Catalogue::Catalogue(QObject *parent) : QObject(parent) { DMMain = new TDMMain(this); }
+Catalogue::Catalogue(QObject *parent) : QObject(parent)
+{
+    DMMain = new TDMMain(this);
+    connect(&conexion(), &Connection::cambiosConfirmados, this, &Catalogue::cambiosConfirmados);
+}
 
 Catalogue::~Catalogue()
 {

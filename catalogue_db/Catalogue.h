@@ -1,10 +1,10 @@
 #pragma once
-#include "U_DMAgenda.h"
-#include "U_DMBorrados.h"
-#include "U_DMMain.h"
-#include "U_DMTemColCla.h"
-#include "U_DMTitAndPUIP.h"
-#include "U_DataModule.h"
+#include "catalogue_db/U_DMAgenda.h"
+#include "catalogue_db/U_DMBorrados.h"
+#include "catalogue_db/U_DMMain.h"
+#include "catalogue_db/U_DMTemColCla.h"
+#include "catalogue_db/U_DMTitAndPUIP.h"
+#include "catalogue_db/U_DataModule.h"
 
 #include <QObject>
 #include <memory>
@@ -34,6 +34,10 @@ public:
     TDMTemColCla *DMTemColCla = nullptr;
     TDMBorrados *DMBorrados = nullptr;
     TDMAgenda *DMAgenda = nullptr;
+
+signals:
+    // An operation committed: what it changed (see anunciarCambio).
+    void cambiosConfirmados(const tomeo::CambiosCatalogo &cambios);
 };
 
 // Default location of the catalogue: Data/TOMEO.GDB below the program's folder.

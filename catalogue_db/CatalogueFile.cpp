@@ -1,5 +1,5 @@
-#include "CatalogueFile.h"
-#include "Connection.h"
+#include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Connection.h"
 
 #include <QDir>
 #include <QFile>

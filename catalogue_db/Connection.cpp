@@ -1,11 +1,14 @@
-#include "Connection.h"
-#include "Dataset.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/Dataset.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QAtomicInt>
+#include <QtDebug>
+#include <algorithm>
+#include <utility>
 
 namespace tomeo {
 
@@ -21,6 +24,42 @@ ConnectionSettings ConnectionSettings::load()
     s.user = ini.value(QStringLiteral("Connection/User"), s.user).toString();
     s.password = ini.value(QStringLiteral("Connection/Password"), s.password).toString();
     return s;
+}
+
+void CambiosCatalogo::anadir(TipoElemento t, int numero)
+{
+    PorTipo &p = m_tipos[static_cast<std::size_t>(t)];
+    p.cambiado = true;
+    if (numero > 0)
+        p.numeros.insert(numero);
+    else
+        p.sinNumero = true;
+}
+
+bool CambiosCatalogo::vacio() const
+{
+    return std::none_of(m_tipos.begin(), m_tipos.end(), [](const PorTipo &p) { return p.cambiado; });
+}
+
+bool CambiosCatalogo::contiene(TipoElemento t) const { return m_tipos[static_cast<std::size_t>(t)].cambiado; }
+
+QList<TipoElemento> CambiosCatalogo::tipos() const
+{
+    QList<TipoElemento> r;
+    for (const auto &d : kTiposElemento)
+        if (contiene(d.tipo))
+            r << d.tipo;
+    return r;
+}
+
+QList<int> CambiosCatalogo::numeros(TipoElemento t) const
+{
+    const PorTipo &p = m_tipos[static_cast<std::size_t>(t)];
+    if (p.sinNumero)
+        return {};
+    QList<int> r(p.numeros.begin(), p.numeros.end());
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 Connection::Connection(QObject *parent) : QObject(parent)
@@ -63,6 +102,7 @@ void Connection::close()
         }
     }
     m_depth = 0;
+    m_cambios = {};
     m_columns.clear();
     QSqlDatabase::removeDatabase(m_name);
 }
@@ -143,8 +183,10 @@ void Connection::commit()
         if (!db().commit()) {
             const QString err = db().lastError().text();
             db().rollback();
+            m_cambios = {};
             throw DatabaseError(err);
         }
+        anunciarConfirmados();
     }
 }
 
@@ -153,6 +195,7 @@ void Connection::rollback()
     if (m_depth <= 0)
         return;
     m_depth = 0;
+    m_cambios = {};
     db().rollback();
 }
 
@@ -164,6 +207,27 @@ bool Connection::abandon()
     }
     rollback();
     return true;
+}
+
+void Connection::anunciar(TipoElemento t, int numero)
+{
+    m_cambios.anadir(t, numero);
+    if (m_depth == 0)
+        anunciarConfirmados();
+}
+
+void Connection::anunciarConfirmados()
+{
+    if (m_cambios.vacio())
+        return;
+    // Taken before the emission: a listener may run operations of its own.
+    const CambiosCatalogo cambios = std::exchange(m_cambios, {});
+    try {
+        emit cambiosConfirmados(cambios);
+    } catch (const DatabaseError &e) {
+        // The operation stands: a listener that cannot reread must not make it look failed.
+        qWarning("Tomeo: %s", qPrintable(e.message()));
+    }
 }
 
 void Connection::registerDataset(Dataset *ds) { m_datasets.append(ds); }

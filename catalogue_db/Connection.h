@@ -1,11 +1,15 @@
 #pragma once
+#include "catalogue_db/TiposElemento.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QString>
+#include <array>
 #include <stdexcept>
 
 namespace tomeo {
@@ -46,6 +50,30 @@ struct ColumnInfo
     bool required = false;
 };
 
+// What one committed operation changed: the kinds of element it touched and,
+// per kind, the numbers of the rows when it knew them.
+class CambiosCatalogo
+{
+public:
+    // A number of 0 says the row is not known (or the kind has no numbers).
+    void anadir(TipoElemento t, int numero = 0);
+    bool vacio() const;
+    bool contiene(TipoElemento t) const;
+    QList<TipoElemento> tipos() const;
+    // The numbers of the kind's changed rows, in order; empty when some change of
+    // the kind came without its number, so any row of it may have changed.
+    QList<int> numeros(TipoElemento t) const;
+
+private:
+    struct PorTipo
+    {
+        bool cambiado = false;
+        bool sinNumero = false;
+        QSet<int> numeros;
+    };
+    std::array<PorTipo, kNumTiposElemento> m_tipos{};
+};
+
 // The one connection to the catalogue, shared by every dataset.
 class Connection : public QObject
 {
@@ -84,7 +112,18 @@ public:
     qint64 queryCount() const { return m_queries; }
     void countQuery() { ++m_queries; }
 
+    // A change made by the running operation; it is announced once, when the
+    // outermost level commits, and dropped when the operation rolls back.
+    // Outside any operation the write already stands: it is announced at once.
+    void anunciar(TipoElemento t, int numero = 0);
+
+signals:
+    // After a commit, what the operation changed (never empty).
+    void cambiosConfirmados(const tomeo::CambiosCatalogo &cambios);
+
 private:
+    void anunciarConfirmados();
+
     QString m_name;
     QString m_catalogue;
     int m_depth = 0;
@@ -92,6 +131,7 @@ private:
     QHash<QString, QList<ColumnInfo>> m_columns;
     QList<Dataset *> m_datasets;
     qint64 m_queries = 0;
+    CambiosCatalogo m_cambios; // marked by the operation running now
     friend class ReadScope;
 };
 
@@ -140,6 +180,9 @@ void enOperacion(Connection &c, F &&work)
     work();
     op.commit();
 }
+
+// Marks what a write operation changed, for the announcement after its commit.
+inline void anunciarCambio(Connection &c, TipoElemento t, int numero = 0) { c.anunciar(t, numero); }
 
 // Prepares and runs one statement with positional values, forward only.
 // Throws DatabaseError naming the statement when it fails.

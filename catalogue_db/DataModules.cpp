@@ -1,5 +1,5 @@
-#include "DataModules.h"
-#include "Helpers.h"
+#include "catalogue_db/DataModules.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 

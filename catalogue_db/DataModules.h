@@ -1,5 +1,5 @@
 #pragma once
-#include "Dataset.h"
+#include "catalogue_db/Dataset.h"
 
 #include <QHash>
 #include <QList>
@@ -39,8 +39,8 @@ void setFlagWords(Dataset &ds, const QString &base, bool yes);
 
 } // namespace tomeo
 
-#include "ListSql.h"
-#include "Numbering.h"
+#include "catalogue_db/ListSql.h"
+#include "catalogue_db/Numbering.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "Dataset.h"
+#include "catalogue_db/Dataset.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

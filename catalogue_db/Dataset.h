@@ -1,5 +1,5 @@
 #pragma once
-#include "Connection.h"
+#include "catalogue_db/Connection.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "DatasetModel.h"
+#include "catalogue_db/DatasetModel.h"
 
 namespace tomeo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Dataset.h"
+#include "catalogue_db/Dataset.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Helpers.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 
@@ -99,11 +99,8 @@ QDateTime hoy() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
 
 namespace tomeo {
 namespace {
-int g_idioma = IdiomaCas;
 bool g_cambiado = false;
 } // namespace
-int idiomaActual() { return g_idioma; }
-void setIdiomaActual(int idioma) { g_idioma = idioma; }
 bool catalogoCambiado() { return g_cambiado; }
 void setCatalogoCambiado(bool changed) { g_cambiado = changed; }
 } // namespace tomeo

@@ -1,14 +1,13 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include "languages/Idioma.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 namespace tomeo {
-
-// Interface language codes kept in SETTINGS.TOMEOIDIOMAOPTIONS.
-enum Idioma : int { IdiomaCas = 0, IdiomaCat = 1, IdiomaIng = 2, IdiomaFra = 3, IdiomaAle = 4, IdiomaIta = 5, IdiomaPor = 6 };
 
 // The seven column suffixes of multilingual columns, in their stored order.
 inline constexpr std::array<const char *, 7> kSufijos = {"CAS", "CAT", "ING", "FRA", "ALE", "ITA", "POR"};
@@ -51,10 +50,8 @@ QDateTime hoy();
 } // namespace tomeo
 
 namespace tomeo {
-// Process-wide session state: the interface language applied now, and whether
-// this session has changed the catalogue (it decides the backup reminder).
-int idiomaActual();
-void setIdiomaActual(int idioma);
+// Process-wide session state: whether this session has changed the catalogue
+// (it decides the backup reminder).
 bool catalogoCambiado();
 void setCatalogoCambiado(bool changed);
 } // namespace tomeo

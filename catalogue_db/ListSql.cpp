@@ -1,5 +1,5 @@
-#include "ListSql.h"
-#include "Helpers.h"
+#include "catalogue_db/ListSql.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 
@@ -25,15 +25,7 @@ QStringList sqlTitulosDeElemento(ElementKind k)
 
 QString paramTitulosDeElemento(ElementKind k)
 {
-    switch (k) {
-    case ElementKind::Tema: return QStringLiteral("CTEMA");
-    case ElementKind::Coleccion: return QStringLiteral("CCOLECCION");
-    case ElementKind::Clasificacion: return QStringLiteral("CCLASIFICACION");
-    case ElementKind::Grupo: return QStringLiteral("CGRUPO");
-    case ElementKind::Autor: return QStringLiteral("CAUTOR");
-    case ElementKind::Editorial: return QStringLiteral("CEDITORIAL");
-    }
-    return {};
+    return QString::fromLatin1(descriptor(k).parametroTitulos).toUpper();
 }
 
 } // namespace tomeo
@@ -74,15 +66,9 @@ QStringList sqlLibros(FiltroLibros filtro, int orden)
 
 QStringList sqlElemento(ElementKind k, int orden)
 {
-    QString table, number, name;
-    switch (k) {
-    case ElementKind::Tema: table = "TEMAS"; number = "NUMTEMA"; name = "NOMTEMA"; break;
-    case ElementKind::Coleccion: table = "COLECCIONES"; number = "NUMCOL"; name = "NOMCOL"; break;
-    case ElementKind::Clasificacion: table = "CLASIFICACIONES"; number = "NUMCLA"; name = "NOMCLA"; break;
-    case ElementKind::Grupo: table = "GRU"; number = "NUMGRU"; name = "NOMGRU"; break;
-    case ElementKind::Autor: table = "AUTORES"; number = "NUMAUTOR"; name = "NOMAUTOR"; break;
-    case ElementKind::Editorial: table = "EDITORIALES"; number = "NUMEDITOR"; name = "NOMEDITOR"; break;
-    }
+    const DescriptorElemento &d = descriptor(k);
+    const QString table = QString::fromLatin1(d.tabla), number = QString::fromLatin1(d.columnaNumero),
+                  name = QString::fromLatin1(d.columnaNombre);
     const QString by[kOrdenesElemento] = {number, name, QStringLiteral("F_ALTA"), QStringLiteral("NUMEROTOTTIT Desc")};
     return {QStringLiteral("Select * From %1 Order By %2").arg(table, by[dentro(orden, kOrdenesElemento)])};
 }

@@ -1,6 +1,6 @@
-#include "ListasEntorno.h"
-#include "Catalogue.h"
-#include "Helpers.h"
+#include "catalogue_db/ListasEntorno.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 

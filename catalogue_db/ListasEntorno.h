@@ -1,5 +1,5 @@
 #pragma once
-#include "ListSql.h"
+#include "catalogue_db/ListSql.h"
 
 #include <QHash>
 #include <QObject>

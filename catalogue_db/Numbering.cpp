@@ -1,23 +1,26 @@
-#include "Numbering.h"
-#include "Dataset.h"
+#include "catalogue_db/Numbering.h"
+#include "catalogue_db/Dataset.h"
 
 #include <QSqlError>
+#include <array>
 #include <QSqlQuery>
 
 namespace tomeo {
 
 const KindInfo &kindInfo(Kind k)
 {
-    static const KindInfo infos[] = {
-        {"TITULOS", "NUMTIT", "NOMTIT", "LIBGEN", "N_NUMLASTTIT", "N_TITULOS", "ASIGNNUMTITBORRADOS", "NUMTITBORRADO"},
-        {"TEMAS", "NUMTEMA", "NOMTEMA", "TEMGEN", "N_NUMLASTTEM", "N_TEMAS", "ASIGNNUMTEMBORRADOS", "NUMTEMBORRADO"},
-        {"COLECCIONES", "NUMCOL", "NOMCOL", "COLGEN", "N_NUMLASTCOL", "N_COLECCIONES", "ASIGNNUMCOLBORRADOS", "NUMCOLBORRADO"},
-        {"CLASIFICACIONES", "NUMCLA", "NOMCLA", "CLAGEN", "N_NUMLASTCLA", "N_CLASIFICACIONES", "ASIGNNUMCLABORRADOS", "NUMCLABORRADO"},
-        {"GRU", "NUMGRU", "NOMGRU", "GRUGEN", "N_NUMLASTGRU", "N_GRU", "ASIGNNUMGRUBORRADOS", "NUMGRUBORRADO"},
-        {"AUTORES", "NUMAUTOR", "NOMAUTOR", "AUTGEN", "N_NUMLASTAUT", "N_AUTORES", "ASIGNNUMAUTBORRADOS", "NUMAUTBORRADO"},
-        {"EDITORIALES", "NUMEDITOR", "NOMEDITOR", "EDIGEN", "N_NUMLASTEDI", "N_EDITORIALES", "ASIGNNUMEDIBORRADOS", "NUMEDIBORRADO"},
-    };
-    return infos[int(k)];
+    // Built once from the table of element kinds, in the order of Kind.
+    static const auto infos = [] {
+        std::array<KindInfo, 7> r;
+        for (int i = 0; i < 7; ++i) {
+            const DescriptorElemento &d = descriptor(tipoDe(static_cast<Kind>(i)));
+            const auto q = [](const char *t) { return QString::fromLatin1(t); };
+            r[i] = {q(d.tabla),         q(d.columnaNumero),  q(d.columnaNombre), q(d.resumen),
+                    q(d.contadorUltimo), q(d.contadorTotal), q(d.tablaLibres),   q(d.columnaLibres)};
+        }
+        return r;
+    }();
+    return infos[static_cast<int>(k)];
 }
 
 int takeNumber(Kind k, Dataset &summary, Dataset &freed)

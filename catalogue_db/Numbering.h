@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue_db/TiposElemento.h"
+
 #include <QString>
 
 namespace tomeo {
@@ -21,6 +23,21 @@ struct KindInfo
 };
 
 const KindInfo &kindInfo(Kind k);
+
+// The numbered kinds in the table of element kinds.
+constexpr TipoElemento tipoDe(Kind k)
+{
+    switch (k) {
+    case Kind::Titulo: return TipoElemento::Libros;
+    case Kind::Tema: return TipoElemento::Temas;
+    case Kind::Coleccion: return TipoElemento::Colecciones;
+    case Kind::Clasificacion: return TipoElemento::Clasificaciones;
+    case Kind::Grupo: return TipoElemento::Grupos;
+    case Kind::Autor: return TipoElemento::Autores;
+    case Kind::Editorial: return TipoElemento::Editoriales;
+    }
+    return TipoElemento::Libros;
+}
 
 // The number a new row of the kind receives: the smallest freed number, whose
 // row is deleted at once, or else the last-number counter plus one. `summary` is

@@ -1,5 +1,5 @@
-#include "U_DMAgenda.h"
-#include "Helpers.h"
+#include "catalogue_db/U_DMAgenda.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 

@@ -1,4 +1,4 @@
-#include "U_DMBorrados.h"
+#include "catalogue_db/U_DMBorrados.h"
 
 namespace tomeo {
 

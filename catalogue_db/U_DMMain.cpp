@@ -1,4 +1,4 @@
-#include "U_DMMain.h"
+#include "catalogue_db/U_DMMain.h"
 
 namespace tomeo {
 

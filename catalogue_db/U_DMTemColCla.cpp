@@ -1,4 +1,4 @@
-#include "U_DMTemColCla.h"
+#include "catalogue_db/U_DMTemColCla.h"
 
 namespace tomeo {
 

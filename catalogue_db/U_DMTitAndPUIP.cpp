@@ -1,5 +1,5 @@
-#include "U_DMTitAndPUIP.h"
-#include "Helpers.h"
+#include "catalogue_db/U_DMTitAndPUIP.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 

@@ -1,5 +1,5 @@
-#include "U_DataModule.h"
-#include "Helpers.h"
+#include "catalogue_db/U_DataModule.h"
+#include "catalogue_db/Helpers.h"
 
 namespace tomeo {
 

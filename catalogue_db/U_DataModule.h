@@ -1,5 +1,5 @@
 #pragma once
-#include "DataModules.h"
+#include "catalogue_db/DataModules.h"
 
 namespace tomeo {
 

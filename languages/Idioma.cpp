@@ -1,5 +1,4 @@
-#include "Idioma.h"
-#include "catalogue_db/Helpers.h"
+#include "languages/Idioma.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +6,13 @@
 #include <QTranslator>
 
 namespace tomeo {
+
+namespace {
+int g_idioma = IdiomaCas;
+} // namespace
+
+int idiomaActual() { return g_idioma; }
+void setIdiomaActual(int idioma) { g_idioma = idioma; }
 
 namespace {
 // One English file per subsystem (tomeo_en.qm, tomeo_en_statistics.qm, ...),

@@ -3,6 +3,13 @@
 
 namespace tomeo {
 
+// Interface language codes kept in SETTINGS.TOMEOIDIOMAOPTIONS.
+enum Idioma : int { IdiomaCas = 0, IdiomaCat = 1, IdiomaIng = 2, IdiomaFra = 3, IdiomaAle = 4, IdiomaIta = 5, IdiomaPor = 6 };
+
+// The interface language applied now (process-wide).
+int idiomaActual();
+void setIdiomaActual(int idioma);
+
 // Switches the interface texts at run time: English loads the compiled English
 // texts, Castilian (the language the program is written in) removes them. Every
 // open window receives a LanguageChange event and re-texts itself. Any other code

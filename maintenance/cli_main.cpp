@@ -3,8 +3,16 @@
 //   tomeo-cli check PATH   audits the stored counters, flags, numbers and names
 //                          of a catalogue; exit 0 when consistent, 1 when
 //                          something is broken, 2 when it cannot be read
+//   tomeo-cli check --repair PATH
+//                          first repairs as the program's checker does (the
+//                          statistics recomputed, a last-number counter below
+//                          the greatest number in use raised), one line per
+//                          counter raised, then audits as check does; exit 2
+//                          also when the repair fails (then nothing of it stays)
+#include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "maintenance/Reparacion.h"
 #include "statistics/Auditoria.h"
 
 #include <QCoreApplication>
@@ -12,14 +20,8 @@
 
 namespace {
 
-int verificar(const QString &path, QTextStream &out, QTextStream &err)
+int auditar(tomeo::Connection &c, const QString &path, QTextStream &out, QTextStream &err)
 {
-    tomeo::Connection c;
-    QString error;
-    if (!c.open(path, tomeo::ConnectionSettings::load(), &error)) {
-        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
-        return 2;
-    }
     QList<tomeo::Incumplimiento> rotos;
     try {
         rotos = tomeo::auditarCatalogo(c);
@@ -34,6 +36,38 @@ int verificar(const QString &path, QTextStream &out, QTextStream &err)
     else
         out << rotos.size() << " invariants broken" << Qt::endl;
     return rotos.isEmpty() ? 0 : 1;
+}
+
+int verificar(const QString &path, QTextStream &out, QTextStream &err)
+{
+    tomeo::Connection c;
+    QString error;
+    if (!c.open(path, tomeo::ConnectionSettings::load(), &error)) {
+        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        return 2;
+    }
+    return auditar(c, path, out, err);
+}
+
+int reparar(const QString &path, QTextStream &out, QTextStream &err)
+{
+    // The repair works through the data modules, as the checker window does.
+    tomeo::Catalogue cat;
+    QString error;
+    if (!cat.abrir(path, tomeo::ConnectionSettings::load(), &error)) {
+        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        return 2;
+    }
+    try {
+        cat.crearModulos();
+        const tomeo::ResultadoReparacion r = tomeo::repararCatalogo(cat);
+        for (const auto &cambio : r.cambios)
+            out << tomeo::textoReparacion(cambio) << '\n';
+    } catch (const tomeo::DatabaseError &e) {
+        err << "tomeo-cli: " << path << ": " << e.message() << Qt::endl;
+        return 2;
+    }
+    return auditar(cat.conexion(), path, out, err);
 }
 
 } // namespace
@@ -56,8 +90,10 @@ int main(int argc, char **argv)
     }
     if (args.size() == 3 && args.at(1) == QLatin1String("check"))
         return verificar(args.at(2), out, err);
+    if (args.size() == 4 && args.at(1) == QLatin1String("check") && args.at(2) == QLatin1String("--repair"))
+        return reparar(args.at(3), out, err);
     err << "usage: tomeo-cli init PATH\n"
-           "       tomeo-cli check PATH"
+           "       tomeo-cli check [--repair] PATH"
         << Qt::endl;
     return 2;
 }

@@ -1,4 +1,4 @@
-#include "Habilitacion.h"
+#include "shell/Habilitacion.h"
 
 namespace tomeo {
 

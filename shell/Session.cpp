@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "shell/Session.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/U_DMMain.h"
 

@@ -1,4 +1,4 @@
-#include "Auditoria.h"
+#include "statistics/Auditoria.h"
 
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"

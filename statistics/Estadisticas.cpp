@@ -1,4 +1,4 @@
-#include "Estadisticas.h"
+#include "statistics/Estadisticas.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"

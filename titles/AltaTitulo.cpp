@@ -1,4 +1,4 @@
-#include "AltaTitulo.h"
+#include "titles/AltaTitulo.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/DataModules.h"
@@ -65,6 +65,7 @@ QStringList idiomaElegido(Connection &c, const QString &nombre)
     for (int i = 0; i < 7; ++i)
         r << q.value(i).toString();
     sumarUno(c, QStringLiteral("IDIOMAS"), QStringLiteral("NUMTOTVOL"), col, nombre.trimmed());
+    anunciarCambio(c, TipoElemento::Idiomas);
     return r;
 }
 
@@ -248,13 +249,20 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
         ponerNotas(t, libro.notas);
         const bool conNotas = !t.fieldByName("NOTAS").asString().trimmed().isEmpty();
         t.post();
+        anunciarCambio(c, TipoElemento::Libros, numtit);
 
-        if (!libro.editorial.trimmed().isEmpty())
+        if (!libro.editorial.trimmed().isEmpty()) {
             ultimaAccionElemento(c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), libro.editorial.trimmed(), titulo, false, 1);
-        if (!NormalizarNombre(libro.procedencia).isEmpty())
+            anunciarCambio(c, TipoElemento::Editoriales);
+        }
+        if (!NormalizarNombre(libro.procedencia).isEmpty()) {
             sumarUno(c, QStringLiteral("PROCEDLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("PROCEDENCIA"), NormalizarNombre(libro.procedencia));
-        if (!NormalizarNombre(libro.ubicacion).isEmpty())
+            anunciarCambio(c, TipoElemento::Procedencias);
+        }
+        if (!NormalizarNombre(libro.ubicacion).isEmpty()) {
             sumarUno(c, QStringLiteral("UBICLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("UBICACION"), NormalizarNombre(libro.ubicacion));
+            anunciarCambio(c, TipoElemento::Ubicaciones);
+        }
 
         lib.refresh();
         lib.first();
@@ -272,6 +280,7 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
 
         for (const QString &a : autores)
             ultimaAccionElemento(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), a, titulo, false, 1);
+        anunciarCambio(c, TipoElemento::Autores);
         contarAutoresPorTitulo(cat, k, volumenes);
     });
     setCatalogoCambiado(true);
@@ -372,14 +381,23 @@ int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloC
         numContenedor = ultimo + 1;
         for (int i = 0; i < n; ++i)
             escribir(i + 1, titulos[i].titulo, titulos[i].notas, textos[i]);
+        for (int i = 0; i <= n; ++i)
+            anunciarCambio(c, TipoElemento::Libros, numContenedor + i);
 
-        if (!editorial.isEmpty())
+        if (!editorial.isEmpty()) {
             ultimaAccionElemento(c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), editorial, titulo, true, 1);
+            anunciarCambio(c, TipoElemento::Editoriales);
+        }
         ultimaAccionElemento(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), autor, titulo, true, n);
-        if (!procedencia.isEmpty())
+        anunciarCambio(c, TipoElemento::Autores);
+        if (!procedencia.isEmpty()) {
             sumarUno(c, QStringLiteral("PROCEDLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("PROCEDENCIA"), procedencia);
-        if (!ubicacion.isEmpty())
+            anunciarCambio(c, TipoElemento::Procedencias);
+        }
+        if (!ubicacion.isEmpty()) {
             sumarUno(c, QStringLiteral("UBICLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("UBICACION"), ubicacion);
+            anunciarCambio(c, TipoElemento::Ubicaciones);
+        }
 
         lib.refresh();
         lib.first();

@@ -5,14 +5,14 @@
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
-#include "catalogue_db/U_Ajustes.h"
+#include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
-#include "maintenance/U_DoctorTomeo.h"
-#include "shell/Dialogs.h"
-#include "shell/U_Main.h"
+#include "maintenance/ui/U_DoctorTomeo.h"
+#include "kit/Dialogs.h"
+#include "shell/ui/U_Main.h"
 #include "statistics/Estadisticas.h"
-#include "titles/U_AddTitLib.h"
-#include "titles/U_VerAntologias.h"
+#include "titles/ui/U_AddTitLib.h"
+#include "titles/ui/U_VerAntologias.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,14 @@
 // Renders the preview picture of every skin from its real style sheet, so the
 // pictures shown in the settings window always match the looks they stand for.
 //
-//   QT_QPA_PLATFORM=offscreen tomeo-skinpreview <Skins folder> <Imagenes folder>
+//   QT_QPA_PLATFORM=offscreen tomeo-skinpreview <Skins folder> <Imagenes folder> [<sheets folder>]
 //
 // Writes one PNG per skin under its preview name and "Ninguno.jpg" for the plain
-// look. Exits with 1 when a sheet cannot be loaded or parsed, or a picture cannot
+// look; given a third folder, also the sheet built for each skin, to read or
+// compare. Exits with 1 when a sheet cannot be built or parsed, or a file cannot
 // be saved.
 
-#include "shell/Skins.h"
+#include "kit/Skins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -225,7 +227,7 @@ bool guardar(const QString &ruta)
     return !img.isNull() && img.save(ruta, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1);
 }
 
-int hojasMalas = 0; // parse errors reported while the sheets were applied
+int hojasMalas = 0; // parse errors and palette faults reported while the sheets were built and applied
 
 // The offscreen platform remarks on every window it cannot size from hints, and
 // Qt on the missing runtime folder of a build machine; neither matters here.
@@ -233,8 +235,8 @@ void mensajes(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (msg.contains(QLatin1String("propagateSizeHints")) || msg.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
-    if (msg.contains(QLatin1String("Could not parse")))
-        ++hojasMalas; // a broken sheet fails the build instead of shipping a half-styled look
+    if (msg.contains(QLatin1String("Could not parse")) || msg.startsWith(QLatin1String("Skins:")))
+        ++hojasMalas; // a broken sheet or palette fails the build instead of shipping a half-styled look
     QTextStream(stderr) << (type == QtDebugMsg || type == QtInfoMsg ? "" : "tomeo-skinpreview: ") << msg << "\n";
 }
 
@@ -246,14 +248,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        err << "usage: tomeo-skinpreview <Skins folder> <output folder>\n";
+    if (args.size() != 3 && args.size() != 4) {
+        err << "usage: tomeo-skinpreview <Skins folder> <output folder> [<sheets folder>]\n";
         return 2;
     }
     const QString salida = args.at(2);
-    if (!QDir().mkpath(salida)) {
-        err << "cannot create " << salida << "\n";
-        return 1;
+    const QString hojas = args.size() == 4 ? args.at(3) : QString();
+    for (const QString &dir : {salida, hojas}) {
+        if (!dir.isEmpty() && !QDir().mkpath(dir)) {
+            err << "cannot create " << dir << "\n";
+            return 1;
+        }
     }
     // One font for the pictures, whatever the desktop of the build machine says.
     app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -264,11 +269,20 @@ int main(int argc, char **argv)
     for (const tomeo::SkinInfo &s : tomeo::skinTable()) {
         const QString ruta = salida + QLatin1Char('/') + QString::fromLatin1(s.preview);
         if (!skins.apply(s.index)) {
-            err << "cannot load the sheet of " << s.name << " from " << skins.folder() << "\n";
+            err << "cannot build the sheet of " << s.name << " from " << skins.folder() << "\n";
             ++fallos;
-        } else if (!guardar(ruta)) {
+            continue;
+        }
+        if (!guardar(ruta)) {
             err << "cannot write " << ruta << "\n";
             ++fallos;
+        }
+        if (!hojas.isEmpty()) {
+            QFile f(hojas + QLatin1Char('/') + tomeo::skinFileName(s.index));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(qApp->styleSheet().toUtf8()) < 0) {
+                err << "cannot write " << f.fileName() << "\n";
+                ++fallos;
+            }
         }
     }
     skins.setActive(false);

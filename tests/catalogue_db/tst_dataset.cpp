@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/TestSupport.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/DatasetModel.h"

@@ -2,7 +2,7 @@
 // this test (schema_expected.tsv), and checks the fixed rows every new catalogue
 // starts with.
 
-#include "TestSupport.h"
+#include "tests/TestSupport.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 // each stored value broken on purpose is reported exactly, with the place, the
 // value the rows give and the value stored; tomeo-cli check says the same.
 
-#include "TestSupport.h"
+#include "tests/TestSupport.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "statistics/Auditoria.h"

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"

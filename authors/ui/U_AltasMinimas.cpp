@@ -1,0 +1,283 @@
+#include "authors/ui/U_AltasMinimas.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/Lecturas.h"
+#include "kit/Dialogs.h"
+#include "kit/Avisos.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace tomeo {
+
+namespace {
+
+struct Nombres
+{
+    const char *edit, *grabar, *pais;
+};
+
+Nombres nombresControles(TipoAltaMinima t)
+{
+    switch (t) {
+    case TipoAltaMinima::Autor: return {"Edit_NomAutor", "SB_GrabarAutor", "DBLookupC_PaisAutor"};
+    case TipoAltaMinima::Editorial: return {"Edit_NomEditor", "SB_GrabarEditor", "DBLookupC_PaisEditor"};
+    case TipoAltaMinima::Idioma: return {"Edit_NameIdiomaC", "SB_GrabarIdioma", nullptr};
+    case TipoAltaMinima::Pais: return {"Edit_NamePaisC", "SB_GrabarPais", nullptr};
+    case TipoAltaMinima::Procedencia: return {"Edit_NomPro", "SB_GrabarProc", nullptr};
+    case TipoAltaMinima::Ubicacion: break;
+    }
+    return {"Edit_NomUbic", "SB_GrabarUbic", nullptr};
+}
+
+bool conPais(TipoAltaMinima t) { return t == TipoAltaMinima::Autor || t == TipoAltaMinima::Editorial; }
+
+int anchoNombre(Catalogue &cat, TipoAltaMinima t)
+{
+    switch (t) {
+    case TipoAltaMinima::Autor: return anchoNombreAutor(cat);
+    case TipoAltaMinima::Editorial: return anchoNombreEditorial(cat);
+    case TipoAltaMinima::Idioma: return anchoNombreIdioma(cat);
+    case TipoAltaMinima::Pais: return anchoNombrePais(cat);
+    case TipoAltaMinima::Procedencia: return anchoNombreProcedencia(cat);
+    case TipoAltaMinima::Ubicacion: break;
+    }
+    return anchoNombreUbicacion(cat);
+}
+
+QString abrir(QWidget *parent, Catalogue &cat, TipoAltaMinima t)
+{
+    TF_AltaMinima w(t, cat, parent);
+    w.ejecutar();
+    return w.ultimoNombre();
+}
+
+} // namespace
+
+TF_AltaMinima::TF_AltaMinima(TipoAltaMinima tipo, Catalogue &cat, QWidget *parent)
+    : VentanaBase(parent), m_tipo(tipo), m_cat(cat)
+{
+    const Nombres n = nombresControles(tipo);
+    setObjectName(QStringLiteral("TF_AltaMinima"));
+
+    auto *col = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    col->addLayout(grid);
+
+    Label_Nombre = new QLabel(this);
+    Label_Nombre->setObjectName(QStringLiteral("Label_Nombre"));
+    Edit_Nombre = new QLineEdit(this);
+    Edit_Nombre->setObjectName(QLatin1String(n.edit));
+    try {
+        Edit_Nombre->setMaxLength(anchoNombre(cat, tipo));
+    } catch (const DatabaseError &) {
+        Edit_Nombre->setMaxLength(40); // the saving cuts to the column anyway
+    }
+    Edit_Nombre->setMinimumWidth(300);
+    Label_Nombre->setBuddy(Edit_Nombre);
+    grid->addWidget(Label_Nombre, 0, 0);
+    grid->addWidget(Edit_Nombre, 0, 1);
+
+    if (conPais(tipo)) {
+        Label_Pais = new QLabel(this);
+        Label_Pais->setObjectName(QStringLiteral("Label_Pais"));
+        DBLookupC_Pais = new QComboBox(this);
+        DBLookupC_Pais->setObjectName(QLatin1String(n.pais));
+        DBLookupC_Pais->installEventFilter(this);
+        Label_Pais->setBuddy(DBLookupC_Pais);
+        grid->addWidget(Label_Pais, 1, 0);
+        grid->addWidget(DBLookupC_Pais, 1, 1);
+    }
+
+    Label_Grabado = new QLabel(this);
+    Label_Grabado->setObjectName(QStringLiteral("Label_Grabado"));
+    col->addWidget(Label_Grabado);
+
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    SB_Grabar = new QPushButton(this);
+    SB_Grabar->setObjectName(QLatin1String(n.grabar));
+    SB_Grabar->setDefault(true);
+    BB_Terminar = new QPushButton(this);
+    BB_Terminar->setObjectName(QStringLiteral("BB_Terminar"));
+    BB_Terminar->setAutoDefault(false);
+    botones->addWidget(SB_Grabar);
+    botones->addWidget(BB_Terminar);
+    col->addLayout(botones);
+
+    connect(Edit_Nombre, &QLineEdit::textChanged, this, &TF_AltaMinima::nombreCambiado);
+    connect(SB_Grabar, &QPushButton::clicked, this, &TF_AltaMinima::grabar);
+    connect(BB_Terminar, &QPushButton::clicked, this, &QDialog::accept);
+
+    nuevaEntrada();
+    listo();
+}
+
+void TF_AltaMinima::retexto()
+{
+    switch (m_tipo) {
+    case TipoAltaMinima::Autor:
+        setWindowTitle(tr(" Añadir nuevo autor"));
+        Label_Nombre->setText(tr("Nombre autor"));
+        break;
+    case TipoAltaMinima::Editorial:
+        setWindowTitle(tr(" Añadir Nueva Editorial"));
+        Label_Nombre->setText(tr("Nombre editorial"));
+        break;
+    case TipoAltaMinima::Idioma:
+        setWindowTitle(tr(" Añadir nuevo idioma"));
+        Label_Nombre->setText(tr("Idioma"));
+        break;
+    case TipoAltaMinima::Pais:
+        setWindowTitle(tr(" Añadir nuevo país"));
+        Label_Nombre->setText(tr("País"));
+        break;
+    case TipoAltaMinima::Procedencia:
+        setWindowTitle(tr(" Añadir nueva procedencia"));
+        Label_Nombre->setText(tr("Procedencia"));
+        break;
+    case TipoAltaMinima::Ubicacion:
+        setWindowTitle(tr(" Añadir nueva ubicación"));
+        Label_Nombre->setText(tr("Ubicación"));
+        break;
+    }
+    if (Label_Pais)
+        Label_Pais->setText(tr("País"));
+    SB_Grabar->setText(tr("Grabar"));
+    BB_Terminar->setText(tr("Salir"));
+    Label_Grabado->setText(m_ultimoNombre.isEmpty() ? QString() : tr("Grabado: %1").arg(m_ultimoNombre));
+    // The countries go by their names in the interface language too; read after
+    // the title, which captions a failed reading.
+    cargarPaises();
+}
+
+// The countries by their name in the interface language; the item data is the
+// Castilian name, which finds the same country again after a language switch.
+void TF_AltaMinima::cargarPaises()
+{
+    if (!DBLookupC_Pais)
+        return;
+    const QString elegido = DBLookupC_Pais->currentData().toString();
+    const QSignalBlocker b(DBLookupC_Pais);
+    DBLookupC_Pais->clear();
+    DBLookupC_Pais->addItem(QString(), QString());
+    protegido([&] {
+        for (const auto &[nombre, clave] : nombresDeLista(m_cat.conexion(), TipoElemento::Paises, idiomaActual()))
+            DBLookupC_Pais->addItem(nombre, clave);
+    });
+    const int i = elegido.isEmpty() ? 0 : DBLookupC_Pais->findData(elegido);
+    DBLookupC_Pais->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void TF_AltaMinima::nombreCambiado()
+{
+    const bool hay = !Edit_Nombre->text().isEmpty();
+    SB_Grabar->setEnabled(hay);
+    if (DBLookupC_Pais)
+        DBLookupC_Pais->setEnabled(hay);
+}
+
+void TF_AltaMinima::nuevaEntrada()
+{
+    Edit_Nombre->clear();
+    Edit_Nombre->setFocus();
+    nombreCambiado();
+}
+
+TipoElemento TF_AltaMinima::tipoElemento() const
+{
+    switch (m_tipo) {
+    case TipoAltaMinima::Autor: return TipoElemento::Autores;
+    case TipoAltaMinima::Editorial: return TipoElemento::Editoriales;
+    case TipoAltaMinima::Idioma: return TipoElemento::Idiomas;
+    case TipoAltaMinima::Pais: return TipoElemento::Paises;
+    case TipoAltaMinima::Procedencia: return TipoElemento::Procedencias;
+    case TipoAltaMinima::Ubicacion: break;
+    }
+    return TipoElemento::Ubicaciones;
+}
+
+void TF_AltaMinima::grabar()
+{
+    if (Edit_Nombre->text().isEmpty())
+        return;
+    const QString tecleado = Edit_Nombre->text();
+    const QString pais = DBLookupC_Pais && DBLookupC_Pais->currentIndex() > 0 ? DBLookupC_Pais->currentText() : QString();
+    ResultadoAlta r;
+    QString fallo;
+    try {
+        switch (m_tipo) {
+        case TipoAltaMinima::Autor: {
+            DatosAutor d;
+            d.nombre = tecleado;
+            d.pais = pais;
+            r = altaAutor(m_cat, d);
+            break;
+        }
+        case TipoAltaMinima::Editorial: {
+            DatosEditorial d;
+            d.nombre = tecleado;
+            d.pais = pais;
+            r = altaEditorial(m_cat, d);
+            break;
+        }
+        case TipoAltaMinima::Idioma: r = altaIdioma(m_cat, tecleado); break;
+        case TipoAltaMinima::Pais: r = altaPais(m_cat, tecleado); break;
+        case TipoAltaMinima::Procedencia: r = altaProcedencia(m_cat, tecleado); break;
+        case TipoAltaMinima::Ubicacion: r = altaUbicacion(m_cat, tecleado); break;
+        }
+    } catch (const DatabaseError &e) {
+        fallo = e.message();
+    } catch (const std::invalid_argument &e) {
+        fallo = QString::fromStdString(e.what());
+    }
+    if (!fallo.isEmpty()) {
+        errorCatalogo(tr("La operación no se ha realizado; el catálogo queda como estaba.") + QStringLiteral("\n\n") + fallo);
+        // The country may have gone meanwhile: show the list as it is now.
+        cargarPaises();
+        Edit_Nombre->setFocus();
+        return;
+    }
+    if (!r.grabado()) {
+        avisoElemento(this, tipoElemento(), r.situacion(), r.nombre);
+        nuevaEntrada();
+        return;
+    }
+    m_ultimoNombre = r.nombre;
+    m_ultimoNumero = r.numero;
+    Label_Grabado->setText(tr("Grabado: %1").arg(m_ultimoNombre));
+    if (m_tipo == TipoAltaMinima::Pais)
+        cargarPaises();
+    nuevaEntrada();
+}
+
+// Escape, Delete and Backspace on the country list clear the chosen country.
+bool TF_AltaMinima::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == DBLookupC_Pais && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Escape || k == Qt::Key_Delete || k == Qt::Key_Backspace) {
+            DBLookupC_Pais->setCurrentIndex(0);
+            return true;
+        }
+    }
+    return VentanaBase::eventFilter(o, e);
+}
+
+QString anadirAutor(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Autor); }
+QString anadirEditorial(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Editorial); }
+QString anadirIdioma(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Idioma); }
+QString anadirPais(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Pais); }
+QString anadirProcedencia(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Procedencia); }
+QString anadirUbicacion(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Ubicacion); }
+
+} // namespace tomeo

@@ -1,0 +1,52 @@
+#include "kit/Dialogs.h"
+
+#include <QQueue>
+
+namespace tomeo::ui {
+
+namespace {
+bool g_test = false;
+QQueue<bool> g_answers;
+QStringList g_shown;
+
+bool record(const QString &title, const QString &text)
+{
+    g_shown << title + QLatin1Char('|') + text;
+    return g_test;
+}
+} // namespace
+
+void information(QWidget *parent, const QString &title, const QString &text)
+{
+    if (!record(title, text))
+        QMessageBox::information(parent, title, text);
+}
+
+void warning(QWidget *parent, const QString &title, const QString &text)
+{
+    if (!record(title, text))
+        QMessageBox::warning(parent, title, text);
+}
+
+void critical(QWidget *parent, const QString &title, const QString &text)
+{
+    if (!record(title, text))
+        QMessageBox::critical(parent, title, text);
+}
+
+bool question(QWidget *parent, const QString &title, const QString &text)
+{
+    if (record(title, text))
+        return g_answers.isEmpty() ? false : g_answers.dequeue();
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void setTestMode(bool on) { g_test = on; }
+bool testMode() { return g_test; }
+void setNextAnswer(bool yes) { g_answers.enqueue(yes); }
+QStringList shownMessages() { return g_shown; }
+void clearShownMessages() { g_shown.clear(); }
+bool recordShown(const QString &title, const QString &text) { return record(title, text); }
+bool takeAnswer() { return g_answers.isEmpty() ? false : g_answers.dequeue(); }
+
+} // namespace tomeo::ui

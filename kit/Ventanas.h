@@ -1,0 +1,28 @@
+#pragma once
+// Windows of one subsystem that a window of another opens. A subsystem's
+// windows never include another subsystem's windows: the program's start fills
+// these openers in (registrarVentanas() in the shell), and so does a test that
+// needs them. An opener left empty does nothing.
+#include "catalogue_db/TiposElemento.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tomeo {
+
+class Catalogue;
+
+struct VentanasCompartidas
+{
+    // The adding window of a reference kind (authors, editorials, languages,
+    // countries, origins, locations); the normalised name saved last, or empty.
+    std::function<QString(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirElemento;
+    // The general update of the statistics in its progress window.
+    std::function<void(QWidget *parent, Catalogue &cat)> actualizacionGeneral;
+};
+
+VentanasCompartidas &ventanas();
+
+} // namespace tomeo

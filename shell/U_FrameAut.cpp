@@ -1,7 +1,0 @@
-#include "U_FrameAut.h"
-
-namespace tomeo {
-
-TFrameAut::TFrameAut(Catalogue &cat, QWidget *parent) : TFrameElemento(ElementKind::Autor, cat, parent) {}
-
-} // namespace tomeo

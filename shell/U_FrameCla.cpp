@@ -1,7 +1,0 @@
-#include "U_FrameCla.h"
-
-namespace tomeo {
-
-TFrameCla::TFrameCla(Catalogue &cat, QWidget *parent) : TFrameElemento(ElementKind::Clasificacion, cat, parent) {}
-
-} // namespace tomeo

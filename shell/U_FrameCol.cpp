@@ -1,7 +1,0 @@
-#include "U_FrameCol.h"
-
-namespace tomeo {
-
-TFrameCol::TFrameCol(Catalogue &cat, QWidget *parent) : TFrameElemento(ElementKind::Coleccion, cat, parent) {}
-
-} // namespace tomeo

@@ -1,7 +1,0 @@
-#include "U_FrameEdi.h"
-
-namespace tomeo {
-
-TFrameEdi::TFrameEdi(Catalogue &cat, QWidget *parent) : TFrameElemento(ElementKind::Editorial, cat, parent) {}
-
-} // namespace tomeo

@@ -1,0 +1,341 @@
+#include "shell/ui/PanelElemento.h"
+
+#include "kit/Grids.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/DatasetModel.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/ListasEntorno.h"
+#include "catalogue_db/Numbering.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tomeo {
+
+namespace {
+
+int ik(ElementKind k) { return static_cast<int>(k); }
+
+// The texts that name the kind, by ElementKind.
+constexpr const char *kCaptions[] = {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Temas (%1)"),
+                                     QT_TRANSLATE_NOOP("tomeo::TF_Main", "Colecciones (%1)"),
+                                     QT_TRANSLATE_NOOP("tomeo::TF_Main", "Clasificaciones (%1)"),
+                                     QT_TRANSLATE_NOOP("tomeo::TF_Main", "Grupos (%1)"),
+                                     QT_TRANSLATE_NOOP("tomeo::TF_Main", "Autores (%1)"),
+                                     QT_TRANSLATE_NOOP("tomeo::TF_Main", "Editoriales (%1)")};
+constexpr const char *kLineas[] = {QT_TRANSLATE_NOOP("tomeo::TF_Main", "El tema tiene %1 títulos asignados"),
+                                   QT_TRANSLATE_NOOP("tomeo::TF_Main", "La colección tiene %1 libros asignados"),
+                                   QT_TRANSLATE_NOOP("tomeo::TF_Main", "La clasificación tiene %1 títulos asignados"),
+                                   QT_TRANSLATE_NOOP("tomeo::TF_Main", "El grupo tiene %1 títulos asignados"),
+                                   QT_TRANSLATE_NOOP("tomeo::TF_Main", "El autor tiene %1 títulos en la biblioteca"),
+                                   QT_TRANSLATE_NOOP("tomeo::TF_Main", "La editorial tiene %1 libros en la biblioteca")};
+constexpr const char *kIrA[] = {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a tema"),
+                                QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a colección"),
+                                QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a clasificación"),
+                                QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a grupo"),
+                                QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a autor"),
+                                QT_TRANSLATE_NOOP("tomeo::TF_Main", "Ir a editorial")};
+
+} // namespace
+
+ElementDatasets &datosElemento(Catalogue &cat, ElementKind k)
+{
+    if (k == ElementKind::Autor)
+        return cat.DMTomeo->Aut;
+    if (k == ElementKind::Editorial)
+        return cat.DMTomeo->Edi;
+    return cat.DMTemColCla->of(k);
+}
+
+QLabel *nuevaEtiqueta(const QString &name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton *nuevoBoton(const QString &name, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QStringList autoresDe(Dataset &ds)
+{
+    QStringList r;
+    if (ds.recNo() < 0)
+        return r;
+    const int n = qBound(0, ds.fieldByName("NUMAUTORES").asInteger(), 15);
+    for (int i = 1; i <= n; ++i)
+        r << ds.fieldByName(QStringLiteral("NOMAUTOR%1").arg(i)).asString();
+    return r;
+}
+
+QString fechaTexto(Dataset &ds, const char *field)
+{
+    const QDateTime d = ds.fieldByName(field).asDateTime();
+    return !d.isValid() || esFechaVacia(d) ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+PanelElemento::PanelElemento(Catalogue &cat, ElementKind k, QWidget *parent) : QWidget(parent), kind(k), m_cat(cat)
+{
+    const QString a = QString::fromLatin1(descriptor(k).abrev);
+    const QString pl = QString::fromLatin1(descriptor(k).claveAviso);
+    setObjectName(QStringLiteral("Panel_") + pl);
+    auto *v = new QVBoxLayout(this);
+    caption = nuevaEtiqueta(QStringLiteral("Label_Caption") + a, this);
+    v->addWidget(caption);
+    auto *radios = new QHBoxLayout;
+    orden = new QButtonGroup(this);
+    orden->setObjectName(QStringLiteral("sRadioGGrid") + a);
+    for (int i = 0; i < kOrdenesElemento; ++i) {
+        auto *r = new QRadioButton(this);
+        r->setObjectName(QStringLiteral("sRadioGGrid%1%2").arg(a).arg(i));
+        orden->addButton(r, i);
+        radios->addWidget(r);
+    }
+    radios->addStretch(1);
+    v->addLayout(radios);
+    connect(orden, &QButtonGroup::idClicked, this, [this](int id) {
+        if (!m_listas)
+            return;
+        m_listas->setOrdenElemento(kind, id);
+        grid->setFocus();
+    });
+
+    // Two toggles enlarge either grid over the detail area and back.
+    auto *toggles = new QHBoxLayout;
+    ampliar = new QToolButton(this);
+    ampliar->setObjectName(QStringLiteral("SB_AmpliarGrid") + a);
+    ampliarTitulos = new QToolButton(this);
+    ampliarTitulos->setObjectName(QStringLiteral("SB_AmpliarGridTit") + a);
+    for (QToolButton *b : {ampliar, ampliarTitulos}) {
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    }
+    toggles->addWidget(ampliar);
+    toggles->addStretch(3);
+    toggles->addWidget(ampliarTitulos);
+    toggles->addStretch(2);
+    v->addLayout(toggles);
+    connect(ampliar, &QToolButton::toggled, this, [this](bool on) { ampliarGrid(on ? 1 : 0); });
+    connect(ampliarTitulos, &QToolButton::toggled, this, [this](bool on) { ampliarGrid(on ? 2 : 0); });
+
+    auto *grids = new QHBoxLayout;
+    grid = nuevoGrid(QStringLiteral("DBGrid_") + pl, this);
+    gridTitulos = nuevoGrid(QStringLiteral("DBGrid_%1Titulos").arg(pl), this);
+    grids->addWidget(grid, 3);
+    grids->addWidget(gridTitulos, 2);
+    v->addLayout(grids, 1);
+    linea = nuevaEtiqueta(QStringLiteral("Label_Linea") + a, this);
+    v->addWidget(linea);
+
+    detalle = new QWidget(this);
+    detalle->setObjectName(QStringLiteral("Panel_Detalle") + a);
+    auto *det = new QGridLayout(detalle);
+    det->setContentsMargins(0, 0, 0, 0);
+    QLabel **labels[] = {&nombre, &fecha, &notas, &titNombre, &titNumAutores, &titAutores,
+                         &titConte, &titEditorial, &titTema, &titColeccion, &titClasificacion, &titGrupo};
+    int i = 0;
+    for (QLabel **l : labels) {
+        *l = nuevaEtiqueta(QStringLiteral("DBText_%1%2").arg(a).arg(i), detalle);
+        det->addWidget(new QLabel(detalle), i % 6, (i / 6) * 2);
+        det->addWidget(*l, i % 6, (i / 6) * 2 + 1);
+        ++i;
+    }
+    v->addWidget(detalle);
+
+    auto *bot = new QHBoxLayout;
+    irTitulo = nuevoBoton(QStringLiteral("sBB_IrTit") + a, this);
+    bot->addWidget(irTitulo);
+    for (ElementKind o : kElementosPanel) {
+        if (o == k)
+            continue;
+        auto *b = nuevoBoton(QStringLiteral("sBB_Ir%1%2").arg(QString::fromLatin1(descriptor(o).abrev), a), this);
+        irA[ik(o)] = b;
+        bot->addWidget(b);
+    }
+    if (k == ElementKind::Autor || k == ElementKind::Editorial) {
+        web = nuevaEtiqueta(QStringLiteral("LinkLabel_Web") + a, this);
+        email = nuevaEtiqueta(QStringLiteral("LinkLabel_Email") + a, this);
+        for (QLabel *l : {web, email}) {
+            l->setTextFormat(Qt::RichText);
+            l->setTextInteractionFlags(Qt::TextBrowserInteraction);
+            l->setOpenExternalLinks(true);
+            v->addWidget(l);
+        }
+    }
+    listaAutores = nuevoBoton(QStringLiteral("sBB_ListAut_") + a, this);
+    bot->addWidget(listaAutores);
+    bot->addStretch(1);
+    v->addLayout(bot);
+}
+
+ElementDatasets &PanelElemento::eds() const { return datosElemento(m_cat, kind); }
+
+void PanelElemento::enlazar(ListasEntorno *listas)
+{
+    m_listas = listas;
+    const auto der = Qt::AlignRight | Qt::AlignVCenter;
+    const auto izq = Qt::AlignLeft | Qt::AlignVCenter;
+    ElementDatasets &e = eds();
+    const KindInfo &ki = kindInfo(e.kind);
+    model = new DatasetModel(e.query, this);
+    model->setColumns({{ki.numberColumn, QString(), {}, der}, {"F_ALTA", QString(), {}, izq},
+                       {ki.nameColumn, QString(), {}, izq}, {"NUMEROTOTTIT", QString(), {}, der}});
+    enlazarGrid(grid, model, e.query);
+    grid->setColumnWidth(0, 70);
+    grid->setColumnWidth(1, 90);
+    // The name takes the room left; the count of titles stays in sight.
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grid->setColumnWidth(3, 70);
+    modelTitulos = new DatasetModel(e.titles, this);
+    modelTitulos->setColumns({{"NOMTIT", QString(), {}, izq}});
+    enlazarGrid(gridTitulos, modelTitulos, e.titles);
+}
+
+void PanelElemento::retexto()
+{
+    const QString radios[] = {tr("Por número"), tr("Por nombre"), tr("Por fecha de alta"), tr("Por número de títulos")};
+    for (int i = 0; i < kOrdenesElemento; ++i)
+        orden->button(i)->setText(radios[i]);
+    if (model) {
+        model->setColumnTitle(0, tr("Número"));
+        model->setColumnTitle(1, tr("Fecha"));
+        model->setColumnTitle(2, tr("Nombre"));
+        model->setColumnTitle(3, tr("Títulos"));
+        modelTitulos->setColumnTitle(0, tr("Título"));
+    }
+    for (int i = 0; i < 6; ++i)
+        if (irA[i])
+            irA[i]->setText(tr(kIrA[i]));
+    irTitulo->setText(tr("Ir a título"));
+    listaAutores->setText(tr("Lista de autores"));
+    ampliar->setToolTip(tr("Ampliar la lista"));
+    ampliarTitulos->setToolTip(tr("Ampliar la lista de títulos"));
+    const QString det[] = {tr("Nombre:"), tr("Último contacto:"), tr("Notas:"), tr("Título:"), tr("Nº de autores:"),
+                           tr("Autores:"), tr("Contenido en:"), tr("Editorial:"), tr("Tema:"), tr("Colección:"),
+                           tr("Clasificación:"), tr("Grupo:")};
+    if (auto *g = qobject_cast<QGridLayout *>(detalle->layout())) {
+        for (int i = 0; i < 12; ++i)
+            if (QLayoutItem *it = g->itemAtPosition(i % 6, (i / 6) * 2))
+                if (auto *l = qobject_cast<QLabel *>(it->widget()))
+                    l->setText(det[i]);
+    }
+    if (m_listas) {
+        refrescar();
+        refrescarTitulo();
+    }
+}
+
+void PanelElemento::refrescarCaption()
+{
+    ElementDatasets &e = eds();
+    if (!e.gen->isActive())
+        e.gen->open();
+    e.gen->first();
+    const QString n = FormatearMiles(e.gen->fieldByName(kindInfo(e.kind).totalCounter).asInteger());
+    caption->setText(tr(kCaptions[ik(kind)]).arg(n));
+}
+
+void PanelElemento::refrescar()
+{
+    if (!m_listas)
+        return;
+    ElementDatasets &e = eds();
+    Dataset &q = *e.query;
+    const bool hay = q.recNo() >= 0;
+    const int n = hay ? q.fieldByName("NUMEROTOTTIT").asInteger() : 0;
+    nombre->setText(hay ? q.fieldByName(kindInfo(e.kind).nameColumn).asString() : QString());
+    fecha->setText(hay ? fechaTexto(q, "F_UCONT") : QString());
+    notas->setText(hay && q.hasField("NOTAS") ? q.fieldByName("NOTAS").asString() : QString());
+    linea->setText(hay ? tr(kLineas[ik(kind)]).arg(n) : QString());
+    if (web) {
+        const bool aut = kind == ElementKind::Autor;
+        const QString w = hay ? q.fieldByName(aut ? "WEBAUTOR" : "WEBEDITOR").asString().trimmed() : QString();
+        const QString mail = hay ? q.fieldByName(aut ? "EMAILAUTOR" : "EMAILEDITOR").asString().trimmed() : QString();
+        const QString url = w.contains(QLatin1String("://")) ? w : QStringLiteral("http://") + w;
+        web->setText(w.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), w.toHtmlEscaped()));
+        email->setText(mail.isEmpty() ? QString()
+                                      : QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail.toHtmlEscaped()));
+        web->setEnabled(!w.isEmpty());
+        email->setEnabled(!mail.isEmpty());
+    }
+    if (n == 0)
+        refrescarTitulo();
+}
+
+void PanelElemento::refrescarTitulo()
+{
+    if (!m_listas)
+        return;
+    ElementDatasets &e = eds();
+    Dataset &t = *e.titles;
+    const int n = e.query->recNo() >= 0 ? e.query->fieldByName("NUMEROTOTTIT").asInteger() : 0;
+    const bool hay = n > 0 && t.isActive() && t.recNo() >= 0;
+    auto f = [&](const char *name) { return hay ? t.fieldByName(name).asString() : QString(); };
+    const QStringList autores = hay ? autoresDe(t) : QStringList();
+    titNombre->setText(f("NOMTIT"));
+    titNumAutores->setText(hay ? QString::number(autores.size()) : QString());
+    titAutores->setText(autores.join(QStringLiteral(", ")));
+    titConte->setText(f("NOMCONTE"));
+    titEditorial->setText(f("EDITORIAL"));
+    titTema->setText(f("TEMA"));
+    titColeccion->setText(f("COLECCION"));
+    titClasificacion->setText(f("CLASIFICACION"));
+    titGrupo->setText(f("GRUPO"));
+    listaAutores->setEnabled(hay && autores.size() >= 4);
+    irTitulo->setEnabled(hay);
+    const bool clasificador = descriptor(kind).flagTitulo != nullptr;
+    for (ElementKind o : kElementosPanel) {
+        QPushButton *b = irA[ik(o)];
+        if (!b)
+            continue;
+        bool on = false;
+        if (hay) {
+            if (const char *flag = descriptor(o).flagTitulo)
+                on = f(flag) == QLatin1String("Si");
+            else if (o == ElementKind::Editorial)
+                on = !f("EDITORIAL").isEmpty();
+            else
+                on = clasificador || !autores.isEmpty();
+        }
+        b->setEnabled(on);
+    }
+}
+
+void PanelElemento::aplicarColumnas(int opcion)
+{
+    static const bool visibles[5][4] = {{true, true, true, true}, {false, true, true, true}, {true, false, true, true},
+                                        {false, false, true, true}, {false, false, true, false}};
+    const int o = qBound(0, opcion, 4);
+    for (int c = 0; c < 4; ++c)
+        grid->setColumnHidden(c, !visibles[o][c]);
+}
+
+void PanelElemento::ampliarGrid(int cual)
+{
+    const QSignalBlocker b1(ampliar), b2(ampliarTitulos);
+    ampliar->setChecked(cual == 1);
+    ampliarTitulos->setChecked(cual == 2);
+    grid->setVisible(cual != 2);
+    gridTitulos->setVisible(cual != 1);
+    detalle->setVisible(cual == 0);
+    linea->setVisible(cual == 0);
+    for (QToolButton *t : {ampliar, ampliarTitulos})
+        t->setIcon(style()->standardIcon(t->isChecked() ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+}
+
+} // namespace tomeo

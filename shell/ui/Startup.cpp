@@ -1,0 +1,156 @@
+#include "shell/ui/Startup.h"
+#include "kit/Dialogs.h"
+#include "shell/Session.h"
+#include "shell/ui/U_InitialWin.h"
+#include "kit/U_Ayuda.h"
+#include "shell/ui/U_Main.h"
+#include "kit/Skins.h"
+#include "shell/ui/U_Splash.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace tomeo {
+
+namespace {
+// A request to end (logout, shutdown, kill) closes the main window as the user
+// would, so the session is recorded. The signals are blocked from the start of
+// main() (see bloquearSenalesDeFin), before the database engine starts threads
+// that would otherwise take them, and read here as events of the loop.
+void cerrarAlTerminar(QWidget *main)
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&mask, s);
+    const int fd = ::signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    auto *n = new QSocketNotifier(fd, QSocketNotifier::Read, main);
+    QObject::connect(n, &QSocketNotifier::activated, main, [main, n, fd] {
+        signalfd_siginfo info;
+        [[maybe_unused]] const auto r = ::read(fd, &info, sizeof info);
+        n->setEnabled(false);
+        main->close();
+        QCoreApplication::quit(); // also ends open dialogs and the help beside the window
+    });
+}
+} // namespace
+
+void bloquearSenalesDeFin()
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&mask, s);
+    pthread_sigmask(SIG_BLOCK, &mask, nullptr);
+}
+
+OpcionesArranque leerOpciones(const QApplication &app)
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Tomeo, the catalogue of your library"));
+    p.addHelpOption();
+    QCommandLineOption cat(QStringLiteral("catalogue"), QStringLiteral("Catalogue to open: a file, or host:path on a Firebird server."), QStringLiteral("path"));
+    QCommandLineOption lock(QStringLiteral("instance-lock"), QStringLiteral("Lock file that keeps the program to one running copy."), QStringLiteral("path"));
+    p.addOption(cat);
+    p.addOption(lock);
+    p.process(app);
+    OpcionesArranque o;
+    o.catalogue = p.value(cat);
+    o.lockPath = p.value(lock);
+    o.programFolder = QCoreApplication::applicationDirPath();
+    return o;
+}
+
+int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
+{
+    // 1. One copy only.
+    InstanciaUnica instancia(op.lockPath);
+    if (instancia.resultado() != InstanciaUnica::Resultado::Primera) {
+        const bool running = instancia.resultado() == InstanciaUnica::Resultado::YaEnMarcha;
+        ui::information(nullptr, QStringLiteral("Tomeo"), running ? InstanciaUnica::mensajeYaEnMarcha() : InstanciaUnica::mensajeError());
+        return 1;
+    }
+
+    // 2. The catalogue and its settings rows.
+    Catalogue cat;
+    const QString path = op.catalogue.isEmpty() ? rutaCatalogoPorDefecto(op.programFolder) : op.catalogue;
+    QString error;
+    if (!cat.abrir(path, ConnectionSettings::load(), &error)) {
+        ui::critical(nullptr, QStringLiteral("Tomeo"), error);
+        return 2;
+    }
+    setCatalogoCambiado(false);
+
+    // 3-5. Splash (hidden for now) and main window.
+    auto splash = std::make_unique<TF_Splash>();
+    Dataset &set = *cat.DMMain->T_SETTINGS;
+    set.first();
+    const bool showInitial = set.fieldByName("SHOWINITIALWIN").asString() == QLatin1String("S");
+    TF_Main main(cat);
+    // 6. The look chosen in the settings.
+    SkinManager skins;
+    skins.setFolder(QDir(op.programFolder).filePath(QStringLiteral("Skins/")));
+    auto aplicarSkinGuardado = [&skins, &cat] {
+        Dataset &s = *cat.DMMain->T_SETTINGS;
+        s.first();
+        const DecisionSkin d = skins.aplicar(s.fieldByName("TOMEOSKINOPTIONS").asInteger(), s.fieldByName("SHOWSKINS").asString());
+        if (d.reparado) {
+            QString err;
+            if (!runOperation(cat.conexion(), [&] {
+                    s.edit();
+                    s.fieldByName("TOMEOSKINOPTIONS").setAsInteger(d.indice);
+                    s.post();
+                }, &err))
+                ui::critical(nullptr, QStringLiteral("Tomeo"), err);
+        }
+    };
+    aplicarSkinGuardado();
+    main.aplicarSkin = aplicarSkinGuardado;
+    // 7. Application title.
+    QApplication::setApplicationDisplayName(QStringLiteral("Tomeo"));
+
+    // 8. First-run language window.
+    if (showInitial) {
+        TF_InitialWin w(*cat.DMMain);
+        w.ejecutar();
+    }
+    // 9. Splash.
+    Dataset &aux = *cat.DMMain->T_AUXGEN;
+    aux.first();
+    if (aux.fieldByName("SPLASHINISHOW").asString() == QLatin1String("S")) {
+        splash->show();
+        splash->repaint();
+        app.processEvents();
+    }
+    // 10. The other data modules.
+    try {
+        cat.crearModulos();
+    } catch (const DatabaseError &e) {
+        ui::critical(nullptr, QStringLiteral("Tomeo"), e.message());
+        return 2;
+    }
+    // 11. Splash away; run.
+    splash.reset();
+    main.abrirAyuda = [](const QString &page) { abrirAyuda(page); };
+    main.abrirBackup = [&main] {
+        const bool en = idiomaActual() == IdiomaIng;
+        ui::information(&main, en ? QStringLiteral("Backup") : QStringLiteral("Copias de seguridad"),
+                        en ? QStringLiteral("The backup window is not yet available in this version.")
+                           : QString::fromUtf8("La ventana de copias de seguridad todavía no está disponible en esta versión."));
+    };
+    cerrarAlTerminar(&main);
+    main.show();
+    return app.exec();
+}
+
+} // namespace tomeo

@@ -1,0 +1,752 @@
+#include "shell/ui/U_Main.h"
+#include "shell/ui/RegistroVentanas.h"
+
+#include "kit/Dialogs.h"
+#include "shell/Session.h"
+#include "shell/ui/PanelLibreria.h"
+#include "shell/ui/PanelLibros.h"
+#include "shell/ui/U_Info.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
+#include "catalogue_db/ListasEntorno.h"
+#include "catalogue_db/Numbering.h"
+#include "catalogue_db/ui/U_Ajustes.h"
+#include "languages/Idioma.h"
+#include "statistics/Estadisticas.h"
+#include "maintenance/ui/U_DoctorTomeo.h"
+#include "titles/ui/U_VerAntologias.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace tomeo {
+
+namespace {
+
+int ik(ElementKind k) { return static_cast<int>(k); }
+
+ListaAjustes listaDe(ElementKind k)
+{
+    switch (k) {
+    case ElementKind::Tema: return ListaTem;
+    case ElementKind::Coleccion: return ListaCol;
+    case ElementKind::Clasificacion: return ListaCla;
+    case ElementKind::Grupo: return ListaGru;
+    case ElementKind::Autor: return ListaAut;
+    case ElementKind::Editorial: return ListaEdi;
+    }
+    return ListaLib;
+}
+
+} // namespace
+
+TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(cat)
+{
+    setObjectName("F_Main");
+    registrarVentanas();
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    const int w = set.fieldByName("FORMMAINWIDTH").asInteger();
+    const int h = set.fieldByName("FORMMAINHEIGHT").asInteger();
+    resize(w > 0 ? w : 1100, h > 0 ? h : 760);
+
+    // Toolbar strip.
+    ToolBar_Main = addToolBar(QString());
+    ToolBar_Main->setObjectName("ToolBar_Main");
+    ToolBar_Main->setMovable(false);
+    auto accion = [this](const char *name) {
+        auto *a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    sSB_Salir = accion("sSB_Salir");
+    sSB_Ayuda = accion("sSB_Ayuda");
+    sSB_About = accion("sSB_About");
+    sSB_Ajustes = accion("sSB_Ajustes");
+    sSB_Backup = accion("sSB_Backup");
+    sSB_Reparar = accion("sSB_Reparar");
+    sSB_Borrados = accion("sSB_Borrados");
+    sSB_Agenda = accion("sSB_Agenda");
+    sSB_Info = accion("sSB_Info");
+    connect(sSB_Salir, &QAction::triggered, this, &QWidget::close);
+    connect(sSB_Ayuda, &QAction::triggered, this, [this] {
+        static const char *const cas[] = {"Libros", "Librería", "Temas", "Colecciones", "Clasificaciones", "Grupos", "Autores", "Editoriales"};
+        static const char *const ing[] = {"Books", "Library", "Subjects", "Collections", "Classificactions", "Groups", "Authors", "Editorials"};
+        const int i = static_cast<int>(m_entorno);
+        if (abrirAyuda)
+            abrirAyuda(QString::fromUtf8(idiomaActual() == IdiomaIng ? ing[i] : cas[i]));
+    });
+    connect(sSB_About, &QAction::triggered, this, [this] {
+        TF_AboutTomeo w(*m_cat.DMMain, this);
+        w.exec();
+    });
+    connect(sSB_Ajustes, &QAction::triggered, this, &TF_Main::sSB_AjustesClick);
+    for (QAction *a : {sSB_Backup, sSB_Borrados, sSB_Agenda})
+        connect(a, &QAction::triggered, this, &TF_Main::noDisponible);
+    connect(sSB_Reparar, &QAction::triggered, this, [this] {
+        abrirDoctorTomeo(this, m_cat);
+        refrescarPaneles();
+    });
+    connect(sSB_Info, &QAction::triggered, this, [this] {
+        TF_Info w(this);
+        w.exec();
+    });
+
+    // Information panel.
+    Label_Info = new QLabel(this);
+    Label_Info->setObjectName("Label_Info");
+    statusBar()->addWidget(Label_Info, 1);
+    statusBar()->setFixedHeight(27);
+
+    // Environment bar and main area.
+    m_central = new QWidget(this);
+    auto *lay = new QHBoxLayout(m_central);
+    lay->setContentsMargins(4, 4, 4, 4);
+    ToolBox_Entornos = new QToolBox(m_central);
+    ToolBox_Entornos->setObjectName("ToolBox_Entornos");
+    ToolBox_Entornos->setFixedWidth(190);
+    Stack_Paneles = new QStackedWidget(m_central);
+    Stack_Paneles->setObjectName("Stack_Paneles");
+    lay->addWidget(ToolBox_Entornos);
+    lay->addWidget(Stack_Paneles, 1);
+    setCentralWidget(m_central);
+
+    for (int i = 0; i < kNumEntornos; ++i) {
+        auto *item = new QWidget(ToolBox_Entornos);
+        item->setObjectName(QStringLiteral("Item_Entorno%1").arg(i));
+        auto *il = new QVBoxLayout(item);
+        il->setContentsMargins(0, 0, 0, 0);
+        m_marcos[i] = item;
+        ToolBox_Entornos->addItem(item, QString());
+    }
+    construirPaneles();
+    connect(ToolBox_Entornos, &QToolBox::currentChanged, this, [this](int i) {
+        if (!m_abriendo && i >= 0)
+            abrirEntorno(static_cast<Entorno>(i));
+    });
+
+    // What an operation changed reaches the captions and panels without the
+    // windows asking for it.
+    connect(&m_cat, &Catalogue::cambiosConfirmados, this, &TF_Main::alCambiarCatalogo);
+
+    colocarBotones();
+    actualizarTitulo();
+    retexto();
+}
+
+TF_Main::~TF_Main() = default;
+
+// ---------------------------------------------------------------------------
+// The panels and what ties them to the window
+
+void TF_Main::construirPaneles()
+{
+    PanelLib = new PanelLibros(m_cat, Stack_Paneles);
+    PanelBib = new PanelLibreria(m_cat, Stack_Paneles);
+    Stack_Paneles->addWidget(PanelLib);
+    Stack_Paneles->addWidget(PanelBib);
+    for (ElementKind k : kElementosPanel) {
+        auto *p = new PanelElemento(m_cat, k, Stack_Paneles);
+        Paneles[ik(k)] = {p, p->caption, p->grid, p->gridTitulos, p->linea};
+        Stack_Paneles->addWidget(p);
+        connect(p->irTitulo, &QPushButton::clicked, this, &TF_Main::irATitulo);
+        for (ElementKind o : kElementosPanel)
+            if (QPushButton *b = p->irA[ik(o)])
+                connect(b, &QPushButton::clicked, this, [this, o] { irAElemento(o); });
+        connect(p->listaAutores, &QPushButton::clicked, this, &TF_Main::noDisponible);
+    }
+
+    for (ElementKind k : kElementosPanel)
+        connect(PanelLib->IrALib[ik(k)], &QPushButton::clicked, this, [this, k] { irAElemento(k); });
+    connect(PanelLib->SB_LibTit_VerAnt, &QPushButton::clicked, this, [this] {
+        abrirAntologias(this, m_cat, m_listas);
+        enfocarLibros();
+    });
+    connect(PanelLib->sBB_ListAut_Tit, &QPushButton::clicked, this, &TF_Main::noDisponible);
+    for (int i = 0; i < int(PanelLib->BtnFiltros.size()); ++i) {
+        const FiltroLibros f = PanelLibros::kFiltros[i];
+        connect(PanelLib->BtnFiltros[i], &QPushButton::clicked, this, [this, f] { setFiltroLibros(f); });
+    }
+    connect(PanelLib->sRestaurarListTit, &QPushButton::clicked, this, &TF_Main::sRestaurarListTitClick);
+    // Hovered, they describe themselves in the information panel.
+    for (QPushButton *b : PanelLib->BtnFiltros)
+        b->installEventFilter(this);
+    PanelLib->sRestaurarListTit->installEventFilter(this);
+    // Their windows come with the reference lists' own editing.
+    for (QPushButton *b : {PanelBib->sSBProAdd, PanelBib->sSBProModif, PanelBib->sSBProDel, PanelBib->sSBUbiAdd,
+                           PanelBib->sSBUbiModif, PanelBib->sSBUbiDel})
+        connect(b, &QPushButton::clicked, this, &TF_Main::noDisponible);
+
+    DBGrid_Lib = PanelLib->DBGrid_Lib;
+    Label_NumLib = PanelLib->Label_NumLib;
+    Label_CaptionLib = PanelLib->Label_CaptionLib;
+    sRadioGGridTit = PanelLib->sRadioGGridTit;
+    Label_InfoLib = PanelLib->Label_InfoLib;
+    Label_AutoresLib = PanelLib->Label_AutoresLib;
+    DatosLib = PanelLib->DatosLib;
+    IrALib = PanelLib->IrALib;
+    sBB_ListAut_Tit = PanelLib->sBB_ListAut_Tit;
+    SB_LibTit_VerAnt = PanelLib->SB_LibTit_VerAnt;
+    BtnFiltros = PanelLib->BtnFiltros;
+    sRestaurarListTit = PanelLib->sRestaurarListTit;
+    Panel_Filtro = PanelLib->Panel_Filtro;
+    Label_FiltroActivo = PanelLib->Label_FiltroActivo;
+    Label_FiltroCuenta = PanelLib->Label_FiltroCuenta;
+
+    Stack_Libreria = PanelBib->Stack_Libreria;
+    TotalesLib = PanelBib->TotalesLib;
+    DBGrid_Paises = PanelBib->DBGrid_Paises;
+    DBGrid_Idiomas = PanelBib->DBGrid_Idiomas;
+    DBGrid_Procedencias = PanelBib->DBGrid_Procedencias;
+    DBGrid_Ubicaciones = PanelBib->DBGrid_Ubicaciones;
+    PanelGlobales = PanelBib->PanelGlobales;
+    PanelEco = PanelBib->PanelEco;
+    PanelPai = PanelBib->PanelPai;
+    PanelIdi = PanelBib->PanelIdi;
+    Label_TituloLibreria = PanelBib->Label_TituloLibreria;
+    RadioGOrdCalifGlobales = PanelBib->RadioGOrdCalifGlobales;
+    FilasCalif = PanelBib->FilasCalif;
+    sRadioGOrdProc = PanelBib->sRadioGOrdProc;
+    sRadioGOrdUbic = PanelBib->sRadioGOrdUbic;
+    sRadioGOrdPaises = PanelBib->sRadioGOrdPaises;
+    sRadioGMostrarPaises = PanelBib->sRadioGMostrarPaises;
+    sRadioGOrdIdiomas = PanelBib->sRadioGOrdIdiomas;
+    sRadioGMostrarIdiomas = PanelBib->sRadioGMostrarIdiomas;
+    sSBProAdd = PanelBib->sSBProAdd;
+    sSBProModif = PanelBib->sSBProModif;
+    sSBProDel = PanelBib->sSBProDel;
+    sSBUbiAdd = PanelBib->sSBUbiAdd;
+    sSBUbiModif = PanelBib->sSBUbiModif;
+    sSBUbiDel = PanelBib->sSBUbiDel;
+}
+
+void TF_Main::crearModelos()
+{
+    PanelLib->enlazar(m_listas);
+    connect(m_listas, &ListasEntorno::librosReconstruidos, this, [this] {
+        PanelLib->refrescarFiltro();
+        retextoLibros();
+    });
+    for (RefPanelElemento &p : Paneles)
+        p->enlazar(m_listas);
+    auto alElemento = [this](ElementKind k, const QString &) { Paneles[ik(k)]->refrescar(); };
+    auto alTitulo = [this](ElementKind k) { Paneles[ik(k)]->refrescarTitulo(); };
+    connect(m_cat.DMTemColCla, &TDMTemColCla::elementScrolled, this, alElemento);
+    connect(m_cat.DMTomeo, &TDMTomeo::elementScrolled, this, alElemento);
+    connect(m_cat.DMTemColCla, &TDMTemColCla::elementTitleScrolled, this, alTitulo);
+    connect(m_cat.DMTomeo, &TDMTomeo::elementTitleScrolled, this, alTitulo);
+    PanelBib->enlazar(m_listas);
+}
+
+// Columns of the books and element grids by the settings' column options; the
+// library grids name theirs in the interface language.
+void TF_Main::aplicarColumnas()
+{
+    PanelLib->aplicarColumnas(m_ajustes.columnas[ListaLib]);
+    for (ElementKind k : kElementosPanel)
+        Paneles[ik(k)]->aplicarColumnas(m_ajustes.columnas[listaDe(k)]);
+    PanelBib->aplicarColumnas();
+}
+
+// ---------------------------------------------------------------------------
+// Environments
+
+void TF_Main::abrirEntorno(Entorno e)
+{
+    const int i = static_cast<int>(e);
+    if (i < 0 || i >= kNumEntornos)
+        return;
+    m_abriendo = true;
+    ToolBox_Entornos->setCurrentIndex(i);
+    m_abriendo = false;
+    if (!m_marcoCreado[i]) {
+        m_marcoCreado[i] = true;
+        QWidget *f = crearFrameEntorno(e, *this, m_cat, m_marcos[i]);
+        if (f)
+            m_marcos[i]->layout()->addWidget(f);
+    }
+    m_entorno = e;
+    actualizarTitulo();
+    setInfo(QString());
+    Stack_Paneles->setCurrentIndex(i);
+    if (e == Entorno::Libros)
+        DBGrid_Lib->setFocus();
+    else if (e != Entorno::Libreria)
+        Paneles[i - 2].grid->setFocus();
+    refrescarCaptions();
+    emit entornoCambiado(e);
+}
+
+void TF_Main::actualizarTitulo()
+{
+    switch (m_entorno) {
+    case Entorno::Libros: setWindowTitle(tr("Tomeo  ->  Libros")); break;
+    case Entorno::Libreria: setWindowTitle(tr("Tomeo  ->  Librería")); break;
+    case Entorno::Temas: setWindowTitle(tr("Tomeo  ->  Temas")); break;
+    case Entorno::Colecciones: setWindowTitle(tr("Tomeo  ->  Colecciones")); break;
+    case Entorno::Clasificaciones: setWindowTitle(tr("Tomeo  ->  Clasificaciones")); break;
+    case Entorno::Grupos: setWindowTitle(tr("Tomeo  ->  Grupos")); break;
+    case Entorno::Autores: setWindowTitle(tr("Tomeo  ->  Autores")); break;
+    case Entorno::Editoriales: setWindowTitle(tr("Tomeo  ->  Editoriales")); break;
+    }
+}
+
+void TF_Main::setInfo(const QString &text) { Label_Info->setText(text); }
+QString TF_Main::info() const { return Label_Info->text(); }
+
+void TF_Main::mostrarPaginaLibreria(int pagina) { PanelBib->mostrarPagina(pagina); }
+
+void TF_Main::enfocarLibros()
+{
+    if (m_entorno == Entorno::Libros)
+        DBGrid_Lib->setFocus();
+    refrescarPaneles();
+}
+
+int TF_Main::resultadoBusquedaElemento(ElementKind) const
+{
+    return -1; // the element environments have no advanced search yet
+}
+
+void TF_Main::noDisponible()
+{
+    ui::information(this, QStringLiteral("Tomeo"), tr("Esta función todavía no está disponible."));
+}
+
+void TF_Main::refrescarPaneles()
+{
+    if (!m_listas)
+        return;
+    m_cat.DM_TitAnd_PUIP->T_LIBGEN->refresh();
+    for (ElementKind k : kElementosPanel)
+        if (Dataset *gen = datosElemento(m_cat, k).gen; gen->isActive())
+            gen->refresh();
+    refrescarCaptions();
+    PanelLib->refrescar();
+    for (RefPanelElemento &p : Paneles) {
+        p->refrescar();
+        p->refrescarTitulo();
+    }
+    PanelLib->refrescarFiltro();
+    PanelBib->refrescar();
+    PanelBib->habilitarListas();
+}
+
+void TF_Main::alCambiarCatalogo(const CambiosCatalogo &cambios)
+{
+    if (!m_listas || m_closed) // before the first show, or the data modules are going
+        return;
+    // The summary rows that count the changed kinds; origins and locations are counted in LIBGEN.
+    QSet<Dataset *> resumenes;
+    for (TipoElemento t : cambios.tipos()) {
+        const char *tabla = descriptor(t).resumen ? descriptor(t).resumen : "LIBGEN";
+        const QString nombre = QStringLiteral("T_") + QLatin1String(tabla);
+        for (DataModuleBase *dm : std::initializer_list<DataModuleBase *>{m_cat.DM_TitAnd_PUIP, m_cat.DMTemColCla, m_cat.DMTomeo})
+            if (Dataset *d = dm->dataset(nombre))
+                resumenes.insert(d);
+    }
+    for (Dataset *d : std::as_const(resumenes))
+        if (d->isActive())
+            d->refresh();
+    refrescarCaptions();
+    // The current book's buttons and the filters follow the counts of every kind.
+    PanelLib->refrescar();
+    PanelLib->refrescarFiltro();
+    for (ElementKind k : kElementosPanel)
+        if (cambios.contiene(tipoDe(k))) {
+            Paneles[ik(k)]->refrescar();
+            Paneles[ik(k)]->refrescarTitulo();
+        }
+    PanelBib->refrescar();
+    PanelBib->habilitarListas();
+}
+
+void TF_Main::refrescarCaptions()
+{
+    if (!m_listas)
+        return;
+    PanelLib->refrescarCaption();
+    for (RefPanelElemento &p : Paneles)
+        p->refrescarCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Navigation and filters
+
+Dataset *TF_Main::tituloActual()
+{
+    if (m_entorno == Entorno::Libros)
+        return m_cat.DM_TitAnd_PUIP->Q_TITULOS;
+    const int i = static_cast<int>(m_entorno) - 2;
+    if (i < 0)
+        return nullptr;
+    return datosElemento(m_cat, kElementosPanel[i]).titles;
+}
+
+void TF_Main::irAElemento(ElementKind k)
+{
+    Dataset *t = tituloActual();
+    if (!t || t->recNo() < 0)
+        return;
+    QString nombre = t->fieldByName(columnaEnTitulo(tipoDe(k))).asString();
+    const QString titulo = t->fieldByName("NOMTIT").asString();
+    if (k == ElementKind::Autor) {
+        const QStringList autores = autoresDe(*t);
+        if (autores.size() >= 2 && elegirAutor) {
+            nombre = elegirAutor(autores);
+            if (nombre.isEmpty())
+                return;
+        }
+    }
+    abrirEntorno(static_cast<Entorno>(descriptor(k).entorno));
+    Paneles[ik(k)].gridTitulos->setFocus();
+    ElementDatasets &e = datosElemento(m_cat, k);
+    if (e.query->locate(kindInfo(e.kind).nameColumn, nombre))
+        e.titles->locate("NOMTIT", titulo);
+}
+
+void TF_Main::irATitulo()
+{
+    Dataset *t = tituloActual();
+    if (!t || t->recNo() < 0 || m_entorno == Entorno::Libros)
+        return;
+    const QVariant num = t->value("NUMTIT");
+    abrirEntorno(Entorno::Libros);
+    m_cat.DM_TitAnd_PUIP->Q_TITULOS->locate("NUMTIT", num);
+}
+
+void TF_Main::setFiltroLibros(FiltroLibros f)
+{
+    if (!m_listas)
+        return;
+    m_listas->setFiltroLibros(f);
+    PanelLib->refrescarFiltro();
+    retextoLibros();
+    emit modoLibrosCambiado();
+}
+
+void TF_Main::sRestaurarListTitClick()
+{
+    if (!m_listas || m_listas->listaGeneral())
+        return;
+    QString pregunta;
+    if (m_listas->busquedaActiva()) {
+        pregunta = tr("¿Desactivar búsqueda avanzada de libros?") + QStringLiteral("\n\n") +
+                   tr("Se perderá la búsqueda avanzada actual y") + QLatin1Char('\n') +
+                   tr("quedará restaurada la lista general de libros");
+    } else {
+        switch (m_listas->filtroLibros()) {
+        case FiltroLibros::Leidos: pregunta = tr("¿Desactivar listado de títulos leídos?"); break;
+        case FiltroLibros::NoLeidos: pregunta = tr("¿Desactivar listado de títulos NO leídos?"); break;
+        case FiltroLibros::ConNotas: pregunta = tr("¿Desactivar listado de títulos con notas?"); break;
+        default: pregunta = tr("¿Desactivar listado de títulos con párrafos?"); break;
+        }
+        pregunta += QStringLiteral("\n\n") + tr("Quedará restaurada la lista general de libros");
+    }
+    if (!ui::question(this, QStringLiteral("Tomeo"), pregunta))
+        return;
+    Dataset &q = *m_cat.DM_TitAnd_PUIP->Q_TITULOS;
+    const QVariant num = q.recNo() >= 0 ? q.value("NUMTIT") : QVariant();
+    m_listas->restaurarListaLibros();
+    if (num.isValid())
+        q.locate("NUMTIT", num);
+    PanelLib->refrescarFiltro();
+    retextoLibros();
+    emit modoLibrosCambiado();
+}
+
+// ---------------------------------------------------------------------------
+// Lists, settings and texts
+
+void TF_Main::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TF_Main::cargarListaLibros()
+{
+    if (!m_listas) {
+        // First show: every environment list, in the orders of the settings.
+        m_listas = new ListasEntorno(m_cat, this);
+        m_listas->iniciarOrdenLibros(m_ajustes.ordenes[ListaLib]);
+        for (ElementKind k : kElementosPanel)
+            m_listas->iniciarOrdenElemento(k, m_ajustes.ordenes[listaDe(k)]);
+        crearModelos();
+        m_listas->cargarTodas();
+    } else {
+        // After the settings window: the order choices take the stored orders again.
+        if (m_listas->ordenLibros() != m_ajustes.ordenes[ListaLib])
+            m_listas->setOrdenLibros(m_ajustes.ordenes[ListaLib]);
+        for (ElementKind k : kElementosPanel)
+            if (m_listas->ordenElemento(k) != m_ajustes.ordenes[listaDe(k)])
+                m_listas->setOrdenElemento(k, m_ajustes.ordenes[listaDe(k)]);
+        if (m_ajustes.idiomaCambiado)
+            m_listas->trasCambioDeIdioma();
+    }
+    if (auto *b = sRadioGGridTit->button(m_listas->ordenLibros()))
+        b->setChecked(true);
+    for (ElementKind k : kElementosPanel)
+        if (auto *b = Paneles[ik(k)]->orden->button(m_listas->ordenElemento(k)))
+            b->setChecked(true);
+    aplicarColumnas();
+    retexto();
+}
+
+void TF_Main::retextoLibros()
+{
+    PanelLib->retexto();
+    refrescarCaptions();
+}
+
+void TF_Main::retexto()
+{
+    actualizarTitulo();
+    sSB_Salir->setText(tr("Salir"));
+    sSB_Salir->setToolTip(tr("Salir de Tomeo"));
+    sSB_Ayuda->setText(tr("Ayuda"));
+    sSB_Ayuda->setToolTip(tr("Ayuda, acceso a la ayuda general de Tomeo"));
+    sSB_About->setText(tr("Acerca de"));
+    sSB_About->setToolTip(tr("Acerca de Tomeo"));
+    sSB_Ajustes->setText(tr("Ajustes"));
+    sSB_Ajustes->setToolTip(tr("Ajustes, mantenimiento de las opciones de la aplicación"));
+    sSB_Backup->setText(tr("Copias"));
+    sSB_Backup->setToolTip(tr("Copias de seguridad"));
+    sSB_Reparar->setText(tr("Rastreador"));
+    sSB_Reparar->setToolTip(tr("Rastreador de Tomeo"));
+    sSB_Borrados->setText(tr("Borrados"));
+    sSB_Borrados->setToolTip(tr("Ultimo contacto (Elementos borrados)"));
+    sSB_Agenda->setText(tr("Agenda"));
+    sSB_Agenda->setToolTip(tr("Agenda Tomeo"));
+    sSB_Info->setText(tr("Quick Info"));
+    sSB_Info->setToolTip(tr("Quick Info"));
+    const QString items[] = {tr(" Libros"), tr(" Librería"), tr(" Temas"), tr(" Colecciones"),
+                             tr(" Clasificaciones"), tr(" Grupos"), tr(" Autores"), tr(" Editoriales")};
+    for (int i = 0; i < kNumEntornos; ++i)
+        ToolBox_Entornos->setItemText(i, items[i]);
+    if (m_listas)
+        aplicarColumnas(); // the country and language names follow the interface language
+    retextoLibros();
+    for (RefPanelElemento &p : Paneles)
+        p->retexto();
+    PanelBib->retexto();
+    situarBotones(); // the captions' widths changed
+}
+
+// Hovering a panel button shows its description in the information panel;
+// leaving it puts the previous line back.
+bool TF_Main::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Enter && statusBar()->isVisible()) {
+        const auto it = PanelLib->descripciones().constFind(o);
+        if (it != PanelLib->descripciones().constEnd()) {
+            if (!m_sobreBoton)
+                m_lineaPrevia = info();
+            m_sobreBoton = true;
+            setInfo(*it);
+        }
+    } else if (e->type() == QEvent::Leave && m_sobreBoton) {
+        m_sobreBoton = false;
+        setInfo(m_lineaPrevia);
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TF_Main::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && sSB_Salir)
+        retexto();
+    QMainWindow::changeEvent(e);
+}
+
+void TF_Main::FormShow()
+{
+    try {
+        aplicarAjustes(*m_cat.DMMain, m_ajustes);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+    }
+    cargarListaLibros();
+    estadisticasDeInicio();
+    m_cat.DM_TitAnd_PUIP->mainShown = true;
+    aplicarAjustesVentana();
+    abrirEntorno(static_cast<Entorno>(qBound(0, m_ajustes.inicio, kNumEntornos - 1)));
+    refrescarPaneles();
+
+    try {
+        registrarInicioSesion(*m_cat.DMMain);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+    }
+    QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
+}
+
+// The strip's buttons sit at fixed shares of the window width, measured from the
+// right edge; the order is mirrored when the environment bar is on the right.
+void TF_Main::colocarBotones()
+{
+    if (!m_strip) {
+        m_strip = new QWidget(ToolBar_Main);
+        m_strip->setObjectName("Panel_Strip");
+        m_strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        for (QAction *a : {sSB_Backup, sSB_Reparar, sSB_Ajustes, sSB_Agenda, sSB_Borrados, sSB_Info, sSB_About,
+                           sSB_Ayuda, sSB_Salir}) {
+            auto *b = new QToolButton(m_strip);
+            b->setObjectName(a->objectName() + QStringLiteral("_Btn"));
+            b->setDefaultAction(a);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setAutoRaise(true);
+            m_botonesStrip << b;
+        }
+        m_strip->setFixedHeight(m_botonesStrip.first()->sizeHint().height() + 4);
+        ToolBar_Main->addWidget(m_strip);
+    }
+    situarBotones();
+}
+
+void TF_Main::situarBotones()
+{
+    if (!m_strip)
+        return;
+    // Backup, checker, settings, notebook, history, info, about, help, exit.
+    static const int izquierda[9] = {64, 57, 50, 43, 36, 29, 22, 15, 7};
+    static const int derecha[9] = {42, 49, 56, 63, 70, 77, 84, 91, 99};
+    const int w = width();
+    const int x0 = m_strip->mapTo(this, QPoint(0, 0)).x();
+    const bool barraDerecha = m_ajustes.alineacion == 1;
+    QList<int> xs;
+    for (int i = 0; i < m_botonesStrip.size(); ++i) {
+        const int p = barraDerecha ? derecha[i] : izquierda[i];
+        xs << qMax(0, w - w * p / 100 - x0);
+    }
+    for (int i = 0; i < m_botonesStrip.size(); ++i) {
+        QToolButton *b = m_botonesStrip[i];
+        // The room up to the next button to the right (or the strip's end).
+        int siguiente = m_strip->width();
+        for (int j = 0; j < xs.size(); ++j)
+            if (xs[j] > xs[i] && xs[j] < siguiente)
+                siguiente = xs[j];
+        const int hueco = qMax(24, siguiente - xs[i] - 2);
+        const QString texto = b->defaultAction()->text();
+        b->setText(texto);
+        if (b->sizeHint().width() > hueco)
+            b->setText(b->fontMetrics().elidedText(texto, Qt::ElideRight, hueco - (b->sizeHint().width() - b->fontMetrics().horizontalAdvance(texto))));
+        const int bw = qMin(b->sizeHint().width(), hueco);
+        b->setGeometry(qMin(xs[i], qMax(0, m_strip->width() - bw)), 2, bw, b->sizeHint().height());
+    }
+}
+
+// The environment bar is as high as the window less the strip and the
+// information panel.
+void TF_Main::alturaBarra()
+{
+    const int h = height() - (statusBar()->isVisible() ? 125 : 95);
+    ToolBox_Entornos->setFixedHeight(qMax(200, h));
+}
+
+void TF_Main::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    alturaBarra();
+    situarBotones();
+}
+
+// At the first show: the figures of origins, locations and the element kinds,
+// and the display patterns of the statistics.
+void TF_Main::estadisticasDeInicio()
+{
+    QString error;
+    const bool ok = runOperation(m_cat.conexion(), [this] {
+        RecalcularProcedencias(m_cat);
+        RecalcularUbicaciones(m_cat);
+        for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+            RecalcularDatosElementos(m_cat, k);
+    }, &error);
+    if (!ok)
+        ui::critical(this, QStringLiteral("Tomeo"), error);
+    AplicarFormatosEstadisticas(m_cat);
+    PanelBib->habilitarListas();
+}
+
+void TF_Main::aplicarAjustesVentana()
+{
+    const bool info = m_ajustes.infoPanel;
+    statusBar()->setVisible(info);
+    setMinimumSize(1030, info ? 747 : 720);
+    if (QScreen *s = screen())
+        setMaximumSize(s->size());
+    auto *lay = static_cast<QHBoxLayout *>(m_central->layout());
+    lay->removeWidget(ToolBox_Entornos);
+    lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos, 0, Qt::AlignTop);
+    colocarBotones();
+    alturaBarra();
+    aplicarColumnas();
+}
+
+void TF_Main::sSB_AjustesClick()
+{
+    TF_Ajustes w(*m_cat.DMMain, this);
+    w.abrirAyuda = abrirAyuda;
+    w.alAplicarCambios = [this] { ajustesAplicados(); };
+    w.exec();
+}
+
+void TF_Main::ajustesAplicados()
+{
+    try {
+        aplicarAjustes(*m_cat.DMMain, m_ajustes);
+    } catch (const DatabaseError &e) {
+        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+        return;
+    }
+    if (aplicarSkin)
+        aplicarSkin();
+    cargarListaLibros();
+    aplicarAjustesVentana();
+    updateGeometry();
+}
+
+void TF_Main::TimerAyudaTimer()
+{
+    Dataset &set = *m_cat.DMMain->T_SETTINGS;
+    set.first();
+    if (set.fieldByName("SHOWINITIALHELP").asString() != QLatin1String("S") || !abrirAyuda)
+        return;
+    abrirAyuda(idiomaActual() == IdiomaIng ? QStringLiteral("Introduction") : QString::fromUtf8("Introducción"));
+}
+
+void TF_Main::closeEvent(QCloseEvent *e)
+{
+    if (!m_closed) {
+        m_closed = true;
+        try {
+            registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup);
+        } catch (const DatabaseError &err) {
+            ui::critical(this, QStringLiteral("Tomeo"), err.message());
+        }
+        m_cat.destruirDMTomeo();
+    }
+    e->accept();
+}
+
+} // namespace tomeo

@@ -1,0 +1,198 @@
+#pragma once
+#include "shell/ui/Frames.h"
+#include "shell/ui/PanelElemento.h"
+#include "catalogue_db/Ajustes.h"
+#include "catalogue_db/ListSql.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class QToolBox;
+class QTableView;
+class QWidget;
+
+namespace tomeo {
+
+class Catalogue;
+class CambiosCatalogo;
+class ListasEntorno;
+class PanelDatosGlobales;
+class PanelEconomia;
+class PanelIdiomas;
+class PanelLibreria;
+class PanelLibros;
+class PanelPaises;
+
+// The main window's hold on one element panel: the panel, and the widgets the
+// window reaches in it by name.
+struct RefPanelElemento
+{
+    PanelElemento *panel = nullptr;
+    QLabel *caption = nullptr;
+    QTableView *grid = nullptr;
+    QTableView *gridTitulos = nullptr;
+    QLabel *linea = nullptr;
+    PanelElemento *operator->() const { return panel; }
+    operator PanelElemento &() const { return *panel; }
+};
+
+// The main window: a toolbar strip, the environment bar with one toolbar per
+// environment, the eight environment panels and the information panel.
+class TF_Main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TF_Main(Catalogue &cat, QWidget *parent = nullptr);
+    ~TF_Main() override;
+
+    // Opens the backup window when the session ends (replaced by tests).
+    std::function<void()> abrirBackup;
+    // Opens the help on a page; called by the start-up help timer.
+    std::function<void(const QString &page)> abrirAyuda;
+    // Applies the skin after the settings changed it (set by the program's start).
+    std::function<void()> aplicarSkin;
+    // Chooses one of the current title's authors for the go-to-author button
+    // when it has two or more; an empty answer cancels. Without it the first
+    // author is taken.
+    std::function<QString(const QStringList &autores)> elegirAutor;
+
+    // Opens the settings window; applying it with changes calls ajustesAplicados().
+    void sSB_AjustesClick();
+    // Applies the settings to the running program and lays the window out again.
+    void ajustesAplicados();
+    const EstadoAplicado &estadoAjustes() const { return m_ajustes; }
+
+    // --- What the environment toolbars use ---
+    Entorno entornoActual() const { return m_entorno; }
+    void abrirEntorno(Entorno e);
+    ListasEntorno *listas() const { return m_listas; }
+    // Puts a filter on the books list (General restores the general list without asking).
+    void setFiltroLibros(FiltroLibros f);
+    // Reads the summary rows again and refreshes captions and the current rows' panels.
+    void refrescarPaneles();
+    // The line of the information panel.
+    void setInfo(const QString &text);
+    QString info() const;
+    // Shows one of the library panel's pages: 0 library data, 1 global data, 2 countries, 3 languages.
+    void mostrarPaginaLibreria(int pagina);
+    // After a window that changed titles: the books grid takes the focus and its
+    // current row is shown again.
+    void enfocarLibros();
+    // Rows found by the active advanced search of an element kind; -1 when none is active.
+    int resultadoBusquedaElemento(ElementKind k) const;
+
+    // Go-to navigation from the current title of the current environment.
+    void irAElemento(ElementKind k);
+    void irATitulo(); // from an element panel to the books list
+    // The restore-list button: asks and, on Yes, restores the general list.
+    void sRestaurarListTitClick();
+
+    bool primeraVezMostrada() const { return m_shown; }
+
+    QToolBar *ToolBar_Main = nullptr;
+    QAction *sSB_Salir = nullptr, *sSB_Ayuda = nullptr, *sSB_About = nullptr, *sSB_Ajustes = nullptr;
+    QAction *sSB_Backup = nullptr, *sSB_Reparar = nullptr, *sSB_Borrados = nullptr, *sSB_Agenda = nullptr;
+    QAction *sSB_Info = nullptr;
+    QToolBox *ToolBox_Entornos = nullptr;
+    QStackedWidget *Stack_Paneles = nullptr;
+    QLabel *Label_Info = nullptr;
+
+    // The panels; the members below point at widgets they own.
+    PanelLibros *PanelLib = nullptr;
+    PanelLibreria *PanelBib = nullptr;
+
+    // Books panel.
+    QTableView *DBGrid_Lib = nullptr;
+    QLabel *Label_NumLib = nullptr;      // rows in the list
+    QLabel *Label_CaptionLib = nullptr;  // "Libros (n) - Títulos (m)"
+    QButtonGroup *sRadioGGridTit = nullptr;
+    QLabel *Label_InfoLib = nullptr;     // anthology / contained title line
+    QLabel *Label_AutoresLib = nullptr;
+    std::array<QLabel *, 16> DatosLib{}; // the current book's data, in the order of the panel
+    std::array<QPushButton *, 6> IrALib{};
+    QPushButton *sBB_ListAut_Tit = nullptr;
+    QPushButton *SB_LibTit_VerAnt = nullptr;
+    std::array<QPushButton *, 4> BtnFiltros{}; // sBtnTitLeidos, sBtnTitNoLeidos, sBtnTitConNotas, sBtnTitConPar
+    QPushButton *sRestaurarListTit = nullptr;
+    QWidget *Panel_Filtro = nullptr;
+    QLabel *Label_FiltroActivo = nullptr, *Label_FiltroCuenta = nullptr;
+
+    // Element panels, by ElementKind.
+    std::array<RefPanelElemento, 6> Paneles;
+
+    // Library panel.
+    QStackedWidget *Stack_Libreria = nullptr;
+    std::array<QLabel *, 11> TotalesLib{};
+    QTableView *DBGrid_Paises = nullptr, *DBGrid_Idiomas = nullptr;
+    QTableView *DBGrid_Procedencias = nullptr, *DBGrid_Ubicaciones = nullptr;
+    PanelDatosGlobales *PanelGlobales = nullptr;
+    PanelEconomia *PanelEco = nullptr;
+    PanelPaises *PanelPai = nullptr;
+    PanelIdiomas *PanelIdi = nullptr;
+    QLabel *Label_TituloLibreria = nullptr;
+    QButtonGroup *RadioGOrdCalifGlobales = nullptr;
+    std::array<std::array<QLabel *, 3>, 8> FilasCalif{};
+    QButtonGroup *sRadioGOrdProc = nullptr, *sRadioGOrdUbic = nullptr;
+    QButtonGroup *sRadioGOrdPaises = nullptr, *sRadioGMostrarPaises = nullptr;
+    QButtonGroup *sRadioGOrdIdiomas = nullptr, *sRadioGMostrarIdiomas = nullptr;
+    QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr;
+    QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr;
+
+signals:
+    // The books list changed its mode (filter, search or general): toolbars follow it.
+    void modoLibrosCambiado();
+    void entornoCambiado(tomeo::Entorno e);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void FormShow();
+    void TimerAyudaTimer();
+    void cargarListaLibros();
+    void actualizarTitulo();
+    void retexto();
+    void retextoLibros(); // the books panel and every caption
+    void aplicarAjustesVentana();
+    void colocarBotones();
+    void situarBotones();  // the strip buttons at their shares of the width
+    void alturaBarra();    // the environment bar's height follows the window's
+    void estadisticasDeInicio();
+    void construirPaneles();
+    void crearModelos();
+    void aplicarColumnas();
+    void refrescarCaptions();
+    // An operation committed: the summary rows and panels of what it changed.
+    void alCambiarCatalogo(const CambiosCatalogo &cambios);
+    void noDisponible();
+    Dataset *tituloActual(); // the current title of the current environment
+
+    Catalogue &m_cat;
+    ListasEntorno *m_listas = nullptr;
+    bool m_shown = false;
+    bool m_closed = false;
+    bool m_abriendo = false;
+    Entorno m_entorno = Entorno::Libros;
+    std::array<QWidget *, kNumEntornos> m_marcos{}; // bar items; their toolbar frames come on first opening
+    std::array<bool, kNumEntornos> m_marcoCreado{};
+    QWidget *m_central = nullptr;
+    QString m_lineaPrevia;                     // the information line before the hover
+    bool m_sobreBoton = false;
+    EstadoAplicado m_ajustes;
+    QWidget *m_strip = nullptr;                     // the toolbar strip's buttons are placed on it
+    QList<QToolButton *> m_botonesStrip;
+};
+
+} // namespace tomeo

@@ -1,0 +1,150 @@
+#include "tests/TestSupport.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Helpers.h"
+#include "kit/Dialogs.h"
+#include "shell/Session.h"
+#include "shell/ui/Startup.h"
+#include "shell/ui/U_InitialWin.h"
+#include "shell/ui/U_Main.h"
+#include "languages/Idioma.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+using namespace tomeo;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+    Catalogue *m_cat = nullptr;
+
+    QVariant value(const QString &sql) { return m_db->scalar(sql); }
+
+private slots:
+    void initTestCase() { ui::setTestMode(true); }
+    void init()
+    {
+        ui::clearShownMessages();
+        setIdiomaActual(IdiomaCas);
+        m_db = std::make_unique<test::CatalogoPrueba>(false);
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_cat = &m_db->cat();
+    }
+    void cleanup() { m_db.reset(); }
+
+    // The language window starts undecided and takes the chosen language's texts.
+    void initialWindow()
+    {
+        TF_InitialWin w(*m_cat->DMMain);
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Tomeo"));
+        QVERIFY(w.RB_Espanol->isChecked());
+        QCOMPARE(w.BB_Aceptar->text(), QString("Cancelar"));
+        QVERIFY(!w.BB_Aceptar->isEnabled());
+        QVERIFY(w.CheckBox1->isChecked()); // SHOWINITIALHELP is "S" in a new catalogue
+        QVERIFY(!w.CheckBox2->isChecked());
+        QVERIFY(w.findChild<QLabel *>() && w.findChild<QLabel *>()->text() == "Elija un idioma     -     Choose a language");
+
+        QTest::mouseClick(w.RB_English, Qt::LeftButton);
+        QCOMPARE(w.CheckBox1->text(), QString("Show help of Tomeo when entering the application"));
+        QCOMPARE(w.CheckBox2->text(), QString("Not show this window again"));
+        QCOMPARE(w.BB_Aceptar->text(), QString("Accept"));
+        QVERIFY(w.BB_Aceptar->isEnabled());
+        QTest::mouseClick(w.RB_Espanol, Qt::LeftButton);
+        QCOMPARE(w.CheckBox1->text(), QString::fromUtf8("Mostrar la ayuda de Tomeo al entrar en la aplicación"));
+        QCOMPARE(w.BB_Aceptar->text(), QString("Aceptar"));
+        QTest::mouseClick(w.RB_English, Qt::LeftButton);
+        w.CheckBox1->setChecked(false);
+        w.CheckBox2->setChecked(true);
+        QTest::keyClick(&w, Qt::Key_Escape); // no way out but the button
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.BB_Aceptar, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(value("SELECT TOMEOIDIOMAOPTIONS FROM SETTINGS").toInt(), 2);
+        QCOMPARE(value("SELECT SHOWINITIALHELP FROM SETTINGS").toString(), QString("N"));
+        QCOMPARE(value("SELECT SHOWINITIALWIN FROM SETTINGS").toString(), QString("N"));
+    }
+
+    // The main window's first show loads the books, counts the session; closing records
+    // the end, the size and, with an unchanged catalogue, offers no backup.
+    void mainWindowSessionLifecycle()
+    {
+        m_db->exec("UPDATE SETTINGS SET TOMEOIDIOMAOPTIONS = 2, SHOWINITIALHELP = 'S'");
+        m_cat->DMMain->T_SETTINGS->refresh();
+        m_cat->crearModulos();
+        setCatalogoCambiado(false);
+        TF_Main w(*m_cat);
+        int backups = 0;
+        QStringList helpPages;
+        w.abrirBackup = [&] { ++backups; };
+        w.abrirAyuda = [&](const QString &p) { helpPages << p; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Books"));
+        QCOMPARE(value("SELECT SESIONNUM FROM AUXGEN").toInt(), 1);
+        // Every environment list is loaded in the orders of the settings.
+        QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_TITULOS->sql(), (QStringList{"Select * From TITULOS", "Order By NOMTIT"}));
+        QCOMPARE(m_cat->DMTemColCla->Q_TEMAS->sql(), QStringList{"Select * From TEMAS Order By NOMTEMA"});
+        QCOMPARE(m_cat->DMTomeo->Q_EDITORIALES->sql(), QStringList{"Select * From EDITORIALES Order By NOMEDITOR"});
+        QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_IDIOMAS->sql(), QStringList{"Select * From IDIOMAS Order By NumTotVol Desc"});
+        QCOMPARE(w.minimumWidth(), 1030);
+        QCOMPARE(w.minimumHeight(), 747);
+        QTRY_COMPARE(helpPages, QStringList{"Introduction"});
+        QCOMPARE(w.Label_NumLib->text(), QString("Books: 0"));
+        aplicarTextosIdioma(IdiomaCas); // the open window re-texts itself
+        QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros"));
+        QCOMPARE(w.DBGrid_Lib->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Título"));
+        aplicarTextosIdioma(IdiomaIng);
+        QCOMPARE(w.DBGrid_Lib->model()->headerData(0, Qt::Horizontal).toString(), QString("Number"));
+        w.resize(1100, 780); // within the screen and above the minimum where the screen allows
+        const QSize size = w.size();
+        w.close();
+        QCOMPARE(backups, 0);
+        QCOMPARE(value("SELECT FORMMAINWIDTH FROM SETTINGS").toInt(), size.width());
+        QCOMPARE(value("SELECT FORMMAINHEIGHT FROM SETTINGS").toInt(), size.height());
+        QVERIFY(value("SELECT FECHAULTIMA FROM AUXGEN").toDateTime().date() == QDate::currentDate());
+        QVERIFY(m_cat->DMTomeo == nullptr);
+    }
+
+    // A second start while the first runs ends at once with the English message.
+    void secondInstanceEnds()
+    {
+        QTemporaryDir dir;
+        const QString lock = dir.filePath("tomeo.lock");
+        InstanciaUnica first(lock);
+        OpcionesArranque op;
+        op.catalogue = m_db->path();
+        op.lockPath = lock;
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        QCOMPARE(ejecutarTomeo(*app, op), 1);
+        QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This application already running."});
+        QCOMPARE(value("SELECT SESIONNUM FROM AUXGEN").toInt(), 0);
+    }
+
+    // A catalogue that cannot be opened is reported and the program ends cleanly.
+    void unreadableCatalogueEnds()
+    {
+        QTemporaryDir dir;
+        QFile junk(dir.filePath("TOMEO.GDB"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is not a database");
+        junk.close();
+        OpcionesArranque op;
+        op.catalogue = junk.fileName();
+        op.lockPath = dir.filePath("tomeo.lock");
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        QCOMPARE(ejecutarTomeo(*app, op), 2);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY(ui::shownMessages().first().startsWith("Tomeo|"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
