@@ -3,14 +3,6 @@
 
 namespace tomeo {
 
-std::optional<TipoElemento> tipoDeClaveAviso(const QString &clave)
-{
-    for (const auto &d : kTiposElemento)
-        if (clave == QLatin1String(d.claveAviso))
-            return d.tipo;
-    return std::nullopt;
-}
-
 QString columnaEnTitulo(TipoElemento t)
 {
     const DescriptorElemento &d = descriptor(t);

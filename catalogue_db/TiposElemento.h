@@ -54,39 +54,39 @@ struct DescriptorElemento
     const char *claveAviso;     // kind key of the notice window: "Libros", "Temas" ...
     const char *parametroTitulos; // parameter of the titles-of-element list: "cTema" ...; null when none
     int entorno;                // index of its environment in the environment bar; -1 when it has none
-    const char *ayudaCas, *ayudaIng; // help page of its environment
+    const char *ayudaCas, *ayudaIng; // help page of its environment (or of its list), without ".htm"
 };
 
 inline constexpr std::array<DescriptorElemento, kNumTiposElemento> kTiposElemento = {{
     {TipoElemento::Libros, "Lib", "TITULOS", "NUMTIT", "NOMTIT", false, nullptr, nullptr, 0, nullptr, "LIBGEN", "N_TITULOS",
-     "N_NUMLASTTIT", "ASIGNNUMTITBORRADOS", "NUMTITBORRADO", "LIBBORRADOS", "Libros", nullptr, 0, "Libros.htm", "Books.htm"},
+     "N_NUMLASTTIT", "ASIGNNUMTITBORRADOS", "NUMTITBORRADO", "LIBBORRADOS", "Libros", nullptr, 0, "Libros", "Books"},
     {TipoElemento::Temas, "Tem", "TEMAS", "NUMTEMA", "NOMTEMA", false, "NUMEROTOTTIT", "TEMA", 1, "HASTEM", "TEMGEN", "N_TEMAS",
-     "N_NUMLASTTEM", "ASIGNNUMTEMBORRADOS", "NUMTEMBORRADO", "TEMBORRADOS", "Temas", "cTema", 2, "Temas.htm", "Subjects.htm"},
+     "N_NUMLASTTEM", "ASIGNNUMTEMBORRADOS", "NUMTEMBORRADO", "TEMBORRADOS", "Temas", "cTema", 2, "Temas", "Subjects"},
     {TipoElemento::Colecciones, "Col", "COLECCIONES", "NUMCOL", "NOMCOL", false, "NUMEROTOTTIT", "COLECCION", 1, "HASCOL",
      "COLGEN", "N_COLECCIONES", "N_NUMLASTCOL", "ASIGNNUMCOLBORRADOS", "NUMCOLBORRADO", "COLBORRADOS", "Colecciones",
-     "cColeccion", 3, "Colecciones.htm", "Collections.htm"},
+     "cColeccion", 3, "Colecciones", "Collections"},
     {TipoElemento::Clasificaciones, "Cla", "CLASIFICACIONES", "NUMCLA", "NOMCLA", false, "NUMEROTOTTIT", "CLASIFICACION", 1,
      "HASCLA", "CLAGEN", "N_CLASIFICACIONES", "N_NUMLASTCLA", "ASIGNNUMCLABORRADOS", "NUMCLABORRADO", "CLABORRADOS",
-     "Clasificaciones", "cClasificacion", 4, "Clasificaciones.htm", "Classificactions.htm"},
+     "Clasificaciones", "cClasificacion", 4, "Clasificaciones", "Classificactions"},
     {TipoElemento::Grupos, "Gru", "GRU", "NUMGRU", "NOMGRU", false, "NUMEROTOTTIT", "GRUPO", 1, "HASGRU", "GRUGEN", "N_GRU",
-     "N_NUMLASTGRU", "ASIGNNUMGRUBORRADOS", "NUMGRUBORRADO", "GRUBORRADOS", "Grupos", "cGrupo", 5, "Grupos.htm", "Groups.htm"},
+     "N_NUMLASTGRU", "ASIGNNUMGRUBORRADOS", "NUMGRUBORRADO", "GRUBORRADOS", "Grupos", "cGrupo", 5, "Grupos", "Groups"},
     {TipoElemento::Autores, "Aut", "AUTORES", "NUMAUTOR", "NOMAUTOR", false, "NUMEROTOTTIT", "NOMAUTOR", 15, nullptr, "AUTGEN",
      "N_AUTORES", "N_NUMLASTAUT", "ASIGNNUMAUTBORRADOS", "NUMAUTBORRADO", "AUTBORRADOS", "Autores", "cAutor", 6,
-     "Autores.htm", "Authors.htm"},
+     "Autores", "Authors"},
     {TipoElemento::Editoriales, "Edi", "EDITORIALES", "NUMEDITOR", "NOMEDITOR", false, "NUMEROTOTTIT", "EDITORIAL", 1, nullptr,
      "EDIGEN", "N_EDITORIALES", "N_NUMLASTEDI", "ASIGNNUMEDIBORRADOS", "NUMEDIBORRADO", "EDIBORRADOS", "Editoriales",
-     "cEditorial", 7, "Editoriales.htm", "Editorials.htm"},
+     "cEditorial", 7, "Editoriales", "Editorials"},
     {TipoElemento::Idiomas, "Idi", "IDIOMAS", nullptr, "NOMIDIOMA", true, "NUMTOTVOL", "NOMIDIOMA", 1, nullptr, "IDIGEN",
-     nullptr, nullptr, nullptr, nullptr, "IDIBORRADOS", "Idiomas", nullptr, -1, "Control de Idiomas.htm",
-     "Control of languages.htm"},
+     nullptr, nullptr, nullptr, nullptr, "IDIBORRADOS", "Idiomas", nullptr, -1, "Control de Idiomas",
+     "Control of languages"},
     {TipoElemento::Paises, "Pai", "PAISES", nullptr, "NOMPAIS", true, nullptr, nullptr, 0, nullptr, "PAISGEN", nullptr, nullptr,
-     nullptr, nullptr, "PAIBORRADOS", "Paises", nullptr, -1, "Control de países.htm", "Control of countries.htm"},
+     nullptr, nullptr, "PAIBORRADOS", "Paises", nullptr, -1, "Control de países", "Control of countries"},
     {TipoElemento::Procedencias, "Pro", "PROCEDLIB", nullptr, "PROCEDENCIA", false, "NUMLIBROS", "PROCEDENCIA", 1, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, "PROBORRADOS", "Procedencias", nullptr, -1, "Control de procedencias.htm",
-     "Control of origins.htm"},
+     nullptr, nullptr, nullptr, nullptr, nullptr, "PROBORRADOS", "Procedencias", nullptr, -1, "Control de procedencias",
+     "Control of origins"},
     {TipoElemento::Ubicaciones, "Ubi", "UBICLIB", nullptr, "UBICACION", false, "NUMLIBROS", "UBICACION", 1, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, "UBIBORRADOS", "Ubicaciones", nullptr, -1, "Control de ubicaciones.htm",
-     "Control of locations.htm"},
+     nullptr, nullptr, nullptr, nullptr, "UBIBORRADOS", "Ubicaciones", nullptr, -1, "Control de ubicaciones",
+     "Control of locations"},
 }};
 
 // The table is indexed by the enum: a row out of place does not compile.
@@ -153,9 +153,6 @@ constexpr const DescriptorElemento &descriptor(ElementKind k) { return descripto
 
 // The TITULOS column naming a title's element of a kind (authors: the first slot).
 QString columnaEnTitulo(TipoElemento t);
-
-// The kind whose notice key is `clave`, if any.
-std::optional<TipoElemento> tipoDeClaveAviso(const QString &clave);
 
 // Help page of the kind's environment in an interface language.
 QString ayudaElemento(TipoElemento t, int idioma);

@@ -2,6 +2,7 @@
 #include "shell/ui/RegistroVentanas.h"
 
 #include "kit/Dialogs.h"
+#include <QApplication>
 #include "shell/Session.h"
 #include "shell/ui/PanelLibreria.h"
 #include "shell/ui/PanelLibros.h"
@@ -87,11 +88,12 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
     sSB_Info = accion("sSB_Info");
     connect(sSB_Salir, &QAction::triggered, this, &QWidget::close);
     connect(sSB_Ayuda, &QAction::triggered, this, [this] {
-        static const char *const cas[] = {"Libros", "Librería", "Temas", "Colecciones", "Clasificaciones", "Grupos", "Autores", "Editoriales"};
-        static const char *const ing[] = {"Books", "Library", "Subjects", "Collections", "Classificactions", "Groups", "Authors", "Editorials"};
-        const int i = static_cast<int>(m_entorno);
-        if (abrirAyuda)
-            abrirAyuda(QString::fromUtf8(idiomaActual() == IdiomaIng ? ing[i] : cas[i]));
+        if (!abrirAyuda)
+            return;
+        // The library environment is no kind of element: its page is its own.
+        const auto t = tipoDeEntorno(static_cast<int>(m_entorno));
+        abrirAyuda(t ? ayudaElemento(*t, idiomaActual())
+                     : idiomaActual() == IdiomaIng ? QStringLiteral("Library") : QString::fromUtf8("Librería"));
     });
     connect(sSB_About, &QAction::triggered, this, [this] {
         TF_AboutTomeo w(*m_cat.DMMain, this);
@@ -164,7 +166,7 @@ void TF_Main::construirPaneles()
     Stack_Paneles->addWidget(PanelBib);
     for (ElementKind k : kElementosPanel) {
         auto *p = new PanelElemento(m_cat, k, Stack_Paneles);
-        Paneles[ik(k)] = {p, p->caption, p->grid, p->gridTitulos, p->linea};
+        Paneles[ik(k)] = p;
         Stack_Paneles->addWidget(p);
         connect(p->irTitulo, &QPushButton::clicked, this, &TF_Main::irATitulo);
         for (ElementKind o : kElementosPanel)
@@ -194,47 +196,7 @@ void TF_Main::construirPaneles()
                            PanelBib->sSBUbiModif, PanelBib->sSBUbiDel})
         connect(b, &QPushButton::clicked, this, &TF_Main::noDisponible);
 
-    DBGrid_Lib = PanelLib->DBGrid_Lib;
-    Label_NumLib = PanelLib->Label_NumLib;
-    Label_CaptionLib = PanelLib->Label_CaptionLib;
-    sRadioGGridTit = PanelLib->sRadioGGridTit;
-    Label_InfoLib = PanelLib->Label_InfoLib;
-    Label_AutoresLib = PanelLib->Label_AutoresLib;
-    DatosLib = PanelLib->DatosLib;
-    IrALib = PanelLib->IrALib;
-    sBB_ListAut_Tit = PanelLib->sBB_ListAut_Tit;
-    SB_LibTit_VerAnt = PanelLib->SB_LibTit_VerAnt;
-    BtnFiltros = PanelLib->BtnFiltros;
-    sRestaurarListTit = PanelLib->sRestaurarListTit;
-    Panel_Filtro = PanelLib->Panel_Filtro;
-    Label_FiltroActivo = PanelLib->Label_FiltroActivo;
-    Label_FiltroCuenta = PanelLib->Label_FiltroCuenta;
 
-    Stack_Libreria = PanelBib->Stack_Libreria;
-    TotalesLib = PanelBib->TotalesLib;
-    DBGrid_Paises = PanelBib->DBGrid_Paises;
-    DBGrid_Idiomas = PanelBib->DBGrid_Idiomas;
-    DBGrid_Procedencias = PanelBib->DBGrid_Procedencias;
-    DBGrid_Ubicaciones = PanelBib->DBGrid_Ubicaciones;
-    PanelGlobales = PanelBib->PanelGlobales;
-    PanelEco = PanelBib->PanelEco;
-    PanelPai = PanelBib->PanelPai;
-    PanelIdi = PanelBib->PanelIdi;
-    Label_TituloLibreria = PanelBib->Label_TituloLibreria;
-    RadioGOrdCalifGlobales = PanelBib->RadioGOrdCalifGlobales;
-    FilasCalif = PanelBib->FilasCalif;
-    sRadioGOrdProc = PanelBib->sRadioGOrdProc;
-    sRadioGOrdUbic = PanelBib->sRadioGOrdUbic;
-    sRadioGOrdPaises = PanelBib->sRadioGOrdPaises;
-    sRadioGMostrarPaises = PanelBib->sRadioGMostrarPaises;
-    sRadioGOrdIdiomas = PanelBib->sRadioGOrdIdiomas;
-    sRadioGMostrarIdiomas = PanelBib->sRadioGMostrarIdiomas;
-    sSBProAdd = PanelBib->sSBProAdd;
-    sSBProModif = PanelBib->sSBProModif;
-    sSBProDel = PanelBib->sSBProDel;
-    sSBUbiAdd = PanelBib->sSBUbiAdd;
-    sSBUbiModif = PanelBib->sSBUbiModif;
-    sSBUbiDel = PanelBib->sSBUbiDel;
 }
 
 void TF_Main::crearModelos()
@@ -244,7 +206,7 @@ void TF_Main::crearModelos()
         PanelLib->refrescarFiltro();
         retextoLibros();
     });
-    for (RefPanelElemento &p : Paneles)
+    for (PanelElemento *p : Paneles)
         p->enlazar(m_listas);
     auto alElemento = [this](ElementKind k, const QString &) { Paneles[ik(k)]->refrescar(); };
     auto alTitulo = [this](ElementKind k) { Paneles[ik(k)]->refrescarTitulo(); };
@@ -287,9 +249,9 @@ void TF_Main::abrirEntorno(Entorno e)
     setInfo(QString());
     Stack_Paneles->setCurrentIndex(i);
     if (e == Entorno::Libros)
-        DBGrid_Lib->setFocus();
-    else if (e != Entorno::Libreria)
-        Paneles[i - 2].grid->setFocus();
+        PanelLib->DBGrid_Lib->setFocus();
+    else if (const auto t = tipoDeEntorno(i); t && elementKindDe(*t))
+        Paneles[ik(*elementKindDe(*t))]->grid->setFocus();
     refrescarCaptions();
     emit entornoCambiado(e);
 }
@@ -316,7 +278,7 @@ void TF_Main::mostrarPaginaLibreria(int pagina) { PanelBib->mostrarPagina(pagina
 void TF_Main::enfocarLibros()
 {
     if (m_entorno == Entorno::Libros)
-        DBGrid_Lib->setFocus();
+        PanelLib->DBGrid_Lib->setFocus();
     refrescarPaneles();
 }
 
@@ -334,13 +296,14 @@ void TF_Main::refrescarPaneles()
 {
     if (!m_listas)
         return;
+    reconstruirPendientes();
     m_cat.DM_TitAnd_PUIP->T_LIBGEN->refresh();
     for (ElementKind k : kElementosPanel)
         if (Dataset *gen = datosElemento(m_cat, k).gen; gen->isActive())
             gen->refresh();
     refrescarCaptions();
     PanelLib->refrescar();
-    for (RefPanelElemento &p : Paneles) {
+    for (PanelElemento *p : Paneles) {
         p->refrescar();
         p->refrescarTitulo();
     }
@@ -376,6 +339,25 @@ void TF_Main::alCambiarCatalogo(const CambiosCatalogo &cambios)
         }
     PanelBib->refrescar();
     PanelBib->habilitarListas();
+    for (ElementKind k : kElementosPanel)
+        if (cambios.contiene(tipoDe(k)))
+            m_listaPendiente[ik(k)] = true;
+    if (!QApplication::activeModalWidget())
+        reconstruirPendientes();
+}
+
+void TF_Main::reconstruirPendientes()
+{
+    if (!m_listas || m_closed)
+        return;
+    for (ElementKind k : kElementosPanel)
+        if (std::exchange(m_listaPendiente[ik(k)], false)) {
+            try {
+                m_listas->reconstruirElemento(k);
+            } catch (const DatabaseError &e) {
+                ui::critical(this, QStringLiteral("Tomeo"), e.message());
+            }
+        }
 }
 
 void TF_Main::refrescarCaptions()
@@ -383,7 +365,7 @@ void TF_Main::refrescarCaptions()
     if (!m_listas)
         return;
     PanelLib->refrescarCaption();
-    for (RefPanelElemento &p : Paneles)
+    for (PanelElemento *p : Paneles)
         p->refrescarCaption();
 }
 
@@ -416,7 +398,7 @@ void TF_Main::irAElemento(ElementKind k)
         }
     }
     abrirEntorno(static_cast<Entorno>(descriptor(k).entorno));
-    Paneles[ik(k)].gridTitulos->setFocus();
+    Paneles[ik(k)]->gridTitulos->setFocus();
     ElementDatasets &e = datosElemento(m_cat, k);
     if (e.query->locate(kindInfo(e.kind).nameColumn, nombre))
         e.titles->locate("NOMTIT", titulo);
@@ -504,7 +486,7 @@ void TF_Main::cargarListaLibros()
         if (m_ajustes.idiomaCambiado)
             m_listas->trasCambioDeIdioma();
     }
-    if (auto *b = sRadioGGridTit->button(m_listas->ordenLibros()))
+    if (auto *b = PanelLib->sRadioGGridTit->button(m_listas->ordenLibros()))
         b->setChecked(true);
     for (ElementKind k : kElementosPanel)
         if (auto *b = Paneles[ik(k)]->orden->button(m_listas->ordenElemento(k)))
@@ -547,7 +529,7 @@ void TF_Main::retexto()
     if (m_listas)
         aplicarColumnas(); // the country and language names follow the interface language
     retextoLibros();
-    for (RefPanelElemento &p : Paneles)
+    for (PanelElemento *p : Paneles)
         p->retexto();
     PanelBib->retexto();
     situarBotones(); // the captions' widths changed
@@ -576,6 +558,9 @@ void TF_Main::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::LanguageChange && sSB_Salir)
         retexto();
+    // Back from the windows of an operation: the lists it changed are rebuilt.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !QApplication::activeModalWidget())
+        reconstruirPendientes();
     QMainWindow::changeEvent(e);
 }
 

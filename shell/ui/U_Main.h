@@ -31,19 +31,6 @@ class PanelLibreria;
 class PanelLibros;
 class PanelPaises;
 
-// The main window's hold on one element panel: the panel, and the widgets the
-// window reaches in it by name.
-struct RefPanelElemento
-{
-    PanelElemento *panel = nullptr;
-    QLabel *caption = nullptr;
-    QTableView *grid = nullptr;
-    QTableView *gridTitulos = nullptr;
-    QLabel *linea = nullptr;
-    PanelElemento *operator->() const { return panel; }
-    operator PanelElemento &() const { return *panel; }
-};
-
 // The main window: a toolbar strip, the environment bar with one toolbar per
 // environment, the eight environment panels and the information panel.
 class TF_Main : public QMainWindow
@@ -105,46 +92,11 @@ public:
     QStackedWidget *Stack_Paneles = nullptr;
     QLabel *Label_Info = nullptr;
 
-    // The panels; the members below point at widgets they own.
+    // The panels; their widgets are reached through them (PanelLib->DBGrid_Lib).
     PanelLibros *PanelLib = nullptr;
     PanelLibreria *PanelBib = nullptr;
-
-    // Books panel.
-    QTableView *DBGrid_Lib = nullptr;
-    QLabel *Label_NumLib = nullptr;      // rows in the list
-    QLabel *Label_CaptionLib = nullptr;  // "Libros (n) - Títulos (m)"
-    QButtonGroup *sRadioGGridTit = nullptr;
-    QLabel *Label_InfoLib = nullptr;     // anthology / contained title line
-    QLabel *Label_AutoresLib = nullptr;
-    std::array<QLabel *, 16> DatosLib{}; // the current book's data, in the order of the panel
-    std::array<QPushButton *, 6> IrALib{};
-    QPushButton *sBB_ListAut_Tit = nullptr;
-    QPushButton *SB_LibTit_VerAnt = nullptr;
-    std::array<QPushButton *, 4> BtnFiltros{}; // sBtnTitLeidos, sBtnTitNoLeidos, sBtnTitConNotas, sBtnTitConPar
-    QPushButton *sRestaurarListTit = nullptr;
-    QWidget *Panel_Filtro = nullptr;
-    QLabel *Label_FiltroActivo = nullptr, *Label_FiltroCuenta = nullptr;
-
     // Element panels, by ElementKind.
-    std::array<RefPanelElemento, 6> Paneles;
-
-    // Library panel.
-    QStackedWidget *Stack_Libreria = nullptr;
-    std::array<QLabel *, 11> TotalesLib{};
-    QTableView *DBGrid_Paises = nullptr, *DBGrid_Idiomas = nullptr;
-    QTableView *DBGrid_Procedencias = nullptr, *DBGrid_Ubicaciones = nullptr;
-    PanelDatosGlobales *PanelGlobales = nullptr;
-    PanelEconomia *PanelEco = nullptr;
-    PanelPaises *PanelPai = nullptr;
-    PanelIdiomas *PanelIdi = nullptr;
-    QLabel *Label_TituloLibreria = nullptr;
-    QButtonGroup *RadioGOrdCalifGlobales = nullptr;
-    std::array<std::array<QLabel *, 3>, 8> FilasCalif{};
-    QButtonGroup *sRadioGOrdProc = nullptr, *sRadioGOrdUbic = nullptr;
-    QButtonGroup *sRadioGOrdPaises = nullptr, *sRadioGMostrarPaises = nullptr;
-    QButtonGroup *sRadioGOrdIdiomas = nullptr, *sRadioGMostrarIdiomas = nullptr;
-    QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr;
-    QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr;
+    std::array<PanelElemento *, 6> Paneles{};
 
 signals:
     // The books list changed its mode (filter, search or general): toolbars follow it.
@@ -176,6 +128,10 @@ private:
     void refrescarCaptions();
     // An operation committed: the summary rows and panels of what it changed.
     void alCambiarCatalogo(const CambiosCatalogo &cambios);
+    // The element lists an operation changed, rebuilt once no window of the
+    // operation is open any more (a window saving one row after another would
+    // otherwise rebuild them on every save).
+    void reconstruirPendientes();
     void noDisponible();
     Dataset *tituloActual(); // the current title of the current environment
 
@@ -184,6 +140,7 @@ private:
     bool m_shown = false;
     bool m_closed = false;
     bool m_abriendo = false;
+    std::array<bool, 6> m_listaPendiente{}; // by ElementKind
     Entorno m_entorno = Entorno::Libros;
     std::array<QWidget *, kNumEntornos> m_marcos{}; // bar items; their toolbar frames come on first opening
     std::array<bool, kNumEntornos> m_marcoCreado{};

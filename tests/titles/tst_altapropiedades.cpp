@@ -2,6 +2,7 @@
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
+#include "maintenance/Reparacion.h"
 #include "statistics/Auditoria.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
@@ -91,6 +92,10 @@ private slots:
             } catch (const std::invalid_argument &) {
                 ++rechazados; // empty titles, a date after today, repeated or too few contained titles
             }
+            // The checker's repair between entries: the entries keep every
+            // last-number counter right, so it never has one to raise.
+            if (i % 80 == 79)
+                QVERIFY(repararCatalogo(cat).cambios.isEmpty());
         }
         QVERIFY(grabados > 150);
         QVERIFY(rechazados > 0);
@@ -109,6 +114,8 @@ private slots:
         QCOMPARE(db.scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(),
                  db.scalar("SELECT COALESCE(SUM(PRECIO), 0) FROM TITULOS").toDouble());
         ActualizacionGeneral(cat);
+        QVERIFY(auditarCatalogo(cat.conexion()).isEmpty());
+        QVERIFY(repararCatalogo(cat).cambios.isEmpty());
         QVERIFY(auditarCatalogo(cat.conexion()).isEmpty());
     }
 };

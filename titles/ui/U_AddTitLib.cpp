@@ -702,10 +702,6 @@ void TF_AddTitLib::nuevoElemento(int kind, int elemento)
     if (i >= 0)
         cb->setCurrentIndex(i);
     cb->setFocus();
-    if (m_listas && elemento == ElemAutor)
-        m_listas->reconstruirElemento(ElementKind::Autor);
-    if (m_listas && elemento == ElemEditorial)
-        m_listas->reconstruirElemento(ElementKind::Editorial);
     if (elemento == ElemAutor)
         autorElegido(kind);
     actualizarEstado();
@@ -1006,11 +1002,6 @@ void abrirAltaLibros(QWidget *parent, Catalogue &cat, ListasEntorno *listas)
     }
     if (guardado && ventanas().actualizacionGeneral)
         ventanas().actualizacionGeneral(parent, cat);
-    // New authors or editorials may have come with the books, or by themselves.
-    if (listas) {
-        listas->reconstruirElemento(ElementKind::Autor);
-        listas->reconstruirElemento(ElementKind::Editorial);
-    }
 }
 
 } // namespace tomeo

@@ -1,14 +1,19 @@
 #include "tests/TestSupport.h"
+#include "authors/AltasReferencia.h"
+#include "titles/AltaTitulo.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/ListasEntorno.h"
 #include "kit/Dialogs.h"
+#include "shell/ui/PanelLibreria.h"
+#include "shell/ui/PanelLibros.h"
 #include "shell/ui/U_Main.h"
 #include "languages/Idioma.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -185,11 +190,11 @@ private slots:
         m_db->exec(QStringLiteral("UPDATE LIBGEN SET N_VOLUMENES = %1, N_TOTTIT = %2").arg(vol).arg(tit));
         m_db->exec(QStringLiteral("UPDATE TEMGEN SET N_TEMAS = %1").arg(temas));
         m_w->refrescarPaneles();
-        QCOMPARE(m_w->Label_CaptionLib->text(), libros);
-        QCOMPARE(m_w->Paneles[int(ElementKind::Tema)].caption->text(), caption);
+        QCOMPARE(m_w->PanelLib->Label_CaptionLib->text(), libros);
+        QCOMPARE(m_w->Paneles[int(ElementKind::Tema)]->caption->text(), caption);
         aplicarTextosIdioma(IdiomaIng);
-        QVERIFY(m_w->Label_CaptionLib->text().startsWith("Books ("));
-        QVERIFY(m_w->Label_CaptionLib->text().contains(" - Titles ("));
+        QVERIFY(m_w->PanelLib->Label_CaptionLib->text().startsWith("Books ("));
+        QVERIFY(m_w->PanelLib->Label_CaptionLib->text().contains(" - Titles ("));
     }
 
     // The grid follows the dataset's current row and moving the grid moves the dataset.
@@ -199,11 +204,11 @@ private slots:
         Dataset &q = titulos();
         QCOMPARE(q.recordCount(), 4);
         q.moveTo(2);
-        QCOMPARE(m_w->DBGrid_Lib->currentIndex().row(), 2);
-        m_w->DBGrid_Lib->setCurrentIndex(m_w->DBGrid_Lib->model()->index(1, 2));
+        QCOMPARE(m_w->PanelLib->DBGrid_Lib->currentIndex().row(), 2);
+        m_w->PanelLib->DBGrid_Lib->setCurrentIndex(m_w->PanelLib->DBGrid_Lib->model()->index(1, 2));
         QCOMPARE(q.recNo(), 1);
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Cuatro autores"));
-        QCOMPARE(m_w->Label_AutoresLib->text(), QString("Ana, Berta, Carla, Dora"));
+        QCOMPARE(m_w->PanelLib->Label_AutoresLib->text(), QString("Ana, Berta, Carla, Dora"));
         // Moving stays cheap: no list is read again on a move.
         QElapsedTimer t;
         t.start();
@@ -239,7 +244,7 @@ private slots:
         const double ms = t.nsecsElapsed() / 1e6 / 100;
         qInfo("%.3f ms per move", ms);
         QVERIFY2(ms < 5.0, qPrintable(QStringLiteral("%1 ms per move").arg(ms)));
-        QCOMPARE(m_w->DBGrid_Lib->currentIndex().row(), q.recNo());
+        QCOMPARE(m_w->PanelLib->DBGrid_Lib->currentIndex().row(), q.recNo());
     }
 
     // The author line joins the first NUMAUTORES names; the list button needs four.
@@ -248,12 +253,12 @@ private slots:
         abrir();
         Dataset &q = titulos();
         QVERIFY(q.locate("NOMTIT", "Tres autores"));
-        QCOMPARE(m_w->Label_AutoresLib->text(), QString("Ana, Berta, Carla"));
-        QVERIFY(!m_w->sBB_ListAut_Tit->isEnabled());
+        QCOMPARE(m_w->PanelLib->Label_AutoresLib->text(), QString("Ana, Berta, Carla"));
+        QVERIFY(!m_w->PanelLib->sBB_ListAut_Tit->isEnabled());
         QVERIFY(q.locate("NOMTIT", "Cuatro autores"));
-        QCOMPARE(m_w->Label_AutoresLib->text(), QString("Ana, Berta, Carla, Dora"));
-        QVERIFY(m_w->sBB_ListAut_Tit->isEnabled());
-        QTest::mouseClick(m_w->sBB_ListAut_Tit, Qt::LeftButton);
+        QCOMPARE(m_w->PanelLib->Label_AutoresLib->text(), QString("Ana, Berta, Carla, Dora"));
+        QVERIFY(m_w->PanelLib->sBB_ListAut_Tit->isEnabled());
+        QTest::mouseClick(m_w->PanelLib->sBB_ListAut_Tit, Qt::LeftButton);
         QCOMPARE(ui::shownMessages().size(), 1);
         QVERIFY(ui::shownMessages().first().contains(QString::fromUtf8("todavía no está disponible")));
     }
@@ -267,19 +272,19 @@ private slots:
         m_w->abrirEntorno(Entorno::Libros);
         auto *nuevo = m_w->findChild<QWidget *>("sSBTitNew");
         QVERIFY(nuevo && nuevo->isEnabled());
-        QTest::mouseClick(m_w->BtnFiltros[0], Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->BtnFiltros[0], Qt::LeftButton);
         QCOMPARE(m_w->listas()->filtroLibros(), FiltroLibros::Leidos);
         QVERIFY(!nuevo->isEnabled()); // the books toolbar follows the list's mode
         QCOMPARE(q.recordCount(), 2);
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Tres autores")); // kept on its title
-        QVERIFY(!m_w->Panel_Filtro->isHidden());
-        QCOMPARE(m_w->Label_FiltroActivo->text(), QString::fromUtf8("Títulos leídos está activado."));
-        QCOMPARE(m_w->Label_FiltroCuenta->text(), QString::fromUtf8("Han sido encontrados 2 títulos marcados como leídos."));
-        for (QPushButton *b : m_w->BtnFiltros)
+        QVERIFY(!m_w->PanelLib->Panel_Filtro->isHidden());
+        QCOMPARE(m_w->PanelLib->Label_FiltroActivo->text(), QString::fromUtf8("Títulos leídos está activado."));
+        QCOMPARE(m_w->PanelLib->Label_FiltroCuenta->text(), QString::fromUtf8("Han sido encontrados 2 títulos marcados como leídos."));
+        for (QPushButton *b : m_w->PanelLib->BtnFiltros)
             QVERIFY(!b->isEnabled());
-        QVERIFY(m_w->sRestaurarListTit->isEnabled());
+        QVERIFY(m_w->PanelLib->sRestaurarListTit->isEnabled());
         // The order choice rebuilds the filtered list, not the general one.
-        QTest::mouseClick(m_w->sRadioGGridTit->button(0), Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->sRadioGGridTit->button(0), Qt::LeftButton);
         QCOMPARE(q.recordCount(), 2);
         QCOMPARE(q.sql().last(), QString("Select * From TITULOS Where LeidoCas = 'Si' and IsConte = 'No' Order By NUMTIT"));
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Tres autores"));
@@ -287,27 +292,27 @@ private slots:
         // Hovering the restore button describes it in the information panel; leaving restores the line.
         m_w->setInfo("antes");
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-        QCoreApplication::sendEvent(m_w->sRestaurarListTit, &enter);
+        QCoreApplication::sendEvent(m_w->PanelLib->sRestaurarListTit, &enter);
         QCOMPARE(m_w->info(), QString::fromUtf8(" Desactivar la lista de títulos leídos y restaurar la lista general de títulos."));
-        QCoreApplication::sendEvent(m_w->sRestaurarListTit, &leave);
+        QCoreApplication::sendEvent(m_w->PanelLib->sRestaurarListTit, &leave);
         QCOMPARE(m_w->info(), QString("antes"));
 
         ui::setNextAnswer(false);
-        QTest::mouseClick(m_w->sRestaurarListTit, Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->sRestaurarListTit, Qt::LeftButton);
         QCOMPARE(ui::shownMessages(), QStringList{QString::fromUtf8(
                      "Tomeo|¿Desactivar listado de títulos leídos?\n\nQuedará restaurada la lista general de libros")});
         QCOMPARE(m_w->listas()->filtroLibros(), FiltroLibros::Leidos);
         QCOMPARE(q.recordCount(), 2);
 
         ui::setNextAnswer(true);
-        QTest::mouseClick(m_w->sRestaurarListTit, Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->sRestaurarListTit, Qt::LeftButton);
         QVERIFY(m_w->listas()->listaGeneral());
         QVERIFY(nuevo->isEnabled());
         QCOMPARE(q.recordCount(), 4);
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("Tres autores"));
-        QVERIFY(m_w->Panel_Filtro->isHidden());
-        QVERIFY(!m_w->sRestaurarListTit->isEnabled());
-        for (QPushButton *b : m_w->BtnFiltros)
+        QVERIFY(m_w->PanelLib->Panel_Filtro->isHidden());
+        QVERIFY(!m_w->PanelLib->sRestaurarListTit->isEnabled());
+        for (QPushButton *b : m_w->PanelLib->BtnFiltros)
             QVERIFY(b->isEnabled());
     }
 
@@ -338,18 +343,18 @@ private slots:
         QFETCH(QString, ing1);
         QFETCH(QString, ing2);
         abrir();
-        QTest::mouseClick(m_w->BtnFiltros[filtro], Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->BtnFiltros[filtro], Qt::LeftButton);
         QCOMPARE(titulos().recordCount(), n);
-        QCOMPARE(m_w->Label_FiltroActivo->text(), cas1);
-        QCOMPARE(m_w->Label_FiltroCuenta->text(), QString::fromUtf8("Han sido encontrados %1 ").arg(n) + cas2);
+        QCOMPARE(m_w->PanelLib->Label_FiltroActivo->text(), cas1);
+        QCOMPARE(m_w->PanelLib->Label_FiltroCuenta->text(), QString::fromUtf8("Han sido encontrados %1 ").arg(n) + cas2);
         aplicarTextosIdioma(IdiomaIng);
-        QCOMPARE(m_w->Label_FiltroActivo->text(), ing1);
+        QCOMPARE(m_w->PanelLib->Label_FiltroActivo->text(), ing1);
         if (filtro == 2) {
             QEvent enter(QEvent::Enter);
-            QCoreApplication::sendEvent(m_w->sRestaurarListTit, &enter);
+            QCoreApplication::sendEvent(m_w->PanelLib->sRestaurarListTit, &enter);
             QCOMPARE(m_w->info(), QString(" Disable the list of titles that have text in NOTES and restore the general list of titles."));
         }
-        QCOMPARE(m_w->Label_FiltroCuenta->text(), QString("Have been found %1 ").arg(n) + ing2);
+        QCOMPARE(m_w->PanelLib->Label_FiltroCuenta->text(), QString("Have been found %1 ").arg(n) + ing2);
     }
 
     // From a book to its subject, then from the subject's title back to the book.
@@ -358,9 +363,9 @@ private slots:
         abrir();
         Dataset &q = titulos();
         QVERIFY(q.locate("NOMTIT", "Tres autores"));
-        QVERIFY(!m_w->IrALib[int(ElementKind::Tema)]->isEnabled()); // no subject
+        QVERIFY(!m_w->PanelLib->IrALib[int(ElementKind::Tema)]->isEnabled()); // no subject
         QVERIFY(q.locate("NOMTIT", "El Quijote"));
-        QPushButton *ir = m_w->IrALib[int(ElementKind::Tema)];
+        QPushButton *ir = m_w->PanelLib->IrALib[int(ElementKind::Tema)];
         QVERIFY(ir->isEnabled());
         QTest::mouseClick(ir, Qt::LeftButton);
         QCOMPARE(m_w->entornoActual(), Entorno::Temas);
@@ -370,7 +375,7 @@ private slots:
         Dataset &tt = *m_cat->DMTemColCla->Q_TEMASTITULOS;
         QCOMPARE(tt.recordCount(), 2);
         QCOMPARE(tt.fieldByName("NOMTIT").asString(), QString("El Quijote"));
-        const PanelElemento &p = m_w->Paneles[int(ElementKind::Tema)];
+        const PanelElemento &p = *m_w->Paneles[int(ElementKind::Tema)];
         QCOMPARE(p.gridTitulos->currentIndex().row(), tt.recNo());
         QCOMPARE(p.grid->currentIndex().row(), tem.recNo());
         QCOMPARE(p.linea->text(), QString::fromUtf8("El tema tiene 2 títulos asignados"));
@@ -382,7 +387,7 @@ private slots:
         QTest::mouseClick(p.irTitulo, Qt::LeftButton);
         QCOMPARE(m_w->entornoActual(), Entorno::Libros);
         QCOMPARE(q.fieldByName("NUMTIT").asInteger(), 1);
-        QCOMPARE(m_w->DBGrid_Lib->currentIndex().row(), q.recNo());
+        QCOMPARE(m_w->PanelLib->DBGrid_Lib->currentIndex().row(), q.recNo());
 
         // A subject with no titles disables its go-to buttons.
         m_w->abrirEntorno(Entorno::Temas);
@@ -397,11 +402,11 @@ private slots:
         abrir();
         Dataset &q = titulos();
         QVERIFY(q.locate("NOMTIT", "El Quijote"));
-        QTest::mouseClick(m_w->sRadioGGridTit->button(0), Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelLib->sRadioGGridTit->button(0), Qt::LeftButton);
         QCOMPARE(q.sql().last(), QString("Order By NUMTIT"));
         QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("El Quijote"));
         QCOMPARE(q.recNo(), 1);
-        QCOMPARE(m_w->DBGrid_Lib->currentIndex().row(), 1);
+        QCOMPARE(m_w->PanelLib->DBGrid_Lib->currentIndex().row(), 1);
     }
 
     // The library pages: titles by page, stored totals, and the reference lists' choices.
@@ -412,45 +417,45 @@ private slots:
         m_w->refrescarPaneles();
         m_w->abrirEntorno(Entorno::Libreria);
         m_w->mostrarPaginaLibreria(0);
-        QCOMPARE(m_w->Label_TituloLibreria->text(), QString::fromUtf8("Gestión y mantenimiento de los datos de librería"));
-        QCOMPARE(m_w->TotalesLib[0]->text(), QString("2.500"));
-        QCOMPARE(m_w->TotalesLib[1]->text(), QString("2")); // N_TEMAS
+        QCOMPARE(m_w->PanelBib->Label_TituloLibreria->text(), QString::fromUtf8("Gestión y mantenimiento de los datos de librería"));
+        QCOMPARE(m_w->PanelBib->TotalesLib[0]->text(), QString("2.500"));
+        QCOMPARE(m_w->PanelBib->TotalesLib[1]->text(), QString("2")); // N_TEMAS
         // Ratings: the order choice needs rated books; by number of titles, ties keep the fixed order.
-        QVERIFY(!m_w->RadioGOrdCalifGlobales->button(1)->isEnabled());
-        QCOMPARE(m_w->FilasCalif[0][0]->text(), QString("Obra maestra"));
+        QVERIFY(!m_w->PanelBib->RadioGOrdCalifGlobales->button(1)->isEnabled());
+        QCOMPARE(m_w->PanelBib->FilasCalif[0][0]->text(), QString("Obra maestra"));
         m_db->exec("UPDATE LIBGEN SET N_LIBROSWITHCALIF = 6, N_BUENO = 3, N_MALO = 3, N_REGULAR = 1234, "
                    "N_PORCREGULAR = 0.004, N_PORCBUENO = 50");
         m_w->refrescarPaneles();
-        QVERIFY(m_w->RadioGOrdCalifGlobales->button(1)->isEnabled());
-        QTest::mouseClick(m_w->RadioGOrdCalifGlobales->button(1), Qt::LeftButton);
+        QVERIFY(m_w->PanelBib->RadioGOrdCalifGlobales->button(1)->isEnabled());
+        QTest::mouseClick(m_w->PanelBib->RadioGOrdCalifGlobales->button(1), Qt::LeftButton);
         QStringList filas;
-        for (const auto &f : m_w->FilasCalif)
+        for (const auto &f : m_w->PanelBib->FilasCalif)
             filas << f[0]->text() + "=" + f[1]->text() + "=" + f[2]->text();
         QCOMPARE(filas.mid(0, 4), (QStringList{"Regular=1.234=0.004 %", "Bueno=3=50 %", "Malo=3=0 %", "Obra maestra=0=0 %"}));
-        QTest::mouseClick(m_w->RadioGOrdCalifGlobales->button(0), Qt::LeftButton);
-        QCOMPARE(m_w->FilasCalif[2][0]->text(), QString("Bueno"));
+        QTest::mouseClick(m_w->PanelBib->RadioGOrdCalifGlobales->button(0), Qt::LeftButton);
+        QCOMPARE(m_w->PanelBib->FilasCalif[2][0]->text(), QString("Bueno"));
         aplicarTextosIdioma(IdiomaIng);
         setIdiomaActual(IdiomaIng);
         m_w->refrescarPaneles();
-        QCOMPARE(m_w->FilasCalif[0][0]->text(), QString("Masterpiece"));
+        QCOMPARE(m_w->PanelBib->FilasCalif[0][0]->text(), QString("Masterpiece"));
         setIdiomaActual(IdiomaCas);
         aplicarTextosIdioma(IdiomaCas);
         m_w->mostrarPaginaLibreria(3);
-        QCOMPARE(m_w->Stack_Libreria->currentWidget(), m_w->DBGrid_Idiomas->parentWidget());
-        QCOMPARE(m_w->Label_TituloLibreria->text(), QString::fromUtf8("Gestión y mantenimiento de idiomas"));
-        QVERIFY(m_w->sRadioGMostrarIdiomas->button(1)->isChecked()); // start values: all, by volumes
-        QVERIFY(m_w->sRadioGOrdIdiomas->button(1)->isChecked());
-        QTest::mouseClick(m_w->sRadioGOrdIdiomas->button(0), Qt::LeftButton);
+        QCOMPARE(m_w->PanelBib->Stack_Libreria->currentWidget(), m_w->PanelBib->DBGrid_Idiomas->parentWidget());
+        QCOMPARE(m_w->PanelBib->Label_TituloLibreria->text(), QString::fromUtf8("Gestión y mantenimiento de idiomas"));
+        QVERIFY(m_w->PanelBib->sRadioGMostrarIdiomas->button(1)->isChecked()); // start values: all, by volumes
+        QVERIFY(m_w->PanelBib->sRadioGOrdIdiomas->button(1)->isChecked());
+        QTest::mouseClick(m_w->PanelBib->sRadioGOrdIdiomas->button(0), Qt::LeftButton);
         QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_IDIOMAS->sql(), QStringList{"Select * From IDIOMAS Order By NomIdiomaCas"});
         m_w->mostrarPaginaLibreria(2);
-        QTest::mouseClick(m_w->sRadioGMostrarPaises->button(1), Qt::LeftButton);
-        QTest::mouseClick(m_w->sRadioGOrdPaises->button(2), Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelBib->sRadioGMostrarPaises->button(1), Qt::LeftButton);
+        QTest::mouseClick(m_w->PanelBib->sRadioGOrdPaises->button(2), Qt::LeftButton);
         QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_PAISES->sql(),
                  QStringList{"Select * From PAISES Where NumTotAut <> 0 Order By NumTotEdi Desc"});
         aplicarTextosIdioma(IdiomaIng);
-        QCOMPARE(m_w->Label_TituloLibreria->text(), QString("Management and maintenance of countries"));
-        QCOMPARE(m_w->DBGrid_Paises->model()->headerData(0, Qt::Horizontal).toString(), QString("Country"));
-        auto *paises = qobject_cast<DatasetModel *>(m_w->DBGrid_Paises->model());
+        QCOMPARE(m_w->PanelBib->Label_TituloLibreria->text(), QString("Management and maintenance of countries"));
+        QCOMPARE(m_w->PanelBib->DBGrid_Paises->model()->headerData(0, Qt::Horizontal).toString(), QString("Country"));
+        auto *paises = qobject_cast<DatasetModel *>(m_w->PanelBib->DBGrid_Paises->model());
         QCOMPARE(paises->columns().first().field, QString("NOMPAISING"));
         QCOMPARE(m_w->windowTitle(), QString("Tomeo  ->  Library"));
     }
@@ -463,7 +468,7 @@ private slots:
         m_db->exec("UPDATE AUTGEN SET N_AUTORES = 2");
         abrir();
         m_w->abrirEntorno(Entorno::Autores);
-        const PanelElemento &p = m_w->Paneles[int(ElementKind::Autor)];
+        const PanelElemento &p = *m_w->Paneles[int(ElementKind::Autor)];
         Dataset &q = *m_cat->DMTomeo->Q_AUTORES;
         QVERIFY(q.locate("NOMAUTOR", "Ana"));
         QVERIFY(p.email->text().contains("mailto:ana@example.org"));
@@ -504,12 +509,12 @@ private slots:
         m_db->exec(sqlTitulo(cuento));
         abrir();
         QVERIFY(titulos().locate("NOMTIT", titulo));
-        QCOMPARE(m_w->Label_InfoLib->text(), cas);
+        QCOMPARE(m_w->PanelLib->Label_InfoLib->text(), cas);
         // A container's subject and a contained title's editorial cannot be reached from here.
-        QCOMPARE(m_w->IrALib[int(ElementKind::Tema)]->isEnabled(), irTema);
-        QCOMPARE(m_w->IrALib[int(ElementKind::Editorial)]->isEnabled(), irEditorial);
+        QCOMPARE(m_w->PanelLib->IrALib[int(ElementKind::Tema)]->isEnabled(), irTema);
+        QCOMPARE(m_w->PanelLib->IrALib[int(ElementKind::Editorial)]->isEnabled(), irEditorial);
         aplicarTextosIdioma(IdiomaIng);
-        QCOMPARE(m_w->Label_InfoLib->text(), ing);
+        QCOMPARE(m_w->PanelLib->Label_InfoLib->text(), ing);
     }
 
     // From a subject's title to its editorial, locating the editorial and the title there.
@@ -523,7 +528,7 @@ private slots:
         Dataset &tem = *m_cat->DMTemColCla->Q_TEMAS;
         QVERIFY(tem.locate("NOMTEMA", "Novela"));
         QVERIFY(m_cat->DMTemColCla->Q_TEMASTITULOS->locate("NOMTIT", "Cien años de soledad"));
-        const PanelElemento &p = m_w->Paneles[int(ElementKind::Tema)];
+        const PanelElemento &p = *m_w->Paneles[int(ElementKind::Tema)];
         QCOMPARE(p.titAutores->text(), QString::fromUtf8("García Márquez"));
         QVERIFY(p.irA[int(ElementKind::Tema)] == nullptr); // no button to the panel's own kind
         QVERIFY(!p.irA[int(ElementKind::Coleccion)]->isEnabled());
@@ -533,9 +538,41 @@ private slots:
         QCOMPARE(m_w->entornoActual(), Entorno::Editoriales);
         QCOMPARE(m_cat->DMTomeo->Q_EDITORIALES->fieldByName("NOMEDITOR").asString(), QString("Sudamericana"));
         QCOMPARE(m_cat->DMTomeo->Q_EDITORIALESTITULOS->fieldByName("NOMTIT").asString(), QString::fromUtf8("Cien años de soledad"));
-        QCOMPARE(m_w->Paneles[int(ElementKind::Editorial)].linea->text(), QString::fromUtf8("La editorial tiene 1 libros en la biblioteca"));
+        QCOMPARE(m_w->Paneles[int(ElementKind::Editorial)]->linea->text(), QString::fromUtf8("La editorial tiene 1 libros en la biblioteca"));
         aplicarTextosIdioma(IdiomaIng);
-        QCOMPARE(m_w->Paneles[int(ElementKind::Editorial)].linea->text(), QString("The publishing house has (1) books in the library"));
+        QCOMPARE(m_w->Paneles[int(ElementKind::Editorial)]->linea->text(), QString("The publishing house has (1) books in the library"));
+    }
+
+    // A committed operation refreshes what it changed: the captions at once, and
+    // the element lists it touched once no window of the operation is open.
+    void announcedChangesRefreshTheLists()
+    {
+        m_db->exec("UPDATE LIBGEN SET N_NUMLASTTIT = 4");
+        abrir();
+        m_w->abrirEntorno(Entorno::Autores);
+        Dataset &aut = *m_cat->DMTomeo->Q_AUTORES;
+        const int antes = aut.recordCount();
+        DatosAutor a;
+        a.nombre = QStringLiteral("Rosalía de Castro");
+        QVERIFY(altaAutor(*m_cat, a).grabado());
+        QCOMPARE(m_w->Paneles[int(ElementKind::Autor)]->caption->text(), QStringLiteral("Autores (%1)").arg(antes + 1));
+        const auto titulosDe = [&aut] {
+            return aut.locate("NOMAUTOR", QStringLiteral("Rosalía de Castro")) ? aut.fieldByName("NUMEROTOTTIT").asInteger() : -1;
+        };
+        QCOMPARE(titulosDe(), 0);
+
+        QDialog modal(m_w.get());
+        modal.setModal(true);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+        DatosLibro d;
+        d.titulo = QStringLiteral("Follas novas");
+        d.autores = {QStringLiteral("Rosalía de Castro")};
+        grabarLibro(*m_cat, d);
+        QCOMPARE(titulosDe(), 0); // not reread while the window of the operation is open
+        modal.close();
+        m_w->refrescarPaneles(); // what the toolbars do after their window
+        QCOMPARE(titulosDe(), 1);
     }
 
     // The settings choose the start environment, the visible columns, the side of the bar and the information panel.
@@ -572,9 +609,9 @@ private slots:
         QCOMPARE(m_w->ToolBox_Entornos->currentIndex(), inicio);
         QString lib, tem;
         for (int c = 0; c < 3; ++c)
-            lib += m_w->DBGrid_Lib->isColumnHidden(c) ? '0' : '1';
+            lib += m_w->PanelLib->DBGrid_Lib->isColumnHidden(c) ? '0' : '1';
         for (int c = 0; c < 4; ++c)
-            tem += m_w->Paneles[int(ElementKind::Tema)].grid->isColumnHidden(c) ? '0' : '1';
+            tem += m_w->Paneles[int(ElementKind::Tema)]->grid->isColumnHidden(c) ? '0' : '1';
         QCOMPARE(lib, libVisibles);
         QCOMPARE(tem, temVisibles);
         const bool izquierda = m_w->ToolBox_Entornos->geometry().center().x() < m_w->Stack_Paneles->geometry().center().x();
@@ -605,16 +642,16 @@ private slots:
     {
         m_db->exec("UPDATE LIBGEN SET N_LIBROSWITHNOTAS = 0");
         abrir();
-        QVERIFY(m_w->BtnFiltros[0]->isEnabled());
-        QVERIFY(m_w->BtnFiltros[1]->isEnabled());
-        QVERIFY(!m_w->BtnFiltros[2]->isEnabled());
-        QVERIFY(m_w->BtnFiltros[3]->isEnabled());
+        QVERIFY(m_w->PanelLib->BtnFiltros[0]->isEnabled());
+        QVERIFY(m_w->PanelLib->BtnFiltros[1]->isEnabled());
+        QVERIFY(!m_w->PanelLib->BtnFiltros[2]->isEnabled());
+        QVERIFY(m_w->PanelLib->BtnFiltros[3]->isEnabled());
         m_w.reset();
         m_db->exec("UPDATE LIBGEN SET N_VOLUMENES = 0");
         abrir();
-        for (QPushButton *b : m_w->BtnFiltros)
+        for (QPushButton *b : m_w->PanelLib->BtnFiltros)
             QVERIFY(!b->isEnabled());
-        QVERIFY(!m_w->sRadioGGridTit->button(0)->isEnabled());
+        QVERIFY(!m_w->PanelLib->sRadioGGridTit->button(0)->isEnabled());
     }
 
     // The buttons whose windows exist open them: the repair button the checker,

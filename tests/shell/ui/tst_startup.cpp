@@ -5,6 +5,8 @@
 #include "shell/Session.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/U_InitialWin.h"
+#include "shell/ui/PanelLibreria.h"
+#include "shell/ui/PanelLibros.h"
 #include "shell/ui/U_Main.h"
 #include "languages/Idioma.h"
 
@@ -97,12 +99,12 @@ private slots:
         QCOMPARE(w.minimumWidth(), 1030);
         QCOMPARE(w.minimumHeight(), 747);
         QTRY_COMPARE(helpPages, QStringList{"Introduction"});
-        QCOMPARE(w.Label_NumLib->text(), QString("Books: 0"));
+        QCOMPARE(w.PanelLib->Label_NumLib->text(), QString("Books: 0"));
         aplicarTextosIdioma(IdiomaCas); // the open window re-texts itself
         QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros"));
-        QCOMPARE(w.DBGrid_Lib->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Título"));
+        QCOMPARE(w.PanelLib->DBGrid_Lib->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Título"));
         aplicarTextosIdioma(IdiomaIng);
-        QCOMPARE(w.DBGrid_Lib->model()->headerData(0, Qt::Horizontal).toString(), QString("Number"));
+        QCOMPARE(w.PanelLib->DBGrid_Lib->model()->headerData(0, Qt::Horizontal).toString(), QString("Number"));
         w.resize(1100, 780); // within the screen and above the minimum where the screen allows
         const QSize size = w.size();
         w.close();
