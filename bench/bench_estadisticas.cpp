@@ -62,7 +62,7 @@ void pasoRastreador(Catalogue &cat)
     RecalcularDatosIdiomas(cat);
     RecalcularDatosPaises(cat);
     RecalcularDatosTitulos(cat);
-    for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+    for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
         RecalcularDatosElementos(cat, k);
     RecalcularDatosAutores(cat);
     RecalcularDatosEditoriales(cat);

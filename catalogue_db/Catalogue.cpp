@@ -1,6 +1,7 @@
 #include "catalogue_db/Catalogue.h"
 
 #include <QDir>
+#include <initializer_list>
 
 namespace tomeo {
 
@@ -60,6 +61,19 @@ void Catalogue::destruirDMTomeo()
 QString rutaCatalogoPorDefecto(const QString &programFolder)
 {
     return QDir(programFolder).filePath(QStringLiteral("Data/TOMEO.GDB"));
+}
+
+Dataset *Catalogue::resumen(TipoElemento t) const
+{
+    const char *tabla = descriptor(t).resumen;
+    if (!tabla)
+        return nullptr;
+    const QString nombre = QStringLiteral("T_") + QLatin1String(tabla);
+    for (const DataModuleBase *dm : std::initializer_list<const DataModuleBase *>{DM_TitAnd_PUIP, DMTemColCla, DMTomeo})
+        if (dm)
+            if (Dataset *d = dm->dataset(nombre))
+                return d;
+    return nullptr;
 }
 
 } // namespace tomeo

@@ -28,6 +28,10 @@ public:
 
     Connection &conexion() { return DMMain->DataBTomeo; }
 
+    // The dataset of a kind's one-row summary table (T_LIBGEN, T_TEMGEN ...);
+    // null when the kind has none or its data module is not there.
+    Dataset *resumen(TipoElemento t) const;
+
     TDMMain *DMMain = nullptr;
     TDM_TitAnd_PUIP *DM_TitAnd_PUIP = nullptr;
     TDMTomeo *DMTomeo = nullptr;

@@ -50,7 +50,7 @@ namespace tomeo {
 // groups, authors, editorials), as the modules declare them.
 struct ElementDatasets
 {
-    Kind kind;
+    TipoElemento kind;
     ElementKind element;
     Dataset *gen = nullptr;          // T_TEMGEN: the kind's summary row
     Dataset *table = nullptr;        // T_TEMAS: by name then number

@@ -7,13 +7,13 @@
 
 namespace tomeo {
 
-const KindInfo &kindInfo(Kind k)
+const KindInfo &kindInfo(TipoElemento k)
 {
-    // Built once from the table of element kinds, in the order of Kind.
+    // Built once from the table of element kinds.
     static const auto infos = [] {
-        std::array<KindInfo, 7> r;
-        for (int i = 0; i < 7; ++i) {
-            const DescriptorElemento &d = descriptor(tipoDe(static_cast<Kind>(i)));
+        std::array<KindInfo, kNumTiposElemento> r;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const DescriptorElemento &d = kTiposElemento[i];
             const auto q = [](const char *t) { return QString::fromLatin1(t); };
             r[i] = {q(d.tabla),         q(d.columnaNumero),  q(d.columnaNombre), q(d.resumen),
                     q(d.contadorUltimo), q(d.contadorTotal), q(d.tablaLibres),   q(d.columnaLibres)};
@@ -23,7 +23,7 @@ const KindInfo &kindInfo(Kind k)
     return infos[static_cast<int>(k)];
 }
 
-int takeNumber(Kind k, Dataset &summary, Dataset &freed)
+int takeNumber(TipoElemento k, Dataset &summary, Dataset &freed)
 {
     const KindInfo &ki = kindInfo(k);
     summary.first();

@@ -4,10 +4,10 @@ namespace tomeo {
 
 TDMTemColCla::TDMTemColCla(Connection &c, QObject *parent) : DataModuleBase(c, QStringLiteral("DMTemColCla"), parent)
 {
-    Tem.kind = Kind::Tema; Tem.element = ElementKind::Tema;
-    Col.kind = Kind::Coleccion; Col.element = ElementKind::Coleccion;
-    Cla.kind = Kind::Clasificacion; Cla.element = ElementKind::Clasificacion;
-    Gru.kind = Kind::Grupo; Gru.element = ElementKind::Grupo;
+    Tem.kind = TipoElemento::Temas; Tem.element = ElementKind::Tema;
+    Col.kind = TipoElemento::Colecciones; Col.element = ElementKind::Coleccion;
+    Cla.kind = TipoElemento::Clasificaciones; Cla.element = ElementKind::Clasificacion;
+    Gru.kind = TipoElemento::Grupos; Gru.element = ElementKind::Grupo;
     declare(Tem, "TEM", "TEMAS", "TEMAS", "TEMGEN", "ASIGNNUMTEMBORRADOS", "NUMTEMBORRADO", "TEMA");
     declare(Col, "COL", "COLECCIONES", "COLECCIONES", "COLGEN", "ASIGNNUMCOLBORRADOS", "NUMCOLBORRADO", "COLECCION");
     declare(Cla, "CLA", "CLASIFICACIONES", "CLASIFICACIONES", "CLAGEN", "ASIGNNUMCLABORRADOS", "NUMCLABORRADO", "CLASIFICACION");

@@ -104,7 +104,7 @@ TDM_TitAnd_PUIP::TDM_TitAnd_PUIP(Connection &c, QObject *parent) : DataModuleBas
 
 void TDM_TitAnd_PUIP::titulosDefaults(Dataset &ds)
 {
-    ds.fieldByName("NUMTIT").setAsInteger(takeNumber(Kind::Titulo, *T_LIBGEN, *T_TITBORRADOS));
+    ds.fieldByName("NUMTIT").setAsInteger(takeNumber(TipoElemento::Libros, *T_LIBGEN, *T_TITBORRADOS));
     ds.fieldByName("NUMVOL").setAsInteger(nextVolumeNumber(*T_LIBGEN));
     valoresInicialesTitulo(ds);
 }

@@ -5,8 +5,8 @@ namespace tomeo {
 
 TDMTomeo::TDMTomeo(Connection &c, QObject *parent) : DataModuleBase(c, QStringLiteral("DMTomeo"), parent)
 {
-    Aut.kind = Kind::Autor; Aut.element = ElementKind::Autor;
-    Edi.kind = Kind::Editorial; Edi.element = ElementKind::Editorial;
+    Aut.kind = TipoElemento::Autores; Aut.element = ElementKind::Autor;
+    Edi.kind = TipoElemento::Editoriales; Edi.element = ElementKind::Editorial;
 
     T_AUTGEN = table("T_AUTGEN", "AUTGEN");
     T_AUTORES = table("T_AUTORES", "AUTORES", {"NOMAUTOR", "NUMAUTOR"});
@@ -34,7 +34,7 @@ TDMTomeo::TDMTomeo(Connection &c, QObject *parent) : DataModuleBase(c, QStringLi
     Edi.searchTexts = T_EDIBUSAVATEXTOANT; Edi.titles = Q_EDITORIALESTITULOS; Edi.queryPrint = Q_EDITORIALESPRINT; Edi.titlesPrint = Q_EDITORIALESTITULOSPRINT;
 
     T_AUTORES->afterInsert = [this](Dataset &ds) {
-        ds.fieldByName("NUMAUTOR").setAsInteger(takeNumber(Kind::Autor, *T_AUTGEN, *T_AUTNUMBORRADOS));
+        ds.fieldByName("NUMAUTOR").setAsInteger(takeNumber(TipoElemento::Autores, *T_AUTGEN, *T_AUTNUMBORRADOS));
         for (const char *f : {"NUMEROTOTTIT", "NUMEROTOTTITANT", "NUMEROTOTBIO", "NUMEROTOTBIOANT", "ANONAC", "ANOFAL"})
             ds.fieldByName(f).setAsInteger(0);
         for (const char *f : {"NOMAUTOR", "NOMAUTORANT", "EMAILAUTOR", "WEBAUTOR", "NOTAS"})
@@ -46,7 +46,7 @@ TDMTomeo::TDMTomeo(Connection &c, QObject *parent) : DataModuleBase(c, QStringLi
         ds.fieldByName("F_UCONT").setAsDateTime(hoy());
     };
     T_EDITORIALES->afterInsert = [this](Dataset &ds) {
-        ds.fieldByName("NUMEDITOR").setAsInteger(takeNumber(Kind::Editorial, *T_EDIGEN, *T_EDINUMBORRADOS));
+        ds.fieldByName("NUMEDITOR").setAsInteger(takeNumber(TipoElemento::Editoriales, *T_EDIGEN, *T_EDINUMBORRADOS));
         ds.fieldByName("NUMEROTOTTIT").setAsInteger(0);
         for (const char *f : {"NOMEDITOR", "DIRECCION", "TELEFONO", "CIUDAD", "CODPOSTAL", "EMAILEDITOR", "WEBEDITOR", "NOTAS"})
             ds.fieldByName(f).setAsString(QString());

@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue_db/Connection.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -26,5 +28,20 @@ void clearShownMessages();
 // must not show the window but take its answer from takeAnswer().
 bool recordShown(const QString &title, const QString &text);
 bool takeAnswer(); // the next queued answer; No when none
+
+// Runs `f`; a catalogue error becomes the error box over `parent`, captioned
+// `titulo`. True when `f` ran without error. (Windows on the kit's base dialog
+// have protegido(), captioned with their own title.)
+template <typename F>
+bool protegido(QWidget *parent, const QString &titulo, F &&f)
+{
+    try {
+        f();
+        return true;
+    } catch (const DatabaseError &e) {
+        critical(parent, titulo, e.message());
+        return false;
+    }
+}
 
 } // namespace tomeo::ui

@@ -29,11 +29,7 @@ void enlazarGrid(QTableView *g, DatasetModel *m, Dataset *ds)
     QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [g, ds](const QModelIndex &cur) {
         if (!cur.isValid() || cur.row() == ds->recNo())
             return;
-        try {
-            ds->moveTo(cur.row());
-        } catch (const DatabaseError &e) {
-            ui::critical(g->window(), g->window()->windowTitle(), e.message());
-        }
+        ui::protegido(g->window(), g->window()->windowTitle(), [&] { ds->moveTo(cur.row()); });
     });
     auto seguir = [g, ds] {
         QItemSelectionModel *sm = g->selectionModel();

@@ -43,6 +43,7 @@ public:
             f();
             return true;
         } catch (const DatabaseError &e) {
+            // The prefix says what did not happen; the engine's words follow.
             errorCatalogo(prefijo.isEmpty() ? e.message() : prefijo + QStringLiteral("\n\n") + e.message());
             return false;
         }

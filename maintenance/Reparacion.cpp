@@ -6,68 +6,39 @@ namespace tomeo {
 
 namespace {
 
-constexpr Kind kindDe(int entorno)
-{
-    constexpr Kind kinds[kNumEntornosReparacion] = {Kind::Titulo, Kind::Tema,  Kind::Coleccion, Kind::Clasificacion,
-                                                    Kind::Grupo,  Kind::Autor, Kind::Editorial};
-    return kinds[entorno];
-}
-
-consteval bool entornosEnOrden()
-{
-    for (int i = 0; i < kNumEntornosReparacion; ++i)
-        if (tipoDe(kindDe(i)) != kEntornosReparacion[i])
-            return false;
-    return true;
-}
-static_assert(entornosEnOrden(), "the scanned kinds must follow kEntornosReparacion");
-
-Dataset *resumen(Catalogue &cat, Kind k)
-{
-    switch (k) {
-    case Kind::Titulo: return cat.DM_TitAnd_PUIP ? cat.DM_TitAnd_PUIP->T_LIBGEN : nullptr;
-    case Kind::Tema: return cat.DMTemColCla ? cat.DMTemColCla->T_TEMGEN : nullptr;
-    case Kind::Coleccion: return cat.DMTemColCla ? cat.DMTemColCla->T_COLGEN : nullptr;
-    case Kind::Clasificacion: return cat.DMTemColCla ? cat.DMTemColCla->T_CLAGEN : nullptr;
-    case Kind::Grupo: return cat.DMTemColCla ? cat.DMTemColCla->T_GRUGEN : nullptr;
-    case Kind::Autor: return cat.DMTomeo ? cat.DMTomeo->T_AUTGEN : nullptr;
-    case Kind::Editorial: return cat.DMTomeo ? cat.DMTomeo->T_EDIGEN : nullptr;
-    }
-    return nullptr;
-}
-
 // A stored value of a summary row (0 when the row cannot be read).
-int valorResumen(Catalogue &cat, Kind k, const QString &columna)
+int valorResumen(Catalogue &cat, TipoElemento k, const QString &columna)
 {
-    Dataset *g = resumen(cat, k);
+    Dataset *g = cat.resumen(k);
     if (!g || !g->isActive() || g->isEmpty())
         return 0;
     g->first();
     return g->fieldByName(columna).asInteger();
 }
 
-void escanearEntorno(Catalogue &cat, Kind k)
+void escanearEntorno(Catalogue &cat, TipoElemento k)
 {
     switch (k) {
-    case Kind::Titulo: RecalcularDatosTitulos(cat); break;
-    case Kind::Tema:
-    case Kind::Coleccion:
-    case Kind::Clasificacion:
-    case Kind::Grupo: RecalcularDatosElementos(cat, k); break;
-    case Kind::Autor: RecalcularDatosAutores(cat); break;
-    case Kind::Editorial: RecalcularDatosEditoriales(cat); break;
+    case TipoElemento::Libros: RecalcularDatosTitulos(cat); break;
+    case TipoElemento::Temas:
+    case TipoElemento::Colecciones:
+    case TipoElemento::Clasificaciones:
+    case TipoElemento::Grupos: RecalcularDatosElementos(cat, k); break;
+    case TipoElemento::Autores: RecalcularDatosAutores(cat); break;
+    case TipoElemento::Editoriales: RecalcularDatosEditoriales(cat); break;
+    default: break; // not numbered: nothing to scan
     }
 }
 
 } // namespace
 
-bool hayVolumenes(Catalogue &cat) { return valorResumen(cat, Kind::Titulo, QStringLiteral("N_VOLUMENES")) > 0; }
+bool hayVolumenes(Catalogue &cat) { return valorResumen(cat, TipoElemento::Libros, QStringLiteral("N_VOLUMENES")) > 0; }
 
 int filasReparacion(Catalogue &cat)
 {
     int total = 0;
     for (int i = 0; i < kNumEntornosReparacion; ++i)
-        total += valorResumen(cat, kindDe(i), kindInfo(kindDe(i)).totalCounter);
+        total += valorResumen(cat, kEntornosReparacion[i], kindInfo(kEntornosReparacion[i]).totalCounter);
     return total;
 }
 
@@ -87,7 +58,7 @@ ResultadoReparacion repararCatalogo(Catalogue &cat, const SeguimientoReparacion 
         }
 
         for (int i = 0; i < kNumEntornosReparacion; ++i) {
-            const Kind k = kindDe(i);
+            const TipoElemento k = kEntornosReparacion[i];
             const KindInfo &ki = kindInfo(k);
             if (seguimiento.alEmpezar)
                 seguimiento.alEmpezar(i, valorResumen(cat, k, ki.totalCounter));
@@ -95,7 +66,7 @@ ResultadoReparacion repararCatalogo(Catalogue &cat, const SeguimientoReparacion 
             escanearEntorno(cat, k);
             // The scan leaves behind the greatest number it met.
             const int mayor = ultimoNumeroEncontrado();
-            Dataset *g = resumen(cat, k);
+            Dataset *g = cat.resumen(k);
             if (g && g->isActive() && !g->isEmpty()) {
                 g->first();
                 const int antes = g->fieldByName(ki.lastCounter).asInteger();

@@ -38,17 +38,17 @@ QString L(const char *s) { return QLatin1String(s); }
 // The four classifying elements: the title column that names them, its flag, and
 // the library count of titles that have one.
 struct Clasificador {
-    Kind kind;
+    TipoElemento kind;
     const char *columna;
     const char *bandera;
     const char *cuentaLibgen;
     const char *nombre; // for the texts
 };
 const Clasificador kClasificadores[] = {
-    {Kind::Tema, "TEMA", "HASTEM", "N_TITULOSWITHTEM", "subject"},
-    {Kind::Coleccion, "COLECCION", "HASCOL", "N_TITULOSWITHCOL", "collection"},
-    {Kind::Clasificacion, "CLASIFICACION", "HASCLA", "N_TITULOSWITHCLA", "classification"},
-    {Kind::Grupo, "GRUPO", "HASGRU", "N_TITULOSWITHGRU", "group"},
+    {TipoElemento::Temas, "TEMA", "HASTEM", "N_TITULOSWITHTEM", "subject"},
+    {TipoElemento::Colecciones, "COLECCION", "HASCOL", "N_TITULOSWITHCOL", "collection"},
+    {TipoElemento::Clasificaciones, "CLASIFICACION", "HASCLA", "N_TITULOSWITHCLA", "classification"},
+    {TipoElemento::Grupos, "GRUPO", "HASGRU", "N_TITULOSWITHGRU", "group"},
 };
 
 // Reference lists that count the volumes naming them.
@@ -610,10 +610,10 @@ private:
     // table, and never above the kind's last-number counter.
     void numeros()
     {
-        for (Kind k : {Kind::Titulo, Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo, Kind::Autor,
-                       Kind::Editorial}) {
+        for (TipoElemento k : {TipoElemento::Libros, TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos, TipoElemento::Autores,
+                       TipoElemento::Editoriales}) {
             const KindInfo &ki = kindInfo(k);
-            const bool titulos = k == Kind::Titulo;
+            const bool titulos = k == TipoElemento::Libros;
             if (!titulos || v(QStringLiteral("NUMTIT_DISTINTOS")) != v(QStringLiteral("FILAS"))) {
                 QSqlQuery q =
                     leer(QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")

@@ -104,7 +104,7 @@ QString sufijoIdiomaPruebas()
 // Column names of the summary family of authors, editorials and the four elements.
 struct Familia
 {
-    Kind kind;
+    TipoElemento kind;
     QString resumen, cuenta;
     QString con, porcCon, sin, porcSin;
     QString mas, cMas, porcMas, menos, cMenos, porcMenos;
@@ -113,15 +113,15 @@ struct Familia
     bool base_V; // the base of most/fewest/oldest/newest: V, else T
 };
 
-Familia familiaElemento(Kind k)
+Familia familiaElemento(TipoElemento k)
 {
     QString a, b;
     bool v = false;
     switch (k) {
-    case Kind::Tema: a = "TEMAS"; b = "TEMA"; break;
-    case Kind::Coleccion: a = "COL"; b = "COL"; v = true; break;
-    case Kind::Clasificacion: a = "CLA"; b = "CLA"; break;
-    case Kind::Grupo: a = "GRU"; b = "GRU"; break;
+    case TipoElemento::Temas: a = "TEMAS"; b = "TEMA"; break;
+    case TipoElemento::Colecciones: a = "COL"; b = "COL"; v = true; break;
+    case TipoElemento::Clasificaciones: a = "CLA"; b = "CLA"; break;
+    case TipoElemento::Grupos: a = "GRU"; b = "GRU"; break;
     default: break;
     }
     const KindInfo &ki = kindInfo(k);
@@ -136,7 +136,7 @@ Familia familiaElemento(Kind k)
 
 Familia familiaAutores()
 {
-    return {Kind::Autor, "AUTGEN", "N_AUTORES",
+    return {TipoElemento::Autores, "AUTGEN", "N_AUTORES",
             "N_AUTORESWITHTIT", "N_PORCAUTWITHTIT", "N_AUTORESWITHOUTTIT", "N_PORCAUTWITHOUTTIT",
             "N_AUTORWITHMORETIT", "C_AUTORWITHMORETIT", "N_PORCAUTWITHMORETIT",
             "N_AUTORWITHLESSTIT", "C_AUTORWITHLESSTIT", "N_PORCAUTWITHLESSTIT",
@@ -147,7 +147,7 @@ Familia familiaAutores()
 
 Familia familiaEditoriales()
 {
-    return {Kind::Editorial, "EDIGEN", "N_EDITORIALES",
+    return {TipoElemento::Editoriales, "EDIGEN", "N_EDITORIALES",
             "N_EDITORIALESWITHTIT", "N_PORCEDIWITHTIT", "N_EDITORIALESWITHOUTTIT", "N_PORCEDIWITHOUTTIT",
             "N_EDITORWITHMORETIT", "C_EDITORWITHMORETIT", "N_PORCEDIWITHMORETIT",
             "N_EDITORWITHLESSTIT", "C_EDITORWITHLESSTIT", "N_PORCEDIWITHLESSTIT",
@@ -185,8 +185,8 @@ void recalcularFamilia(Catalogue &cat, const Familia &f)
     Dataset &lib = leerResumen(cat, QStringLiteral("LIBGEN"));
     const int V = entero(lib, "N_VOLUMENES");
     const int T = entero(lib, "N_TOTTIT");
-    const bool autores = f.kind == Kind::Autor;
-    const bool conPais = f.kind == Kind::Autor || f.kind == Kind::Editorial;
+    const bool autores = f.kind == TipoElemento::Autores;
+    const bool conPais = f.kind == TipoElemento::Autores || f.kind == TipoElemento::Editoriales;
     int porTitulo[6] = {};
     if (autores) {
         Dataset &aut = leerResumen(cat, f.resumen);
@@ -554,7 +554,7 @@ void RecalcularDatosTitulos(Catalogue &cat)
         QHash<int, NombreFecha> nombres;
         {
             ReadScope rs(c);
-            nombres = nombresPorNumero(c, kindInfo(Kind::Titulo), {numBarato, numCaro, numAntiguo, numReciente});
+            nombres = nombresPorNumero(c, kindInfo(TipoElemento::Libros), {numBarato, numCaro, numAntiguo, numReciente});
         }
         const double media = (P > 0 && C > 0) ? P / C : m0;
 
@@ -681,9 +681,9 @@ void RecalcularDatosEditoriales(Catalogue &cat)
     enOperacion(cat, [&] { recalcularFamilia(cat, familiaEditoriales()); });
 }
 
-void RecalcularDatosElementos(Catalogue &cat, Kind kind)
+void RecalcularDatosElementos(Catalogue &cat, TipoElemento kind)
 {
-    if (kind != Kind::Tema && kind != Kind::Coleccion && kind != Kind::Clasificacion && kind != Kind::Grupo)
+    if (kind != TipoElemento::Temas && kind != TipoElemento::Colecciones && kind != TipoElemento::Clasificaciones && kind != TipoElemento::Grupos)
         return;
     enOperacion(cat, [&] { recalcularFamilia(cat, familiaElemento(kind)); });
 }

@@ -45,7 +45,7 @@ void RecalcularDatosTitulos(Catalogue &cat);
 void RecalcularDatosAutores(Catalogue &cat);
 void RecalcularDatosEditoriales(Catalogue &cat);
 // Subjects, collections, classifications or groups (kind Tema … Grupo).
-void RecalcularDatosElementos(Catalogue &cat, Kind kind);
+void RecalcularDatosElementos(Catalogue &cat, TipoElemento kind);
 void RecalcularDatosIdiomas(Catalogue &cat);
 void RecalcularDatosPaises(Catalogue &cat);
 // Both return the number of rows (origins / locations) found.

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     }
     cat.crearModulos();
     ActualizacionGeneral(cat);
-    for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+    for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
         RecalcularDatosElementos(cat, k);
     RecalcularDatosIdiomas(cat);
     RecalcularDatosPaises(cat);

@@ -26,44 +26,37 @@ struct Nombres
     const char *edit, *grabar, *pais;
 };
 
-Nombres nombresControles(TipoAltaMinima t)
+Nombres nombresControles(TipoElemento t)
 {
     switch (t) {
-    case TipoAltaMinima::Autor: return {"Edit_NomAutor", "SB_GrabarAutor", "DBLookupC_PaisAutor"};
-    case TipoAltaMinima::Editorial: return {"Edit_NomEditor", "SB_GrabarEditor", "DBLookupC_PaisEditor"};
-    case TipoAltaMinima::Idioma: return {"Edit_NameIdiomaC", "SB_GrabarIdioma", nullptr};
-    case TipoAltaMinima::Pais: return {"Edit_NamePaisC", "SB_GrabarPais", nullptr};
-    case TipoAltaMinima::Procedencia: return {"Edit_NomPro", "SB_GrabarProc", nullptr};
-    case TipoAltaMinima::Ubicacion: break;
+    case TipoElemento::Autores: return {"Edit_NomAutor", "SB_GrabarAutor", "DBLookupC_PaisAutor"};
+    case TipoElemento::Editoriales: return {"Edit_NomEditor", "SB_GrabarEditor", "DBLookupC_PaisEditor"};
+    case TipoElemento::Idiomas: return {"Edit_NameIdiomaC", "SB_GrabarIdioma", nullptr};
+    case TipoElemento::Paises: return {"Edit_NamePaisC", "SB_GrabarPais", nullptr};
+    case TipoElemento::Procedencias: return {"Edit_NomPro", "SB_GrabarProc", nullptr};
+    default: break; // locations
     }
     return {"Edit_NomUbic", "SB_GrabarUbic", nullptr};
 }
 
-bool conPais(TipoAltaMinima t) { return t == TipoAltaMinima::Autor || t == TipoAltaMinima::Editorial; }
+bool conPais(TipoElemento t) { return t == TipoElemento::Autores || t == TipoElemento::Editoriales; }
 
-int anchoNombre(Catalogue &cat, TipoAltaMinima t)
+int anchoNombre(Catalogue &cat, TipoElemento t)
 {
     switch (t) {
-    case TipoAltaMinima::Autor: return anchoNombreAutor(cat);
-    case TipoAltaMinima::Editorial: return anchoNombreEditorial(cat);
-    case TipoAltaMinima::Idioma: return anchoNombreIdioma(cat);
-    case TipoAltaMinima::Pais: return anchoNombrePais(cat);
-    case TipoAltaMinima::Procedencia: return anchoNombreProcedencia(cat);
-    case TipoAltaMinima::Ubicacion: break;
+    case TipoElemento::Autores: return anchoNombreAutor(cat);
+    case TipoElemento::Editoriales: return anchoNombreEditorial(cat);
+    case TipoElemento::Idiomas: return anchoNombreIdioma(cat);
+    case TipoElemento::Paises: return anchoNombrePais(cat);
+    case TipoElemento::Procedencias: return anchoNombreProcedencia(cat);
+    default: break; // locations
     }
     return anchoNombreUbicacion(cat);
 }
 
-QString abrir(QWidget *parent, Catalogue &cat, TipoAltaMinima t)
-{
-    TF_AltaMinima w(t, cat, parent);
-    w.ejecutar();
-    return w.ultimoNombre();
-}
-
 } // namespace
 
-TF_AltaMinima::TF_AltaMinima(TipoAltaMinima tipo, Catalogue &cat, QWidget *parent)
+TF_AltaMinima::TF_AltaMinima(TipoElemento tipo, Catalogue &cat, QWidget *parent)
     : VentanaBase(parent), m_tipo(tipo), m_cat(cat)
 {
     const Nombres n = nombresControles(tipo);
@@ -125,27 +118,27 @@ TF_AltaMinima::TF_AltaMinima(TipoAltaMinima tipo, Catalogue &cat, QWidget *paren
 void TF_AltaMinima::retexto()
 {
     switch (m_tipo) {
-    case TipoAltaMinima::Autor:
+    case TipoElemento::Autores:
         setWindowTitle(tr(" Añadir nuevo autor"));
         Label_Nombre->setText(tr("Nombre autor"));
         break;
-    case TipoAltaMinima::Editorial:
+    case TipoElemento::Editoriales:
         setWindowTitle(tr(" Añadir Nueva Editorial"));
         Label_Nombre->setText(tr("Nombre editorial"));
         break;
-    case TipoAltaMinima::Idioma:
+    case TipoElemento::Idiomas:
         setWindowTitle(tr(" Añadir nuevo idioma"));
         Label_Nombre->setText(tr("Idioma"));
         break;
-    case TipoAltaMinima::Pais:
+    case TipoElemento::Paises:
         setWindowTitle(tr(" Añadir nuevo país"));
         Label_Nombre->setText(tr("País"));
         break;
-    case TipoAltaMinima::Procedencia:
+    case TipoElemento::Procedencias:
         setWindowTitle(tr(" Añadir nueva procedencia"));
         Label_Nombre->setText(tr("Procedencia"));
         break;
-    case TipoAltaMinima::Ubicacion:
+    default: // locations
         setWindowTitle(tr(" Añadir nueva ubicación"));
         Label_Nombre->setText(tr("Ubicación"));
         break;
@@ -193,19 +186,6 @@ void TF_AltaMinima::nuevaEntrada()
     nombreCambiado();
 }
 
-TipoElemento TF_AltaMinima::tipoElemento() const
-{
-    switch (m_tipo) {
-    case TipoAltaMinima::Autor: return TipoElemento::Autores;
-    case TipoAltaMinima::Editorial: return TipoElemento::Editoriales;
-    case TipoAltaMinima::Idioma: return TipoElemento::Idiomas;
-    case TipoAltaMinima::Pais: return TipoElemento::Paises;
-    case TipoAltaMinima::Procedencia: return TipoElemento::Procedencias;
-    case TipoAltaMinima::Ubicacion: break;
-    }
-    return TipoElemento::Ubicaciones;
-}
-
 void TF_AltaMinima::grabar()
 {
     if (Edit_Nombre->text().isEmpty())
@@ -216,24 +196,24 @@ void TF_AltaMinima::grabar()
     QString fallo;
     try {
         switch (m_tipo) {
-        case TipoAltaMinima::Autor: {
+        case TipoElemento::Autores: {
             DatosAutor d;
             d.nombre = tecleado;
             d.pais = pais;
             r = altaAutor(m_cat, d);
             break;
         }
-        case TipoAltaMinima::Editorial: {
+        case TipoElemento::Editoriales: {
             DatosEditorial d;
             d.nombre = tecleado;
             d.pais = pais;
             r = altaEditorial(m_cat, d);
             break;
         }
-        case TipoAltaMinima::Idioma: r = altaIdioma(m_cat, tecleado); break;
-        case TipoAltaMinima::Pais: r = altaPais(m_cat, tecleado); break;
-        case TipoAltaMinima::Procedencia: r = altaProcedencia(m_cat, tecleado); break;
-        case TipoAltaMinima::Ubicacion: r = altaUbicacion(m_cat, tecleado); break;
+        case TipoElemento::Idiomas: r = altaIdioma(m_cat, tecleado); break;
+        case TipoElemento::Paises: r = altaPais(m_cat, tecleado); break;
+        case TipoElemento::Procedencias: r = altaProcedencia(m_cat, tecleado); break;
+        default: r = altaUbicacion(m_cat, tecleado); break; // locations
         }
     } catch (const DatabaseError &e) {
         fallo = e.message();
@@ -248,14 +228,14 @@ void TF_AltaMinima::grabar()
         return;
     }
     if (!r.grabado()) {
-        avisoElemento(this, tipoElemento(), r.situacion(), r.nombre);
+        avisoElemento(this, m_tipo, r.situacion(), r.nombre);
         nuevaEntrada();
         return;
     }
     m_ultimoNombre = r.nombre;
     m_ultimoNumero = r.numero;
     Label_Grabado->setText(tr("Grabado: %1").arg(m_ultimoNombre));
-    if (m_tipo == TipoAltaMinima::Pais)
+    if (m_tipo == TipoElemento::Paises)
         cargarPaises();
     nuevaEntrada();
 }
@@ -273,11 +253,18 @@ bool TF_AltaMinima::eventFilter(QObject *o, QEvent *e)
     return VentanaBase::eventFilter(o, e);
 }
 
-QString anadirAutor(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Autor); }
-QString anadirEditorial(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Editorial); }
-QString anadirIdioma(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Idioma); }
-QString anadirPais(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Pais); }
-QString anadirProcedencia(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Procedencia); }
-QString anadirUbicacion(QWidget *parent, Catalogue &cat) { return abrir(parent, cat, TipoAltaMinima::Ubicacion); }
+QString anadirReferencia(QWidget *parent, Catalogue &cat, TipoElemento t)
+{
+    TF_AltaMinima w(t, cat, parent);
+    w.ejecutar();
+    return w.ultimoNombre();
+}
+
+QString anadirAutor(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Autores); }
+QString anadirEditorial(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Editoriales); }
+QString anadirIdioma(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Idiomas); }
+QString anadirPais(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Paises); }
+QString anadirProcedencia(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Procedencias); }
+QString anadirUbicacion(QWidget *parent, Catalogue &cat) { return anadirReferencia(parent, cat, TipoElemento::Ubicaciones); }
 
 } // namespace tomeo

@@ -17,15 +17,14 @@ namespace tomeo {
 
 class Catalogue;
 
-enum class TipoAltaMinima { Autor, Editorial, Idioma, Pais, Procedencia, Ubicacion };
-
+// Kinds: authors, editorials, languages, countries, origins and locations.
 class TF_AltaMinima : public VentanaBase
 {
     Q_OBJECT
 public:
-    TF_AltaMinima(TipoAltaMinima tipo, Catalogue &cat, QWidget *parent = nullptr);
+    TF_AltaMinima(TipoElemento tipo, Catalogue &cat, QWidget *parent = nullptr);
 
-    TipoAltaMinima tipo() const { return m_tipo; }
+    TipoElemento tipo() const { return m_tipo; }
     // The normalised name and (authors, editorials) the number of the last row
     // saved here; empty and 0 while nothing was saved.
     QString ultimoNombre() const { return m_ultimoNombre; }
@@ -50,15 +49,15 @@ private:
     void cargarPaises();
     void nombreCambiado();
     void nuevaEntrada();
-    TipoElemento tipoElemento() const;
 
-    TipoAltaMinima m_tipo;
+    TipoElemento m_tipo;
     Catalogue &m_cat;
     QString m_ultimoNombre;
     int m_ultimoNumero = 0;
 };
 
 // Open the window modally; each returns the last name saved (empty when none).
+QString anadirReferencia(QWidget *parent, Catalogue &cat, TipoElemento tipo);
 QString anadirAutor(QWidget *parent, Catalogue &cat);
 QString anadirEditorial(QWidget *parent, Catalogue &cat);
 QString anadirIdioma(QWidget *parent, Catalogue &cat);

@@ -8,18 +8,8 @@ namespace tomeo {
 void registrarVentanas()
 {
     VentanasCompartidas &v = ventanas();
-    v.anadirElemento = [](QWidget *parent, Catalogue &cat, TipoElemento tipo) -> QString {
-        switch (tipo) {
-        case TipoElemento::Autores: return anadirAutor(parent, cat);
-        case TipoElemento::Editoriales: return anadirEditorial(parent, cat);
-        case TipoElemento::Idiomas: return anadirIdioma(parent, cat);
-        case TipoElemento::Paises: return anadirPais(parent, cat);
-        case TipoElemento::Procedencias: return anadirProcedencia(parent, cat);
-        case TipoElemento::Ubicaciones: return anadirUbicacion(parent, cat);
-        default: return {};
-        }
-    };
-    v.actualizacionGeneral = [](QWidget *parent, Catalogue &cat) { mostrarActualizacionGeneral(parent, cat); };
+    v.anadirElemento = anadirReferencia;
+    v.actualizacionGeneral = mostrarActualizacionGeneral;
 }
 
 } // namespace tomeo

@@ -133,12 +133,8 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
         app.processEvents();
     }
     // 10. The other data modules.
-    try {
-        cat.crearModulos();
-    } catch (const DatabaseError &e) {
-        ui::critical(nullptr, QStringLiteral("Tomeo"), e.message());
+    if (!ui::protegido(nullptr, QStringLiteral("Tomeo"), [&] { cat.crearModulos(); }))
         return 2;
-    }
     // 11. Splash away; run.
     splash.reset();
     main.abrirAyuda = [](const QString &page) { abrirAyuda(page); };

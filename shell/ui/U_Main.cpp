@@ -318,13 +318,9 @@ void TF_Main::alCambiarCatalogo(const CambiosCatalogo &cambios)
         return;
     // The summary rows that count the changed kinds; origins and locations are counted in LIBGEN.
     QSet<Dataset *> resumenes;
-    for (TipoElemento t : cambios.tipos()) {
-        const char *tabla = descriptor(t).resumen ? descriptor(t).resumen : "LIBGEN";
-        const QString nombre = QStringLiteral("T_") + QLatin1String(tabla);
-        for (DataModuleBase *dm : std::initializer_list<DataModuleBase *>{m_cat.DM_TitAnd_PUIP, m_cat.DMTemColCla, m_cat.DMTomeo})
-            if (Dataset *d = dm->dataset(nombre))
-                resumenes.insert(d);
-    }
+    for (TipoElemento t : cambios.tipos())
+        if (Dataset *d = m_cat.resumen(descriptor(t).resumen ? t : TipoElemento::Libros))
+            resumenes.insert(d);
     for (Dataset *d : std::as_const(resumenes))
         if (d->isActive())
             d->refresh();
@@ -352,11 +348,7 @@ void TF_Main::reconstruirPendientes()
         return;
     for (ElementKind k : kElementosPanel)
         if (std::exchange(m_listaPendiente[ik(k)], false)) {
-            try {
-                m_listas->reconstruirElemento(k);
-            } catch (const DatabaseError &e) {
-                ui::critical(this, QStringLiteral("Tomeo"), e.message());
-            }
+            ui::protegido(this, QStringLiteral("Tomeo"), [&] { m_listas->reconstruirElemento(k); });
         }
 }
 
@@ -566,11 +558,7 @@ void TF_Main::changeEvent(QEvent *e)
 
 void TF_Main::FormShow()
 {
-    try {
-        aplicarAjustes(*m_cat.DMMain, m_ajustes);
-    } catch (const DatabaseError &e) {
-        ui::critical(this, QStringLiteral("Tomeo"), e.message());
-    }
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] { aplicarAjustes(*m_cat.DMMain, m_ajustes); });
     cargarListaLibros();
     estadisticasDeInicio();
     m_cat.DM_TitAnd_PUIP->mainShown = true;
@@ -578,11 +566,7 @@ void TF_Main::FormShow()
     abrirEntorno(static_cast<Entorno>(qBound(0, m_ajustes.inicio, kNumEntornos - 1)));
     refrescarPaneles();
 
-    try {
-        registrarInicioSesion(*m_cat.DMMain);
-    } catch (const DatabaseError &e) {
-        ui::critical(this, QStringLiteral("Tomeo"), e.message());
-    }
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] { registrarInicioSesion(*m_cat.DMMain); });
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
 }
 
@@ -664,7 +648,7 @@ void TF_Main::estadisticasDeInicio()
     const bool ok = runOperation(m_cat.conexion(), [this] {
         RecalcularProcedencias(m_cat);
         RecalcularUbicaciones(m_cat);
-        for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+        for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
             RecalcularDatosElementos(m_cat, k);
     }, &error);
     if (!ok)
@@ -698,12 +682,8 @@ void TF_Main::sSB_AjustesClick()
 
 void TF_Main::ajustesAplicados()
 {
-    try {
-        aplicarAjustes(*m_cat.DMMain, m_ajustes);
-    } catch (const DatabaseError &e) {
-        ui::critical(this, QStringLiteral("Tomeo"), e.message());
+    if (!ui::protegido(this, QStringLiteral("Tomeo"), [&] { aplicarAjustes(*m_cat.DMMain, m_ajustes); }))
         return;
-    }
     if (aplicarSkin)
         aplicarSkin();
     cargarListaLibros();
@@ -724,11 +704,8 @@ void TF_Main::closeEvent(QCloseEvent *e)
 {
     if (!m_closed) {
         m_closed = true;
-        try {
-            registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup);
-        } catch (const DatabaseError &err) {
-            ui::critical(this, QStringLiteral("Tomeo"), err.message());
-        }
+        ui::protegido(this, QStringLiteral("Tomeo"),
+                      [&] { registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup); });
         m_cat.destruirDMTomeo();
     }
     e->accept();

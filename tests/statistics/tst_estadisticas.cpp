@@ -184,7 +184,7 @@ private slots:
              "N_YEAREDICMASANTIGUA = 1990, N_VOLEDICMASANTIGUA = 2");
         exec("UPDATE TEMGEN SET N_TEMASWITHMORETIT = 3, C_TEMASWITHMORETIT = 'z', C_TEMAMASANTIGUO = 'w'");
         RecalcularDatosTitulos(*m_cat);
-        for (Kind k : {Kind::Tema, Kind::Coleccion, Kind::Clasificacion, Kind::Grupo})
+        for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
             RecalcularDatosElementos(*m_cat, k);
         RecalcularDatosAutores(*m_cat);
         RecalcularDatosEditoriales(*m_cat);
@@ -214,7 +214,7 @@ private slots:
         elemento(t, "NUMTEMA", "NOMTEMA", 6, "Ciencia", 1, "2022-01-01");
         elemento(t, "NUMTEMA", "NOMTEMA", 4, "Poesía", 1, "2022-01-01");
         elemento(t, "NUMTEMA", "NOMTEMA", 5, "Sin fecha", 2, "1901-01-01");
-        RecalcularDatosElementos(*m_cat, Kind::Tema);
+        RecalcularDatosElementos(*m_cat, TipoElemento::Temas);
         QCOMPARE(ultimoNumeroEncontrado(), 6);
         const QString g = "TEMGEN";
         QCOMPARE(ent(g, "N_TEMAS"), 5);
@@ -236,7 +236,7 @@ private slots:
 
         // No element with titles: most and fewest empty, all without titles.
         exec("UPDATE TEMAS SET NUMEROTOTTIT = 0");
-        RecalcularDatosElementos(*m_cat, Kind::Tema);
+        RecalcularDatosElementos(*m_cat, TipoElemento::Temas);
         QCOMPARE(txt(g, "C_TEMASWITHMORETIT"), QString());
         QCOMPARE(txt(g, "C_TEMASWITHLESSTIT"), QString());
         QCOMPARE(ent(g, "N_TEMASWITHTIT"), 0);
@@ -246,9 +246,9 @@ private slots:
         elemento("COLECCIONES", "NUMCOL", "NOMCOL", 3, "Austral", 2, "2020-01-01");
         elemento("CLASIFICACIONES", "NUMCLA", "NOMCLA", 3, "Novela", 2, "2020-01-01");
         elemento("GRU", "NUMGRU", "NOMGRU", 3, "Salón", 2, "2020-01-01");
-        RecalcularDatosElementos(*m_cat, Kind::Coleccion);
-        RecalcularDatosElementos(*m_cat, Kind::Clasificacion);
-        RecalcularDatosElementos(*m_cat, Kind::Grupo);
+        RecalcularDatosElementos(*m_cat, TipoElemento::Colecciones);
+        RecalcularDatosElementos(*m_cat, TipoElemento::Clasificaciones);
+        RecalcularDatosElementos(*m_cat, TipoElemento::Grupos);
         QCOMPARE(txt("COLGEN", "C_COLWITHMORETIT"), QString("Austral"));
         QCOMPARE(real("COLGEN", "N_PORCCOLWITHMORETIT"), 50.0);
         QCOMPARE(txt("CLAGEN", "C_CLAMASRECIENTE"), QString("Novela"));

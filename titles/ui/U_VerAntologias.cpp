@@ -266,14 +266,14 @@ void TF_VerAntologias::cerrar()
 
 int abrirAntologias(QWidget *parent, Catalogue &cat, ListasEntorno *listas)
 {
-    try {
+    int elegido = 0;
+    // Opening reads the containers list: a failure there is shown and no window opens.
+    ui::protegido(parent, QStringLiteral("Tomeo"), [&] {
         TF_VerAntologias w(cat, listas, parent);
         w.ejecutar();
-        return w.numTitElegido();
-    } catch (const DatabaseError &e) {
-        ui::critical(parent, QStringLiteral("Tomeo"), e.message());
-        return 0;
-    }
+        elegido = w.numTitElegido();
+    });
+    return elegido;
 }
 
 } // namespace tomeo
