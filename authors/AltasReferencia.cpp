@@ -40,12 +40,13 @@ int anchoMinimo(Catalogue &cat, std::initializer_list<Columna> columnas)
     return ancho > 0 ? ancho : 40;
 }
 
-// The name as it would be saved: normalised and cut to the column.
+// The name as it would be saved: normalised and cut to the column, by whole
+// characters as the engine counts them.
 QString nombreGuardable(const QString &tecleado, int ancho)
 {
     QString n = NormalizarNombre(tecleado);
     if (n.size() > ancho)
-        n = n.left(ancho).trimmed();
+        n = cortarAncho(n, ancho).trimmed();
     return n;
 }
 

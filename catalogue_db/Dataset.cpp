@@ -1,4 +1,5 @@
 #include "catalogue_db/Dataset.h"
+#include "catalogue_db/Helpers.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -503,7 +504,7 @@ QVariant Dataset::convertIn(int idx, const QVariant &v) const
             s = QLatin1String(""); // the empty text, not NULL
         const int w = m_widths.at(idx);
         if (w > 0 && s.size() > w)
-            s.truncate(w);
+            s = cortarAncho(s, w); // the width counts characters, not UTF-16 units
         return s;
     }
     case ColumnType::Integer:

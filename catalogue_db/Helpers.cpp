@@ -58,6 +58,19 @@ QString NormalizarNombre(const QString &text)
     return s.mid(b, e - b);
 }
 
+QString cortarAncho(const QString &s, int caracteres)
+{
+    if (caracteres <= 0)
+        return QString();
+    // Never more characters than UTF-16 units: a text that short always fits.
+    if (s.size() <= caracteres)
+        return s;
+    qsizetype i = 0;
+    for (int n = 0; n < caracteres && i < s.size(); ++n)
+        i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return s.left(i);
+}
+
 QString FormatearMiles(qint64 n)
 {
     const bool neg = n < 0;

@@ -17,6 +17,12 @@ inline constexpr std::array<const char *, 7> kSufijos = {"CAS", "CAT", "ING", "F
 // strips the accent of a first vowel, and trims spaces and control characters.
 QString NormalizarNombre(const QString &text);
 
+// The first `caracteres` characters of a text, counted as the catalogue's UTF8
+// columns count them (code points, not UTF-16 units): a character outside the
+// Basic Multilingual Plane is kept whole or left out, never split into half a
+// surrogate pair. A combining mark counts on its own, as the engine counts it.
+QString cortarAncho(const QString &s, int caracteres);
+
 // 1234 -> "1.234", 123456 -> "123.456"; fewer than four digits unchanged.
 QString FormatearMiles(qint64 n);
 

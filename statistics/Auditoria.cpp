@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -88,6 +89,81 @@ const std::array<std::pair<const char *, const char *>, 10> kNombresUnicos = {{
 }};
 
 const char *const kBanderasIdioma[] = {"LEIDO", "HASNOTAS", "HASPARRAF"};
+
+// Names a title, contained or not, may carry only when the list holds them. The
+// volumes' names are counted there too; the contained titles' are not.
+struct NombreDeLista {
+    const char *columna; // of TITULOS
+    const char *tabla;
+    const char *nombre;
+};
+const NombreDeLista kNombresDeLista[] = {
+    {"NOMIDIOMACAS", "IDIOMAS", "NOMIDIOMACAS"},
+    {"EDITORIAL", "EDITORIALES", "NOMEDITOR"},
+};
+
+// Tables whose counters and flags are never NULL, with the columns that name a
+// row in the texts (the same words the other checks use, see nulos()).
+struct TablaSinNulos {
+    const char *tabla;
+    const char *numero; // nullptr: rows go by name alone
+    const char *nombre; // nullptr: a summary table, one row
+};
+const TablaSinNulos kTablasSinNulos[] = {
+    {"TITULOS", "NUMTIT", "NOMTIT"},
+    {"TEMAS", "NUMTEMA", "NOMTEMA"},
+    {"COLECCIONES", "NUMCOL", "NOMCOL"},
+    {"CLASIFICACIONES", "NUMCLA", "NOMCLA"},
+    {"GRU", "NUMGRU", "NOMGRU"},
+    {"AUTORES", "NUMAUTOR", "NOMAUTOR"},
+    {"EDITORIALES", "NUMEDITOR", "NOMEDITOR"},
+    {"IDIOMAS", nullptr, "NOMIDIOMACAS"},
+    {"PAISES", nullptr, "NOMPAISCAS"},
+    {"PROCEDLIB", nullptr, "PROCEDENCIA"},
+    {"UBICLIB", nullptr, "UBICACION"},
+    {"CALIFICACIONES", "NUMCALIFICACION", "NOMCALCAS"},
+    {"LIBGEN", nullptr, nullptr},
+    {"AUTGEN", nullptr, nullptr},
+    {"EDIGEN", nullptr, nullptr},
+    {"TEMGEN", nullptr, nullptr},
+    {"COLGEN", nullptr, nullptr},
+    {"CLAGEN", nullptr, nullptr},
+    {"GRUGEN", nullptr, nullptr},
+    {"IDIGEN", nullptr, nullptr},
+    {"PAISGEN", nullptr, nullptr},
+};
+
+// Which columns of those tables are counters or flags, read from the catalogue's
+// own column definitions, so a column added later is checked without a list:
+// - a counter is a whole-number column named NUM... or N_...;
+// - a flag is a text of at most 4 characters named IS..., HAS... or LEIDO...
+//   (the 'Si'/'No' flags and the per-language flag words);
+// - left out are the previous values (a column named as another plus ANT, which
+//   stays empty until the first change), the columns the engine itself keeps
+//   from NULL, and the edition and page numbers of kDatosTecleados: they are
+//   typed book data, not counts, and a contained title leaves them to its volume.
+const char *const kDatosTecleados[] = {"NUMEDI", "NUMPAGINAS"};
+enum class Clase { Ninguna, Contador, Bandera };
+Clase claseColumna(const QString &nombre, int tipo, int escala, int largo)
+{
+    constexpr int kSmallint = 7, kInteger = 8, kBigint = 16, kChar = 14, kVarchar = 37;
+    for (const char *d : kDatosTecleados)
+        if (nombre == QLatin1String(d))
+            return Clase::Ninguna;
+    if ((tipo == kSmallint || tipo == kInteger || tipo == kBigint) && escala == 0 &&
+        (nombre.startsWith(QLatin1String("NUM")) || nombre.startsWith(QLatin1String("N_"))))
+        return Clase::Contador;
+    if ((tipo == kChar || tipo == kVarchar) && largo <= 4 &&
+        (nombre.startsWith(QLatin1String("IS")) || nombre.startsWith(QLatin1String("HAS")) ||
+         nombre.startsWith(QLatin1String("LEIDO"))))
+        return Clase::Bandera;
+    return Clase::Ninguna;
+}
+
+struct ColumnaSinNulos {
+    QString nombre;
+    Clase clase;
+};
 
 QString cita(const QVariant &v)
 {
@@ -176,6 +252,31 @@ std::pair<QString, QString> huellaReferencias(const QString &cond, const QString
             QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)").arg(cond, hashDe(texto))};
 }
 
+// A title row has rating names but no rating (grades 0-7; 8 is no rating).
+QString condicionNombreSinCalificacion()
+{
+    QStringList nombres;
+    for (const char *suf : kSufijos)
+        nombres << QStringLiteral("COALESCE(NOMCALIF%1, '') <> ''").arg(L(suf));
+    return QStringLiteral("(ITEMINDEXCALIF IS NULL OR ITEMINDEXCALIF NOT BETWEEN 0 AND 7) AND (%1)")
+        .arg(nombres.join(QStringLiteral(" OR ")));
+}
+
+// The name a title row (`fila`, the table or its alias) carries is not in the list.
+QString nombreDesconocido(const NombreDeLista &n, const QString &fila)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 l WHERE l.%2 = %3.%4)")
+        .arg(L(n.tabla), L(n.nombre), fila, L(n.columna));
+}
+
+QString algunNulo(const QList<ColumnaSinNulos> &cols)
+{
+    QStringList c;
+    for (const ColumnaSinNulos &col : cols)
+        c << col.nombre + QStringLiteral(" IS NULL");
+    return QLatin1Char('(') + c.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 class Auditor
 {
 public:
@@ -185,16 +286,21 @@ public:
     {
         ReadScope rs(m_c);
         leerResumenes();
+        leerColumnasSinNulos();
         buscarRepetidos();
         pasadaTitulos();
         elementos();
         autoresYEditoriales();
         listas();
+        nombresDeLista();
         filasTitulos();
+        contenidos();
+        calificaciones();
         numeros();
         m_r.append(m_repetidos);
         banderas();
         libreria();
+        nulos(); // last: it leaves out the NULLs the checks above report with their value
         return m_r;
     }
 
@@ -354,6 +460,24 @@ private:
                    sumaSi(QStringLiteral(
                               "%1 <> CASE WHEN NUMAUTORES BETWEEN 0 AND 15 THEN BIN_SHL(1, NUMAUTORES) - 1 ELSE -1 END")
                               .arg(expresionMascaraAutores()))});
+        // Only contained titles name a container, and only volumes have a price.
+        ag.append({QStringLiteral("NOMCONTE_FUERA"), sumaSi(QStringLiteral("ISTITSEC <> 'Si' AND NOMCONTE <> ''"))});
+        ag.append({QStringLiteral("PRECIO_CONTENIDO"), sumaSi(QStringLiteral("ISTITSEC = 'Si' AND PRECIO > 0"))});
+        ag.append({QStringLiteral("CALIF_SIN_GRADO"), sumaSi(condicionNombreSinCalificacion())});
+        // The names of the contained titles, which no list counts, against those
+        // of the containers, each weighted by its count of titles (see
+        // nombresDeLista()): a look-up per row would cost more than the pass.
+        QStringList nombres;
+        for (const NombreDeLista &n : kNombresDeLista)
+            nombres << QStringLiteral("COALESCE(%1, '')").arg(L(n.columna));
+        const QString hashNombres = hashDe(nombres.join(QStringLiteral(" || '/' || ")));
+        ag.append({QStringLiteral("NOMBRES_CONTENIDOS"),
+                   QStringLiteral("COALESCE(SUM(CASE WHEN ISTITSEC = 'Si' THEN %1 END), 0)").arg(hashNombres)});
+        ag.append({QStringLiteral("NOMBRES_CONTENEDORES"),
+                   QStringLiteral("COALESCE(SUM(CASE WHEN ISCONTE = 'Si' THEN NUMSUBTIT * %1 END), 0)").arg(hashNombres)});
+        const QList<ColumnaSinNulos> nulosTitulos = m_sinNulos.value(QStringLiteral("TITULOS"));
+        if (!nulosTitulos.isEmpty())
+            ag.append({QStringLiteral("NULOS"), sumaSi(algunNulo(nulosTitulos))});
         // The bound words go last, in the order of their placeholders.
         for (const char *g : kBanderasIdioma)
             ag.append({L(g), sumaSi(banderaRota(g, valores))});
@@ -480,6 +604,7 @@ private:
 
         if (!cuadra(QStringLiteral("EDITORIAL"), QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"),
                     QStringLiteral("NUMEROTOTTIT"))) {
+            m_descuadradas.insert(QStringLiteral("EDITORIAL"));
             compararPorNombre(QStringLiteral("EDITORIALES"), QStringLiteral("NUMEDITOR"), QStringLiteral("NOMEDITOR"),
                               QStringLiteral("NUMEROTOTTIT"),
                               porNombre(QStringLiteral("SELECT EDITORIAL, COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No' "
@@ -497,6 +622,7 @@ private:
             const QString tabla = L(l.tabla), nombre = L(l.nombre), cont = L(l.contador);
             if (cuadra(nombre, tabla, nombre, cont))
                 continue;
+            m_descuadradas.insert(nombre);
             const auto libros = porNombre(
                 QStringLiteral("SELECT %1, COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No' AND %1 <> '' GROUP BY %1")
                     .arg(nombre));
@@ -603,6 +729,189 @@ private:
             while (q.next())
                 comparar(QStringLiteral("TITULOS.NUMPARRAFOS"), titulo(q.value(0), q.value(1)), q.value(3).toLongLong(),
                          q.value(2));
+            // Paragraphs left behind by a title that is gone.
+            q = leer(QStringLiteral("SELECT p.NUMTIT, COUNT(*) FROM TITULOSPARRAFOS p WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM TITULOS t WHERE t.NUMTIT = p.NUMTIT) GROUP BY p.NUMTIT ORDER BY 1"));
+            while (q.next())
+                anotar(QStringLiteral("TITULOSPARRAFOS.NUMTIT"),
+                       QStringLiteral("paragraphs of NUMTIT %1, which is no title").arg(q.value(0).toString()),
+                       QStringLiteral("0"), cuenta(q.value(1)));
+        }
+    }
+
+    // Titles name only languages and editorials of the lists. A volume's unknown
+    // name unbalances the list's counts. The titles of a volume carry the
+    // volume's names, as the entry writes them: when the contained titles hold
+    // the same names as the containers, as many times as these count titles,
+    // every such name is a container's, so a volume's; otherwise each name is
+    // looked up.
+    void nombresDeLista()
+    {
+        const bool comoContenedores =
+            v(QStringLiteral("CONTENIDO")) == huellaTitulos(QStringLiteral("CONTENEDORES")).n &&
+            v(QStringLiteral("NOMBRES_CONTENIDOS")) == v(QStringLiteral("NOMBRES_CONTENEDORES"));
+        for (const NombreDeLista &n : kNombresDeLista) {
+            const QString col = L(n.columna);
+            if (comoContenedores && !m_descuadradas.contains(col))
+                continue;
+            QSqlQuery q = leer(QStringLiteral("SELECT t.NUMTIT, t.NOMTIT, t.%1 FROM TITULOS t WHERE t.%1 <> '' AND %2 "
+                                              "ORDER BY t.NUMTIT")
+                                   .arg(col, nombreDesconocido(n, QStringLiteral("t"))));
+            while (q.next())
+                anotar(QStringLiteral("TITULOS.") + col, titulo(q.value(0), q.value(1)),
+                       QStringLiteral("empty or a name of %1").arg(L(n.tabla)), cita(q.value(2)));
+        }
+    }
+
+    // A container is found by its title and volume, so no two share both; a
+    // container's name is carried only by its titles; a price only by volumes.
+    void contenidos()
+    {
+        QSqlQuery q = leer(QStringLiteral("SELECT NOMTIT, NUMVOL, COUNT(*) FROM TITULOS WHERE ISCONTE = 'Si' "
+                                          "GROUP BY NOMTIT, NUMVOL HAVING COUNT(*) > 1 ORDER BY NUMVOL, NOMTIT"));
+        while (q.next()) {
+            QStringList numeros;
+            QSqlQuery n = leer(QStringLiteral("SELECT NUMTIT FROM TITULOS WHERE ISCONTE = 'Si' AND NOMTIT = ? "
+                                              "AND NUMVOL = ? ORDER BY NUMTIT"),
+                               {q.value(0), q.value(1)});
+            while (n.next())
+                numeros << n.value(0).toString();
+            anotar(QStringLiteral("TITULOS.NOMTIT"),
+                   QStringLiteral("NUMVOL %1 %2, containers NUMTIT %3")
+                       .arg(q.value(1).toString(), cita(q.value(0)), numeros.join(QStringLiteral(", "))),
+                   QStringLiteral("1"), cuenta(q.value(2)));
+        }
+
+        if (v(QStringLiteral("NOMCONTE_FUERA")) > 0) {
+            q = leer(QStringLiteral("SELECT NUMTIT, NOMTIT, NOMCONTE FROM TITULOS WHERE ISTITSEC <> 'Si' "
+                                    "AND NOMCONTE <> '' ORDER BY NUMTIT"));
+            while (q.next())
+                anotar(QStringLiteral("TITULOS.NOMCONTE"),
+                       titulo(q.value(0), q.value(1)) + QStringLiteral(", not a contained title"), QStringLiteral("''"),
+                       cita(q.value(2)));
+        }
+        if (v(QStringLiteral("PRECIO_CONTENIDO")) > 0) {
+            q = leer(QStringLiteral(
+                "SELECT NUMTIT, NOMTIT, PRECIO FROM TITULOS WHERE ISTITSEC = 'Si' AND PRECIO > 0 ORDER BY NUMTIT"));
+            while (q.next())
+                anotar(QStringLiteral("TITULOS.PRECIO"), titulo(q.value(0), q.value(1)) + QStringLiteral(", contained title"),
+                       QStringLiteral("0"), QString::number(q.value(2).toDouble()));
+        }
+    }
+
+    // The rating names are those of the title's rating, so none without one.
+    void calificaciones()
+    {
+        if (v(QStringLiteral("CALIF_SIN_GRADO")) == 0)
+            return;
+        QStringList cols;
+        for (const char *suf : kSufijos)
+            cols << QStringLiteral("NOMCALIF") + L(suf);
+        QSqlQuery q = leer(QStringLiteral("SELECT NUMTIT, NOMTIT, ITEMINDEXCALIF, %1 FROM TITULOS WHERE %2 ORDER BY NUMTIT")
+                               .arg(cols.join(QStringLiteral(", ")), condicionNombreSinCalificacion()));
+        while (q.next()) {
+            QStringList guardado;
+            for (int i = 0; i < 7; ++i)
+                guardado << q.value(3 + i).toString();
+            anotar(QStringLiteral("TITULOS.NOMCALIF<L>"),
+                   titulo(q.value(0), q.value(1)) + QStringLiteral(", no rating (ITEMINDEXCALIF %1)").arg(cuenta(q.value(2))),
+                   listaPalabras(QStringList(7, QString())), listaPalabras(guardado));
+        }
+    }
+
+    // The counter and flag columns of kTablasSinNulos, by the rule of claseColumna().
+    void leerColumnasSinNulos()
+    {
+        QStringList tablas;
+        for (const TablaSinNulos &t : kTablasSinNulos)
+            tablas << QLatin1Char('\'') + L(t.tabla) + QLatin1Char('\'');
+        QSqlQuery q = leer(QStringLiteral(
+                               "SELECT TRIM(rf.RDB$RELATION_NAME), TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, "
+                               "COALESCE(f.RDB$FIELD_SCALE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
+                               "CASE WHEN rf.RDB$NULL_FLAG = 1 OR f.RDB$NULL_FLAG = 1 THEN 1 ELSE 0 END "
+                               "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                               "WHERE rf.RDB$RELATION_NAME IN (%1) ORDER BY rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION")
+                               .arg(tablas.join(QStringLiteral(", "))));
+        struct Definicion {
+            QString tabla, nombre;
+            Clase clase;
+            bool admiteNulo;
+        };
+        QList<Definicion> defs;
+        QSet<QString> nombres; // TABLE.COLUMN
+        while (q.next()) {
+            const QString tabla = q.value(0).toString(), nombre = q.value(1).toString();
+            nombres.insert(tabla + QLatin1Char('.') + nombre);
+            defs.append({tabla, nombre,
+                         claseColumna(nombre, q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()),
+                         q.value(5).toInt() == 0});
+        }
+        for (const Definicion &d : std::as_const(defs)) {
+            const bool anterior = d.nombre.endsWith(QLatin1String("ANT")) &&
+                                  nombres.contains(d.tabla + QLatin1Char('.') + d.nombre.chopped(3));
+            if (d.clase != Clase::Ninguna && d.admiteNulo && !anterior)
+                m_sinNulos[d.tabla].append({d.nombre, d.clase});
+        }
+    }
+
+    // NULL is never a counter nor a flag. A NULL some check above already
+    // reported, with the value the rows give, is not reported again: the texts
+    // of those checks start with the words that name the row, as here.
+    void nulos()
+    {
+        QHash<QString, QStringList> hechos;
+        for (const Incumplimiento &i : std::as_const(m_r))
+            if (i.guardado == QLatin1String("NULL"))
+                hechos[i.invariante].append(i.detalle);
+        for (QStringList &l : hechos)
+            l.sort();
+        auto hecho = [&hechos](const QString &inv, const QString &det) {
+            const auto it = hechos.constFind(inv);
+            if (it == hechos.constEnd())
+                return false;
+            const auto p = std::lower_bound(it->cbegin(), it->cend(), det);
+            return p != it->cend() && p->startsWith(det);
+        };
+        // `det` empty: the one row of a summary table.
+        auto nulo = [&](const QString &inv, const QString &det, Clase clase) {
+            if (!hecho(inv, det))
+                anotar(inv, det.isEmpty() ? QStringLiteral("the summary row") : det,
+                       clase == Clase::Contador ? QStringLiteral("a number") : QStringLiteral("a flag word"),
+                       QStringLiteral("NULL"));
+        };
+
+        for (const TablaSinNulos &t : kTablasSinNulos) {
+            const QString tabla = L(t.tabla);
+            const QList<ColumnaSinNulos> cols = m_sinNulos.value(tabla);
+            if (cols.isEmpty())
+                continue;
+            if (!t.nombre) {
+                const auto it = m_resumen.constFind(tabla);
+                if (it != m_resumen.constEnd()) // a missing summary row is reported apart
+                    for (const ColumnaSinNulos &c : cols)
+                        if (it->value(c.nombre).isNull())
+                            nulo(tabla + QLatin1Char('.') + c.nombre, QString(), c.clase);
+                continue;
+            }
+            if (tabla == QLatin1String("TITULOS") && v(QStringLiteral("NULOS")) == 0)
+                continue; // the pass found none
+            QStringList sel;
+            if (t.numero)
+                sel << L(t.numero);
+            sel << L(t.nombre);
+            const int primera = int(sel.size());
+            for (const ColumnaSinNulos &c : cols)
+                sel << c.nombre;
+            QSqlQuery q = leer(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY 1")
+                                   .arg(sel.join(QStringLiteral(", ")), tabla, algunNulo(cols)));
+            while (q.next()) {
+                const QString det =
+                    t.numero ? QStringLiteral("%1 %2 %3").arg(L(t.numero), q.value(0).toString(), cita(q.value(1)))
+                             : cita(q.value(0));
+                for (int i = 0; i < cols.size(); ++i)
+                    if (q.value(primera + i).isNull())
+                        nulo(tabla + QLatin1Char('.') + cols.at(i).nombre, det, cols.at(i).clase);
+            }
         }
     }
 
@@ -735,6 +1044,8 @@ private:
     QHash<QString, QSqlRecord> m_resumen;
     QHash<QString, qint64> m_v;
     QSet<QString> m_tablasRepetidas;
+    QSet<QString> m_descuadradas; // TITULOS columns whose volume references disagree with their list
+    QHash<QString, QList<ColumnaSinNulos>> m_sinNulos;
     QList<Incumplimiento> m_repetidos;
     QList<Incumplimiento> m_r;
 };

@@ -2,7 +2,11 @@
 // Audit of the catalogue: every redundant value the editing operations keep in
 // step (element and reference counters, the counts of the summary rows, the
 // per-title counts and flags, record numbers and unique names) is recomputed
-// from the rows and compared with what is stored. Nothing is written.
+// from the rows and compared with what is stored, and the rules each row keeps
+// are checked (one container per title and volume, container names only on
+// contained titles, prices only on volumes, rating names only with a rating,
+// languages and editorials of the lists, paragraphs of existing titles, no
+// NULL counter or flag). Nothing is written.
 //
 // Only what the editing operations keep is checked; the values the statistics
 // recomputations derive (percentages, most/fewest, read/unread, prices ...) are

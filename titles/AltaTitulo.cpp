@@ -131,10 +131,30 @@ void ponerIdioma(Dataset &t, const QStringList &nombres)
         t.fieldByName(QStringLiteral("NOMIDIOMA") + QLatin1String(kSufijos[i])).setAsString(nombres.value(i));
 }
 
-// Common checks of what the window gathered.
-QString comprobarTitulo(const QString &titulo)
+// A title is stored in NOMTIT and, in the titles of a volume, in NOMCONTE: it is
+// cut to the narrower of them before it is looked up or saved, or the look-up
+// would miss the cut copy.
+int anchoTitulo(Connection &c)
 {
-    const QString t = NormalizarNombre(titulo);
+    int ancho = 0;
+    for (const char *col : {"NOMTIT", "NOMCONTE"}) {
+        const ColumnInfo *ci = c.column(QStringLiteral("TITULOS"), QLatin1String(col));
+        if (ci && ci->width > 0 && (ancho == 0 || ci->width < ancho))
+            ancho = ci->width;
+    }
+    return ancho > 0 ? ancho : 60;
+}
+
+// The title as it would be saved: normalised and cut by whole characters.
+QString tituloGuardable(Connection &c, const QString &titulo)
+{
+    return cortarAncho(NormalizarNombre(titulo), anchoTitulo(c)).trimmed();
+}
+
+// Common checks of what the window gathered.
+QString comprobarTitulo(Connection &c, const QString &titulo)
+{
+    const QString t = tituloGuardable(c, titulo);
     if (t.isEmpty())
         throw std::invalid_argument("empty title");
     return t;
@@ -202,7 +222,7 @@ void cerrarEntradaTitulos(Catalogue &cat)
 
 int grabarLibro(Catalogue &cat, const DatosLibro &libro)
 {
-    const QString titulo = comprobarTitulo(libro.titulo);
+    const QString titulo = comprobarTitulo(cat.conexion(), libro.titulo);
     QStringList autores;
     for (const QString &a : libro.autores)
         if (!a.trimmed().isEmpty())
@@ -211,6 +231,9 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
         throw std::invalid_argument("a book needs an author");
     if (autores.size() > kMaxAutores)
         throw std::invalid_argument("more than fifteen authors");
+    // One author twice would count the book twice in the author's titles.
+    if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
+        throw std::invalid_argument("an author repeated in the book");
     comprobarFecha(libro.fechaAlta);
     const int k = int(autores.size());
     Connection &c = cat.conexion();
@@ -231,6 +254,7 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
         numtit = t.fieldByName("NUMTIT").asInteger();
         t.fieldByName("NOMTIT").setAsString(titulo);
         t.fieldByName("NUMAUTORES").setAsInteger(k);
+        t.fieldByName("NUMSUBTIT").setAsInteger(0); // contains no titles
         for (int i = 0; i < k; ++i)
             t.fieldByName(QStringLiteral("NOMAUTOR%1").arg(i + 1)).setAsString(autores[i]);
         for (int i = k; i < kMaxAutores; ++i)
@@ -289,7 +313,7 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
 
 int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos)
 {
-    const QString titulo = comprobarTitulo(volumen.titulo);
+    const QString titulo = comprobarTitulo(cat.conexion(), volumen.titulo);
     if (volumen.autores.size() != 1 || volumen.autores.first().trimmed().isEmpty())
         throw std::invalid_argument("a volume has one author");
     const QString autor = volumen.autores.first().trimmed();
@@ -297,7 +321,7 @@ int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloC
     QList<TituloContenido> titulos;
     QSet<QString> vistos{titulo};
     for (const TituloContenido &tc : contenidos) {
-        const QString t = comprobarTitulo(tc.titulo);
+        const QString t = comprobarTitulo(cat.conexion(), tc.titulo);
         if (vistos.contains(t))
             throw std::invalid_argument("a title repeated in the volume");
         vistos.insert(t);
@@ -453,10 +477,10 @@ QString filtrarIsbn(const QString &typed)
 
 int tituloExistente(Catalogue &cat, const QString &titulo)
 {
-    const QString t = NormalizarNombre(titulo);
+    Connection &c = cat.conexion();
+    const QString t = tituloGuardable(c, titulo);
     if (t.isEmpty())
         return 0;
-    Connection &c = cat.conexion();
     ReadScope rs(c);
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT, NOMTIT FROM TITULOS WHERE NOMTIT = ?"), {t});
     // The engine ignores trailing blanks in comparisons; the title must match exactly.

@@ -56,6 +56,37 @@ private slots:
         QCOMPARE(FormatearMiles(n), shown);
     }
 
+    // Widths count characters as the UTF8 columns do: a character outside the
+    // Basic Multilingual Plane is one, and is never split in two.
+    void cortarAncho_data()
+    {
+        const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
+        const QString acento = QString(QChar(0x0301));                 // combining acute
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QString>("cortado");
+        QTest::newRow("shorter") << QString("abc") << 5 << QString("abc");
+        QTest::newRow("plain cut") << QString("abcdef") << 3 << QString("abc");
+        QTest::newRow("emoji, exact width") << cara.repeated(3) << 3 << cara.repeated(3);
+        QTest::newRow("emoji, over the width") << cara.repeated(4) << 3 << cara.repeated(3);
+        QTest::newRow("cut falls inside a pair") << "ab" + cara + "c" << 3 << "ab" + cara;
+        QTest::newRow("odd unit count") << "a" + cara.repeated(5) << 4 << "a" + cara.repeated(3);
+        QTest::newRow("mixed, exact width") << "Z" + cara + "y" + cara << 4 << "Z" + cara + "y" + cara;
+        QTest::newRow("combining mark counts alone") << "e" + acento + "x" << 2 << "e" + acento;
+        QTest::newRow("combining mark left out") << "e" + acento + "x" << 1 << QString("e");
+        QTest::newRow("zero width") << QString("abc") << 0 << QString();
+    }
+    void cortarAncho()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, ancho);
+        QFETCH(QString, cortado);
+        const QString r = tomeo::cortarAncho(texto, ancho);
+        QCOMPARE(r, cortado);
+        QVERIFY(r.isEmpty() || !r.back().isHighSurrogate());
+        QVERIFY(r.toUcs4().size() <= ancho);
+    }
+
     void flagWordsFitAndDiffer()
     {
         for (int i = 0; i < 7; ++i) {

@@ -75,6 +75,18 @@ QVariantMap titulo(int num, int vol, const QString &nombre, const QStringList &a
     return t;
 }
 
+// The INSERT of a row as one text, for the tables of cases below.
+QString sqlInsertar(const QString &tabla, const QVariantMap &fila)
+{
+    QStringList valores;
+    for (const QVariant &v : fila)
+        valores << (v.typeId() == QMetaType::Int ? v.toString()
+                                                 : QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+                                                       QLatin1Char('\''));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, fila.keys().join(QLatin1Char(',')), valores.join(QLatin1Char(',')));
+}
+
 const QString kBorges = QStringLiteral("Borges, Jorge Luis");
 const QString kCortazar = QStringLiteral("Cortázar, Julio");
 
@@ -358,6 +370,87 @@ private slots:
               "AUTGEN.N_TITULOSWITHONEAUT: volumes with 1 author: expected 2, stored 3"});
         caso("sin fila de resumen", {"DELETE FROM GRUGEN"},
              {"GRUGEN: rows of the summary table: expected 1, stored 0"});
+
+        // Containers and their titles. The second container is a whole volume
+        // with the library counts raised for it: only the shared title and
+        // volume are wrong.
+        QVariantMap otro = titulo(7, 3, QStringLiteral("Cuentos completos"), {kCortazar});
+        otro["ISCONTE"] = "Si";
+        otro["NUMSUBTIT"] = 2;
+        caso("dos contenedores con el mismo título y volumen",
+             {sqlInsertar(QStringLiteral("TITULOS"), otro),
+              "UPDATE LIBGEN SET N_NUMLASTTIT = 7, N_TITULOS = 6, N_VOLUMENES = 4, N_CONTENEDOR = 2",
+              "UPDATE AUTGEN SET N_TITULOSWITHONEAUT = 3"},
+             {"TITULOS.NOMTIT: NUMVOL 3 'Cuentos completos', containers NUMTIT 3, 7: expected 1, stored 2"});
+        caso("contenedor nombrado por un volumen",
+             {"UPDATE TITULOS SET NOMCONTE = 'Cuentos completos' WHERE NUMTIT = 2"},
+             {"TITULOS.NOMCONTE: " + cronopios +
+              ", not a contained title: expected '', stored 'Cuentos completos'"});
+        caso("contenedor que se nombra a sí mismo",
+             {"UPDATE TITULOS SET NOMCONTE = 'Cuentos completos' WHERE NUMTIT = 3"},
+             {"TITULOS.NOMCONTE: NUMTIT 3 'Cuentos completos', not a contained title: expected '', stored "
+              "'Cuentos completos'"});
+        caso("precio de un título contenido", {"UPDATE TITULOS SET PRECIO = 12.5 WHERE NUMTIT = 5"},
+             {"TITULOS.PRECIO: NUMTIT 5 'Bestiario', contained title: expected 0, stored 12.5"});
+
+        // Ratings: 8 is no rating, and then no names
+        caso("nombre de calificación sin calificación", {"UPDATE TITULOS SET NOMCALIFING = 'Good' WHERE NUMTIT = 2"},
+             {"TITULOS.NOMCALIF<L>: " + cronopios +
+              ", no rating (ITEMINDEXCALIF 8): expected '', '', '', '', '', '', '', "
+              "stored '', '', 'Good', '', '', '', ''"});
+        caso("calificación nula con nombres", {"UPDATE TITULOS SET ITEMINDEXCALIF = NULL WHERE NUMTIT = 1"},
+             {"TITULOS.NOMCALIF<L>: NUMTIT 1 'Ficciones', no rating (ITEMINDEXCALIF NULL): expected '', '', '', '', "
+              "'', '', '', stored 'Bueno', 'Bueno', 'Bueno', 'Bueno', 'Bueno', 'Bueno', 'Bueno'",
+              "CALIFICACIONES.NUMTOTVOL: NUMCALIFICACION 2 'Bueno': expected 0, stored 1",
+              "LIBGEN.N_BUENO: titles rated 2 (containers excluded): expected 0, stored 1"});
+
+        // Languages and editorials of the lists, the same rule for every title
+        caso("idioma desconocido de un título contenido", {"UPDATE TITULOS SET NOMIDIOMACAS = 'Latín' WHERE NUMTIT = 5"},
+             {"TITULOS.NOMIDIOMACAS: NUMTIT 5 'Bestiario': expected empty or a name of IDIOMAS, stored 'Latín'"});
+        caso("idioma desconocido de un volumen", {"UPDATE TITULOS SET NOMIDIOMACAS = 'Latín' WHERE NUMTIT = 1"},
+             {"TITULOS.NOMIDIOMACAS: NUMTIT 1 'Ficciones': expected empty or a name of IDIOMAS, stored 'Latín'",
+              "IDIOMAS.NUMTOTVOL: 'Español': expected 1, stored 2"});
+        caso("idioma conocido distinto del de su contenedor",
+             {"UPDATE TITULOS SET NOMIDIOMACAS = 'Inglés' WHERE NUMTIT = 5"}, {});
+        caso("editorial desconocida de un título contenido", {"UPDATE TITULOS SET EDITORIAL = 'Planeta' WHERE NUMTIT = 6"},
+             {"TITULOS.EDITORIAL: NUMTIT 6 'Final del juego': expected empty or a name of EDITORIALES, stored "
+              "'Planeta'"});
+        caso("editorial desconocida de un volumen", {"UPDATE TITULOS SET EDITORIAL = 'Planeta' WHERE NUMTIT = 2"},
+             {"TITULOS.EDITORIAL: " + cronopios + ": expected empty or a name of EDITORIALES, stored 'Planeta'"});
+
+        // Paragraphs
+        caso("párrafos de un título que no existe",
+             {"INSERT INTO TITULOSPARRAFOS (NUMTIT, NUMPARRAFO, DESCRIPCION) VALUES (4, 1, 'Borrado')",
+              "INSERT INTO TITULOSPARRAFOS (NUMTIT, NUMPARRAFO, DESCRIPCION) VALUES (4, 2, 'Borrado')"},
+             {"TITULOSPARRAFOS.NUMTIT: paragraphs of NUMTIT 4, which is no title: expected 0, stored 2"});
+
+        // NULL counters: reported once, with the value the rows give where a check knows it
+        caso("subtítulos nulos", {"UPDATE TITULOS SET NUMSUBTIT = NULL WHERE NUMTIT = 1"},
+             {"TITULOS.NUMSUBTIT: NUMTIT 1 'Ficciones': expected a number, stored NULL"});
+        caso("subtítulos nulos de un contenedor", {"UPDATE TITULOS SET NUMSUBTIT = NULL WHERE NUMTIT = 3"},
+             {"TITULOS.NUMSUBTIT: NUMTIT 3 'Cuentos completos', container: expected 2, stored NULL"});
+        caso("párrafos nulos sin párrafos", {"UPDATE TITULOS SET NUMPARRAFOS = NULL WHERE NUMTIT = 2"},
+             {"TITULOS.NUMPARRAFOS: " + cronopios + ": expected a number, stored NULL"});
+        caso("párrafos nulos con párrafos", {"UPDATE TITULOS SET NUMPARRAFOS = NULL WHERE NUMTIT = 1"},
+             {"TITULOS.NUMPARRAFOS: NUMTIT 1 'Ficciones': expected 2, stored NULL"});
+        caso("autores nulos", {"UPDATE TITULOS SET NUMAUTORES = NULL WHERE NUMTIT = 2"},
+             {"TITULOS.NUMAUTORES: " + cronopios + ": expected 2, stored NULL"});
+        caso("libros nulos de una procedencia sin libros",
+             {"UPDATE PROCEDLIB SET NUMLIBROS = NULL WHERE PROCEDENCIA = 'Regalo'"},
+             {"PROCEDLIB.NUMLIBROS: 'Regalo': expected a number, stored NULL"});
+        caso("libros nulos de una procedencia con libros",
+             {"UPDATE PROCEDLIB SET NUMLIBROS = NULL WHERE PROCEDENCIA = 'Compra'"},
+             {"PROCEDLIB.NUMLIBROS: 'Compra': expected 1, stored NULL"});
+        caso("cuenta nula de la librería", {"UPDATE LIBGEN SET N_TITULOS = NULL"},
+             {"LIBGEN.N_TITULOS: rows of TITULOS: expected 5, stored NULL"});
+        caso("cuenta nula de la librería a 0", {"UPDATE AUTGEN SET N_TITULOSWITHFIVEAUT = NULL"},
+             {"AUTGEN.N_TITULOSWITHFIVEAUT: the summary row: expected a number, stored NULL"});
+        caso("cuenta nula que la auditoría no recalcula", {"UPDATE LIBGEN SET N_NUMPERAGENDA = NULL"},
+             {"LIBGEN.N_NUMPERAGENDA: the summary row: expected a number, stored NULL"});
+        caso("cuenta nula de editoriales", {"UPDATE EDIGEN SET N_TITULOSSINEDIASIGNADA = NULL"},
+             {"EDIGEN.N_TITULOSSINEDIASIGNADA: the summary row: expected a number, stored NULL"});
+        caso("total nulo de países", {"UPDATE PAISGEN SET N_TOTPAISES = NULL"},
+             {"PAISGEN.N_TOTPAISES: rows of PAISES: expected 2, stored NULL"});
     }
 
     void incumplimientos()
@@ -378,6 +471,49 @@ private slots:
         }
         esperadas.sort();
         QCOMPARE(halladas, esperadas);
+    }
+
+    // Flags the engine keeps from NULL are not read; where a catalogue lets them
+    // be NULL (an older file, say) they are, since the columns come from the
+    // catalogue's own definitions.
+    void banderasNulas_data()
+    {
+        QTest::addColumn<QString>("sentencia");
+        QTest::addColumn<QStringList>("esperadas");
+        const QString cronopios = QStringLiteral("NUMTIT 2 'Historias de cronopios y de famas'");
+        QTest::newRow("palabra de leído") << QStringLiteral("UPDATE TITULOS SET LEIDOITA = NULL WHERE NUMTIT = 2")
+                                          << QStringList{"TITULOS.LEIDOITA: " + cronopios +
+                                                         ": expected a flag word, stored NULL"};
+        QTest::newRow("palabra de párrafos") << QStringLiteral("UPDATE TITULOS SET HASPARRAFCAS = NULL WHERE NUMTIT = 1")
+                                             << QStringList{"TITULOS.HASPARRAFCAS: NUMTIT 1 'Ficciones': expected a "
+                                                            "flag word, stored NULL"};
+        QTest::newRow("grupo, con su valor") << QStringLiteral("UPDATE TITULOS SET HASGRU = NULL WHERE NUMTIT = 2")
+                                             << QStringList{"TITULOS.HASGRU: " + cronopios +
+                                                            ", GRUPO 'Caja 1': expected 'Si', stored NULL"};
+    }
+
+    void banderasNulas()
+    {
+        QFETCH(QString, sentencia);
+        QFETCH(QStringList, esperadas);
+        test::CatalogoPrueba db(false);
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        Connection &c = db.c();
+        try {
+            {
+                Operation op(c);
+                for (const char *col : {"LEIDOITA", "HASPARRAFCAS", "HASGRU"})
+                    ejecutar(c, QStringLiteral("ALTER TABLE TITULOS ALTER %1 DROP NOT NULL").arg(QLatin1String(col)));
+                op.commit();
+            }
+            llenar(c);
+            QCOMPARE(lineas(auditarCatalogo(c)), QStringList());
+            Operation op(c);
+            ejecutar(c, sentencia);
+            QCOMPARE(lineas(auditarCatalogo(c)), esperadas);
+        } catch (const DatabaseError &e) {
+            QFAIL(qPrintable(e.message()));
+        }
     }
 
     // The entries themselves, not only their text: later checks look at the fields.

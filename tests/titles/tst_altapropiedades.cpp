@@ -83,9 +83,11 @@ private slots:
                         c.append({nombreAzar(r, 40), r.bounded(2) ? nombreAzar(r, 100) : QString()});
                     grabarVolumen(cat, d, c);
                 } else {
+                    // Distinct authors: the same author twice is refused, as a 16th one is.
                     const int k = tipo == 0 ? 1 : 2 + int(r.bounded(kMaxAutores));
-                    for (int a = 0; a < k; ++a)
-                        d.autores << autores.at(int(r.bounded(autores.size())));
+                    QStringList quedan = autores;
+                    for (int a = 0; a < k && !quedan.isEmpty(); ++a)
+                        d.autores << quedan.takeAt(int(r.bounded(quedan.size())));
                     grabarLibro(cat, d);
                 }
                 ++grabados;

@@ -1,8 +1,12 @@
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "titles/AltaTitulo.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <stdexcept>
 
@@ -200,6 +204,7 @@ private slots:
         QTest::newRow("editorial unknown") << 4;
         QTest::newRow("contained title equal to the volume") << 5;
         QTest::newRow("one contained title") << 6;
+        QTest::newRow("same author twice") << 7;
     }
     void rechazosNoDejanNada()
     {
@@ -216,10 +221,11 @@ private slots:
         case 4: d.editorial = "Inexistente"; break;
         case 5: c = {{"Nuevo", ""}, {"B", ""}}; break;
         case 6: c = {{"A", ""}}; break;
+        case 7: d.autores = {"Cervantes", "Austen", " Cervantes"}; break;
         }
         bool rechazado = false;
         try {
-            if (caso >= 5)
+            if (caso == 5 || caso == 6)
                 grabarVolumen(*m_cat, d, c);
             else
                 grabarLibro(*m_cat, d);
@@ -231,8 +237,71 @@ private slots:
         QCOMPARE(n("SELECT COUNT(*) FROM TITULOS"), 1);
         QCOMPARE(n("SELECT NUMEROTOTTIT FROM EDITORIALES"), 0);
         QCOMPARE(titulos("Cervantes"), 1);
+        QCOMPARE(titulos("Austen"), 0);
+        QCOMPARE(aut("N_TITULOSWITHTREEAUT"), 0);
         // The datasets show the catalogue as it is.
         QCOMPARE(m_cat->DM_TitAnd_PUIP->T_LIBGEN->fieldByName("N_TITULOS").asInteger(), 1);
+    }
+
+    // Every column of a new row holds a value, save the previous values (ANT),
+    // the dates not given, the last action's texts kept in two languages only,
+    // and, in the titles of a volume, the book data the volume holds.
+    void filasNuevasSinNulos()
+    {
+        grabarLibro(*m_cat, libro("Uno"));
+        grabarLibro(*m_cat, libro("Dos", {"Austen", "Borges"}));
+        grabarVolumen(*m_cat, libro("Tomo", {"Woolf"}), {{"A", ""}, {"B", ""}});
+        QSqlQuery q = ejecutarSql(m_db->c(), "SELECT * FROM TITULOS ORDER BY NUMTIT");
+        const QRegularExpression permitidos("^(.*ANT|F_ALTA|DIA|MES|ANO|F_EMPEZADO|F_TERMINADO|(LABEL)?LASTCONT(CAT|FRA|ALE|ITA|POR))$");
+        const QRegularExpression delVolumen("^(ISBN|ANOEDI|NUMEDI|NUMPAGINAS)$");
+        QStringList nulos;
+        int filas = 0;
+        while (q.next()) {
+            ++filas;
+            const QSqlRecord r = q.record();
+            const bool contenido = r.value("ISTITSEC").toString() == "Si";
+            for (int i = 0; i < r.count(); ++i)
+                if (r.isNull(i) && !permitidos.match(r.fieldName(i)).hasMatch() &&
+                    !(contenido && delVolumen.match(r.fieldName(i)).hasMatch()))
+                    nulos << r.value("NUMTIT").toString() + QLatin1Char(':') + r.fieldName(i);
+        }
+        QCOMPARE(filas, 5);
+        QCOMPARE(nulos.join(QLatin1Char(' ')), QString());
+        // A book of one title contains none; nor do the titles of a volume.
+        QCOMPARE(q1("SELECT LIST(NUMTIT || '=' || NUMSUBTIT, ',') FROM (SELECT NUMTIT, NUMSUBTIT FROM TITULOS ORDER BY NUMTIT)").toString(),
+                 QString("1=0,2=0,3=2,4=0,5=0"));
+    }
+
+    // Titles are cut to their columns by whole characters, before the repeated-title
+    // look-up as well as before the save.
+    void titulosConEmoji()
+    {
+        const int ancho = m_cat->conexion().column("TITULOS", "NOMTIT")->width;
+        const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QString exacto = QStringLiteral("Z");
+        while (exacto.toUcs4().size() < ancho)
+            exacto += exacto.toUcs4().size() % 3 ? cara : QStringLiteral("x");
+        // Where a cut in UTF-16 units would fall between the two halves of an emoji.
+        const QString prefijo = ancho % 2 ? QStringLiteral("zz") : QStringLiteral("z");
+        const QString largo = prefijo + cara.repeated(ancho);
+        const QString cortado = NormalizarNombre(prefijo) + cara.repeated(ancho - prefijo.size());
+
+        const int uno = grabarLibro(*m_cat, libro(largo));
+        QCOMPARE(tituloExistente(*m_cat, largo), uno); // the same long title again: the window must ask
+        QCOMPARE(q1(QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = %1").arg(uno)).toString(), cortado);
+        const int dos = grabarLibro(*m_cat, libro(exacto));
+        QCOMPARE(q1(QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = %1").arg(dos)).toString(), exacto);
+        QCOMPARE(tituloExistente(*m_cat, exacto), dos);
+
+        // A volume: its title in NOMCONTE of its titles, and two titles equal once cut.
+        const int vol = grabarVolumen(*m_cat, libro("Tomo " + cara.repeated(ancho)), {{exacto, ""}, {largo, ""}});
+        const QString tomo = "Tomo " + cara.repeated(ancho - 5);
+        QCOMPARE(q1(QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = %1").arg(vol)).toString(), tomo);
+        QCOMPARE(q1(QStringLiteral("SELECT LIST(NOMCONTE, '|') FROM TITULOS WHERE NUMTIT > %1").arg(vol)).toString(), tomo + "|" + tomo);
+        QCOMPARE(q1(QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = %1").arg(vol + 1)).toString(), exacto);
+        QCOMPARE(q1(QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = %1").arg(vol + 2)).toString(), cortado);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 grabarVolumen(*m_cat, libro("Otro"), {{largo, ""}, {largo + "b", ""}}));
     }
 
     void comprobaciones()

@@ -486,14 +486,15 @@ QString TF_AddTitLib::leyendaLista() const
 void TF_AddTitLib::actualizarContador(QPlainTextEdit *memo, const ContadorNotas &c)
 {
     QString t = memo->toPlainText();
-    if (t.size() > kMaxNotas) {
-        // Notes hold at most 255 characters: what goes beyond is not taken.
+    // Notes hold at most 255 characters as the catalogue counts them (whole
+    // characters, an emoji is one): what goes beyond is not taken.
+    if (t.toUcs4().size() > kMaxNotas) {
         const QSignalBlocker b(memo);
-        t.truncate(kMaxNotas);
+        t = cortarAncho(t, kMaxNotas);
         memo->setPlainText(t);
         memo->moveCursor(QTextCursor::End);
     }
-    const int n = static_cast<int>(t.size());
+    const int n = static_cast<int>(t.toUcs4().size());
     c.gauge->setValue(n);
     c.total->setText(tr("Total caracteres:") + QLatin1Char(' ') + QString::number(kMaxNotas));
     c.usados->setText(tr("Caracteres utilizados:") + QLatin1Char(' ') + QString::number(n));

@@ -367,6 +367,55 @@ private slots:
         sinIncumplimientos();
     }
 
+    // Widths count characters, as the UTF8 columns do: names made of characters
+    // outside the Basic Multilingual Plane are kept whole, cut by whole
+    // characters, and a cut name is still found as repeated.
+    void nombresConEmoji_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("columna"); // TABLE.COLUMN holding the name
+        QTest::newRow("autor") << int(Autor) << "AUTORES.NOMAUTOR";
+        QTest::newRow("editorial") << int(Editorial) << "EDITORIALES.NOMEDITOR";
+        QTest::newRow("idioma") << int(Idioma) << "IDIOMAS.NOMIDIOMACAS";
+        QTest::newRow("pais") << int(Pais) << "PAISES.NOMPAISCAS";
+        QTest::newRow("procedencia") << int(Procedencia) << "PROCEDLIB.PROCEDENCIA";
+        QTest::newRow("ubicacion") << int(Ubicacion) << "UBICLIB.UBICACION";
+    }
+    void nombresConEmoji()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, columna);
+        const QString tabla = columna.section(QLatin1Char('.'), 0, 0), col = columna.section(QLatin1Char('.'), 1);
+        const int ancho = QList<int>{anchoNombreAutor(*m_cat), anchoNombreEditorial(*m_cat), anchoNombreIdioma(*m_cat),
+                                     anchoNombrePais(*m_cat), anchoNombreProcedencia(*m_cat), anchoNombreUbicacion(*m_cat)}
+                              .at(tipo);
+        const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");
+        auto guardados = [&] { return q1(QStringLiteral("SELECT LIST(%1, '|') FROM %2").arg(col, tabla)).toString().split(QLatin1Char('|')); };
+
+        // Over the width, where a cut in UTF-16 units would fall between the two
+        // halves of an emoji: refused the second time, cut to whole characters.
+        const QString prefijo = ancho % 2 ? QStringLiteral("Zz") : QStringLiteral("Z");
+        const QString largo = prefijo + cara.repeated(ancho);
+        const QString cortado = prefijo + cara.repeated(ancho - prefijo.size());
+        QVERIFY(alta(tipo, largo).grabado());
+        const QString antes = huella();
+        const ResultadoAlta segundo = alta(tipo, largo);
+        QCOMPARE(int(segundo.estado), int(EstadoAlta::Repetido));
+        QCOMPARE(segundo.nombre, cortado);
+        QCOMPARE(huella(), antes);
+        QVERIFY(guardados().contains(cortado));
+
+        // Exactly the width, mixed text and emoji: saved and read back unchanged.
+        QString exacto = QStringLiteral("Y");
+        while (exacto.toUcs4().size() < ancho)
+            exacto += exacto.toUcs4().size() % 3 ? cara : QStringLiteral("x");
+        const ResultadoAlta r = alta(tipo, exacto);
+        QVERIFY(r.grabado());
+        QCOMPARE(r.nombre, exacto);
+        QVERIFY(guardados().contains(exacto));
+        QCOMPARE(int(alta(tipo, exacto).estado), int(EstadoAlta::Repetido));
+    }
+
     // Freed numbers are taken smallest first; the last-number counter grows on every add.
     void numerosLiberados_data()
     {
