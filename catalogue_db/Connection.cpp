@@ -180,6 +180,13 @@ void Connection::commit()
     if (m_depth <= 0)
         return;
     if (--m_depth == 0) {
+        try {
+            comprobarFallo();
+        } catch (const DatabaseError &) {
+            db().rollback();
+            m_cambios = {};
+            throw;
+        }
         if (!db().commit()) {
             const QString err = db().lastError().text();
             db().rollback();
@@ -188,6 +195,14 @@ void Connection::commit()
         }
         anunciarConfirmados();
     }
+}
+
+void Connection::terminarLectura()
+{
+    if (m_depth <= 0)
+        return;
+    if (--m_depth == 0 && !db().commit())
+        db().rollback();
 }
 
 void Connection::rollback()
@@ -257,12 +272,8 @@ ReadScope::ReadScope(Connection &c) : m_c(c)
 
 ReadScope::~ReadScope()
 {
-    if (m_own) {
-        try {
-            m_c.commit();
-        } catch (const DatabaseError &) {
-        }
-    }
+    if (m_own)
+        m_c.terminarLectura();
 }
 
 Operation::Operation(Connection &c) : m_c(c) { m_c.begin(); }

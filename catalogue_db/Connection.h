@@ -99,6 +99,9 @@ public:
     void begin();
     void commit();
     void rollback();
+    // Ends a read transaction of its own (ReadScope): nothing was written, so a
+    // failure to end it loses nothing and is not reported.
+    void terminarLectura();
     // Leaves one level of nesting without committing: the outermost level rolls back.
     // Returns true when the transaction was rolled back.
     bool abandon();
@@ -110,7 +113,18 @@ public:
 
     // Number of queries sent to the server since the connection opened (for tests and benchmarks).
     qint64 queryCount() const { return m_queries; }
-    void countQuery() { ++m_queries; }
+    // Called before every statement is sent. Under failure injection it throws
+    // the engine error the statement would have met.
+    void countQuery()
+    {
+        ++m_queries;
+        comprobarFallo();
+    }
+
+    // Failure injection, for tests: the `n`th statement or commit from now fails
+    // as an engine error would (once); 0 disarms it.
+    void fallarEnPaso(int n) { m_fallarEn = n; }
+    bool falloPendiente() const { return m_fallarEn > 0; }
 
     // A change made by the running operation; it is announced once, when the
     // outermost level commits, and dropped when the operation rolls back.
@@ -123,6 +137,11 @@ signals:
 
 private:
     void anunciarConfirmados();
+    void comprobarFallo()
+    {
+        if (m_fallarEn > 0 && --m_fallarEn == 0)
+            throw DatabaseError(QStringLiteral("Injected failure"));
+    }
 
     QString m_name;
     QString m_catalogue;
@@ -131,6 +150,7 @@ private:
     QHash<QString, QList<ColumnInfo>> m_columns;
     QList<Dataset *> m_datasets;
     qint64 m_queries = 0;
+    int m_fallarEn = 0;
     CambiosCatalogo m_cambios; // marked by the operation running now
     friend class ReadScope;
 };

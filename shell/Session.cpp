@@ -30,25 +30,27 @@ void registrarFinSesion(TDMMain &dm, bool catalogoCambiado, int width, int heigh
 {
     Dataset &aux = *dm.T_AUXGEN;
     Dataset &set = *dm.T_SETTINGS;
-    {
-        Operation op(dm.DataBTomeo);
+    set.first();
+    const int showBackup = set.fieldByName("SHOWBACKUPFORM").asInteger();
+    const bool ofrecer = abrirBackup && (showBackup == 0 || (showBackup == 1 && catalogoCambiado));
+    const auto horaFin = [&] {
         aux.first();
         aux.edit();
         aux.fieldByName("FECHAULTIMA").setAsDateTime(now);
         aux.post();
+    };
+    // The backup window comes between two operations: the end time is in the
+    // catalogue it copies, and no transaction stays open while it runs.
+    if (ofrecer) {
+        Operation op(dm.DataBTomeo);
+        horaFin();
         op.commit();
-    }
-    set.first();
-    const int showBackup = set.fieldByName("SHOWBACKUPFORM").asInteger();
-    bool offered = false;
-    if (showBackup == 0 && abrirBackup) {
         abrirBackup();
-        offered = true;
     }
     Operation op(dm.DataBTomeo);
+    if (!ofrecer)
+        horaFin();
     if (catalogoCambiado) {
-        if (showBackup == 1 && abrirBackup && !offered)
-            abrirBackup();
         const QLocale loc = QLocale::system();
         aux.first();
         aux.edit();

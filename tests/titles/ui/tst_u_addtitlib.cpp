@@ -154,6 +154,28 @@ private slots:
         auditoriaLimpia();
     }
 
+    // A save that fails half-way (an engine error at any of its statements) is
+    // told, leaves nothing, and the window keeps what was typed: saving again works.
+    void falloAlGrabarDejaLaVentanaUsable()
+    {
+        abrir(0);
+        libroSimple("Novela del fallo");
+        for (int paso : {1, 4, 9}) {
+            ui::clearShownMessages();
+            m_db->c().fallarEnPaso(paso);
+            QVERIFY(pulsar(boton("BB_Grabar1T1A")));
+            m_db->c().fallarEnPaso(0);
+            QCOMPARE(ui::shownMessages().size(), 1);
+            QVERIFY(ui::shownMessages().first().contains(QString::fromUtf8("La operación no se ha realizado; el catálogo queda como estaba.")));
+            QCOMPARE(filas("NOMTIT = 'Novela del fallo'"), 0);
+            QVERIFY(!m_w->guardado());
+            QCOMPARE(edit("Edit_Titulo1T1A")->text(), QStringLiteral("Novela del fallo"));
+        }
+        QVERIFY(pulsar(boton("BB_Grabar1T1A")));
+        QCOMPARE(filas("NOMTIT = 'Novela del fallo'"), 1);
+        auditoriaLimpia();
+    }
+
     // Guide panel first; then title, author and the rest open up in that order.
     void aperturaYHabilitacion()
     {

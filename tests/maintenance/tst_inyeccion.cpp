@@ -1,0 +1,209 @@
+#include "tests/TestSupport.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Ajustes.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
+#include "catalogue_db/Helpers.h"
+#include "maintenance/Reparacion.h"
+#include "shell/Session.h"
+#include "statistics/Auditoria.h"
+#include "statistics/Estadisticas.h"
+#include "titles/AltaTitulo.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+#include <functional>
+
+using namespace tomeo;
+
+// Every write operation, failed at each of its statements in turn (and at its
+// commit): the catalogue must come out with exactly the rows it had, the audit
+// clean, and the same operation must then succeed.
+//
+// A new write operation joins by adding a row to operaciones().
+class TestInyeccion : public QObject
+{
+    Q_OBJECT
+
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(test::CatalogoPrueba &)> preparar; // run once, before the failures
+        std::function<void(Catalogue &)> operacion;
+    };
+
+    static DatosLibro libro(const QString &titulo, const QStringList &autores)
+    {
+        DatosLibro d;
+        d.titulo = titulo;
+        d.autores = autores;
+        d.editorial = QStringLiteral("Cátedra");
+        d.idioma = QStringLiteral("Latín");
+        d.procedencia = QStringLiteral("Regalo");
+        d.ubicacion = QStringLiteral("Salón");
+        d.precio = 12.5;
+        d.notas = QStringLiteral("Notas");
+        return d;
+    }
+
+    static QList<Caso> operaciones()
+    {
+        return {
+            {"book of one author", {}, [](Catalogue &c) { grabarLibro(c, libro("Uno", {"Cervantes"})); }},
+            {"book of several authors", {}, [](Catalogue &c) { grabarLibro(c, libro("Varios", {"Cervantes", "Borges"})); }},
+            {"volume of titles", {},
+             [](Catalogue &c) { grabarVolumen(c, libro("Volumen", {"Borges"}), {{"Primero", "n"}, {"Segundo", {}}}); }},
+            {"author", {},
+             [](Catalogue &c) {
+                 DatosAutor a;
+                 a.nombre = QStringLiteral("Woolf");
+                 a.pais = QStringLiteral("Inglaterra");
+                 altaAutor(c, a);
+             }},
+            {"editorial", {},
+             [](Catalogue &c) {
+                 DatosEditorial e;
+                 e.nombre = QStringLiteral("Anagrama");
+                 e.pais = QStringLiteral("Inglaterra");
+                 altaEditorial(c, e);
+             }},
+            {"language", {}, [](Catalogue &c) { altaIdioma(c, QStringLiteral("Griego")); }},
+            {"country", {}, [](Catalogue &c) { altaPais(c, QStringLiteral("Grecia")); }},
+            {"origin", {}, [](Catalogue &c) { altaProcedencia(c, QStringLiteral("Feria")); }},
+            {"location", {}, [](Catalogue &c) { altaUbicacion(c, QStringLiteral("Desván")); }},
+            {"closing the entry window", {}, [](Catalogue &c) { cerrarEntradaTitulos(c); }},
+            {"opening the entry window", {}, [](Catalogue &c) { iniciarEntradaTitulos(c); }},
+            {"general update", {}, [](Catalogue &c) { ActualizacionGeneral(c); }},
+            {"checker repair",
+             [](test::CatalogoPrueba &db) { db.exec("UPDATE LIBGEN SET N_NUMLASTTIT = 1"); },
+             [](Catalogue &c) { repararCatalogo(c); }},
+            {"settings",
+             {},
+             [](Catalogue &c) {
+                 ValoresAjustes v = leerAjustes(*c.DMMain);
+                 v.splashIniShow = !v.splashIniShow;
+                 v.animationFrame = !v.animationFrame;
+                 guardarAjustes(*c.DMMain, v);
+             }},
+            {"settings restored", {}, [](Catalogue &c) { restaurarTodoEnCatalogo(*c.DMMain); }},
+            {"session start", {}, [](Catalogue &c) { registrarInicioSesion(*c.DMMain); }},
+            {"session end", {}, [](Catalogue &c) { registrarFinSesion(*c.DMMain, true, 900, 700, {}); }},
+            {"first-run window", {}, [](Catalogue &c) { guardarVentanaInicial(*c.DMMain, true, false, true); }},
+        };
+    }
+
+    // Every row of every table of the catalogue, as text, in a fixed order.
+    static QStringList volcado(Connection &c)
+    {
+        QStringList tablas;
+        {
+            ReadScope rs(c);
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                        "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+            while (q.next())
+                tablas << q.value(0).toString();
+        }
+        QStringList filas;
+        ReadScope rs(c);
+        for (const QString &t : std::as_const(tablas)) {
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT * FROM ") + t);
+            while (q.next()) {
+                QStringList v;
+                for (int i = 0; i < q.record().count(); ++i)
+                    v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+                filas << t + QLatin1Char('|') + v.join(QLatin1Char('|'));
+            }
+        }
+        filas.sort();
+        return filas;
+    }
+
+    static QString auditoria(Connection &c)
+    {
+        QStringList l;
+        for (const Incumplimiento &i : auditarCatalogo(c))
+            l << textoIncumplimiento(i);
+        return l.join(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase() { setIdiomaActual(IdiomaCas); }
+
+    void cadaPasoFallidoNoDejaNada()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        Catalogue &cat = db.cat();
+        Connection &c = db.c();
+        // A small library for the operations to work on, through the program's own operations.
+        QVERIFY(altaPais(cat, QStringLiteral("Inglaterra")).grabado());
+        for (const char *a : {"Cervantes", "Borges"}) {
+            DatosAutor d;
+            d.nombre = QString::fromUtf8(a);
+            QVERIFY(altaAutor(cat, d).grabado());
+        }
+        DatosEditorial e;
+        e.nombre = QStringLiteral("Cátedra");
+        QVERIFY(altaEditorial(cat, e).grabado());
+        QVERIFY(altaIdioma(cat, QStringLiteral("Latín")).grabado());
+        QVERIFY(altaProcedencia(cat, QStringLiteral("Regalo")).grabado());
+        QVERIFY(altaUbicacion(cat, QStringLiteral("Salón")).grabado());
+        grabarLibro(cat, libro("Ficciones", {"Borges"}));
+        QCOMPARE(auditoria(c), QString());
+
+        int pasos = 0;
+        QStringList resumen;
+        for (const Caso &caso : operaciones()) {
+            if (caso.preparar)
+                caso.preparar(db);
+            const QStringList antes = volcado(c);
+            const QString auditoriaAntes = auditoria(c); // the repair's case starts from a counter left behind
+            int paso = 1;
+            for (;; ++paso) {
+                QVERIFY2(paso < 2000, caso.nombre);
+                c.fallarEnPaso(paso);
+                bool fallo = false;
+                try {
+                    caso.operacion(cat);
+                } catch (const DatabaseError &) {
+                    fallo = true;
+                }
+                const bool alcanzado = !c.falloPendiente();
+                c.fallarEnPaso(0);
+                if (!alcanzado) {
+                    // The operation ran out of statements before the failure: it is done.
+                    QVERIFY2(!fallo, caso.nombre);
+                    break;
+                }
+                const QString donde = QStringLiteral("%1, step %2").arg(QLatin1String(caso.nombre)).arg(paso);
+                // A failure must be reported, and then nothing of the operation may stay.
+                QVERIFY2(fallo, qPrintable(donde + QStringLiteral(": the failure was swallowed")));
+                const QStringList despues = volcado(c);
+                if (despues != antes) {
+                    QStringList dif;
+                    for (const QString &f : despues)
+                        if (!antes.contains(f))
+                            dif << QStringLiteral("+ ") + f.left(160);
+                    for (const QString &f : antes)
+                        if (!despues.contains(f))
+                            dif << QStringLiteral("- ") + f.left(160);
+                    QFAIL(qPrintable(donde + QStringLiteral(": rows changed\n") + dif.mid(0, 12).join(QLatin1Char('\n'))));
+                }
+                const QString a = auditoria(c);
+                QVERIFY2(a == auditoriaAntes, qPrintable(donde + QLatin1Char('\n') + a));
+            }
+            QVERIFY2(!c.inTransaction(), caso.nombre);
+            const QString a = auditoria(c);
+            QVERIFY2(a.isEmpty(), qPrintable(QLatin1String(caso.nombre) + QStringLiteral(" (done)\n") + a));
+            pasos += paso - 1;
+            resumen << QStringLiteral("%1: %2").arg(QLatin1String(caso.nombre)).arg(paso - 1);
+        }
+        qInfo("%lld operations, %d injected failures: %s", qlonglong(operaciones().size()), pasos,
+              qPrintable(resumen.join(QStringLiteral(", "))));
+        QVERIFY(pasos > 100);
+    }
+};
+
+QTEST_MAIN(TestInyeccion)
+#include "tst_inyeccion.moc"
