@@ -120,7 +120,7 @@ bool ajustesCambiados(const ValoresAjustes &a, const ValoresAjustes &b)
         || a.showHintsOnIcon != b.showHintsOnIcon || a.showAdditionalInfo != b.showAdditionalInfo
         || a.inicio != b.inicio || a.columnas != b.columnas || a.ordenes != b.ordenes
         || a.backup != b.backup || a.idioma != b.idioma || a.alineacion != b.alineacion
-        || a.skin != b.skin;
+        || a.showSkins != b.showSkins || a.skin != b.skin;
 }
 
 void restaurarPagina(ValoresAjustes &v, int pagina)

@@ -63,7 +63,9 @@ ValoresAjustes guardarAjustes(TDMMain &dm, const ValoresAjustes &v, int idiomaAl
 
 // Whether applying changed anything the program must re-apply: the splash,
 // animation, tooltips, information panel, start environment, the column and order
-// options, the backup reminder, the language, the bar alignment and the skin.
+// options, the backup reminder, the language, the bar alignment, skins on or off
+// and the skin (switching skins back on to the index stored while they were off
+// is a change too).
 bool ajustesCambiados(const ValoresAjustes &antes, const ValoresAjustes &despues);
 
 // Restore buttons. The general page covers the six general check boxes and the

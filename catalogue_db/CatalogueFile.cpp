@@ -50,6 +50,34 @@ QString statusText(const ISC_STATUS *status)
 }
 } // namespace
 
+bool esCatalogoRemoto(const QString &path) { return isRemote(path); }
+
+bool marcarSoloLectura(const QString &path, const QString &user, const QString &password, bool soloLectura,
+                       QString *error)
+{
+    // The database parameter block: version, then tag, length, value for each item.
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    auto anadir = [&dpb](char tag, const QByteArray &v) {
+        dpb.append(tag);
+        dpb.append(char(v.size()));
+        dpb.append(v);
+    };
+    anadir(char(isc_dpb_user_name), user.toUtf8());
+    anadir(char(isc_dpb_password), password.toUtf8());
+    anadir(char(isc_dpb_set_db_readonly), QByteArray(1, soloLectura ? 1 : 0));
+    const QByteArray nombre = QFileInfo(path).absoluteFilePath().toLocal8Bit();
+    ISC_STATUS_ARRAY status;
+    isc_db_handle dbh = 0;
+    if (isc_attach_database(status, 0, nombre.constData(), &dbh, static_cast<short>(dpb.size()), dpb.constData())) {
+        if (error)
+            *error = statusText(status);
+        return false;
+    }
+    isc_detach_database(status, &dbh);
+    return true;
+}
+
 QStringList schemaStatements()
 {
     initCatalogueResources();

@@ -9,6 +9,14 @@ namespace tomeo {
 bool createCatalogueFile(const QString &path, const QString &user, const QString &password,
                          QString *error);
 
+// Marks the database in a local catalogue file read-only (or read-write again),
+// as the engine's own tools do; nobody else may have it open meanwhile.
+bool marcarSoloLectura(const QString &path, const QString &user, const QString &password, bool soloLectura,
+                       QString *error);
+
+// A catalogue named host:path lives on a server; anything else is a local file.
+bool esCatalogoRemoto(const QString &path);
+
 // The schema script, split into single statements (no trailing semicolons).
 QStringList schemaStatements();
 

@@ -1,7 +1,10 @@
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Dataset.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,26 +76,71 @@ Connection::~Connection() { close(); }
 bool Connection::open(const QString &catalogue, const ConnectionSettings &settings, QString *error)
 {
     close();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
-    db.setDatabaseName(catalogue);
-    db.setUserName(settings.user);
-    db.setPassword(settings.password);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open()) {
+    QString err;
+    if (!abrirBase(catalogue, settings, &err)) {
+        // The engine opens a local file only when it may write it (unless the
+        // database itself is marked read-only): a file the user may only read
+        // is opened as a read-only copy instead of not at all.
+        if (clasificarFallo(err) == Fallo::SoloLectura && !esCatalogoRemoto(catalogue)
+            && QFileInfo(catalogue).isFile() && QFileInfo(catalogue).isReadable())
+            return abrirCopiaDeLectura(catalogue, settings, err, error);
         if (error)
-            *error = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
+            *error = err;
         return false;
     }
     m_catalogue = catalogue;
+    QSqlQuery q(db());
+    m_soloLectura = q.exec(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")) && q.next() && q.value(0).toInt() == 1;
+    return true;
+}
+
+bool Connection::abrirBase(const QString &path, const ConnectionSettings &settings, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+    db.setDatabaseName(path);
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (db.open())
+        return true;
+    *error = db.lastError().text();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    return false;
+}
+
+bool Connection::abrirCopiaDeLectura(const QString &catalogue, const ConnectionSettings &settings,
+                                     const QString &motivo, QString *error)
+{
+    // Whatever stops the copy, the user is told why the file itself could not be opened.
+    auto fallar = [&](const QString &m) {
+        if (error)
+            *error = motivo + QLatin1Char('\n') + m;
+        return false;
+    };
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid())
+        return fallar(dir->errorString());
+    const QString copia = dir->filePath(QStringLiteral("catalogo.fdb"));
+    QFile origen(catalogue);
+    if (!origen.copy(copia))
+        return fallar(origen.errorString());
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    QString err;
+    if (!marcarSoloLectura(copia, settings.user, settings.password, true, &err) || !abrirBase(copia, settings, &err))
+        return fallar(err);
+    m_copia = std::move(dir);
+    m_catalogue = catalogue;
+    m_soloLectura = true;
     return true;
 }
 
 void Connection::close()
 {
-    if (!QSqlDatabase::contains(m_name))
+    if (!QSqlDatabase::contains(m_name)) {
+        m_copia.reset();
         return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
@@ -104,7 +152,9 @@ void Connection::close()
     m_depth = 0;
     m_cambios = {};
     m_columns.clear();
+    m_soloLectura = false;
     QSqlDatabase::removeDatabase(m_name);
+    m_copia.reset();
 }
 
 bool Connection::isOpen() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue_db/Fallos.h"
 #include "catalogue_db/TiposElemento.h"
 
 #include <QHash>
@@ -9,7 +10,9 @@
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QString>
+#include <QTemporaryDir>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace tomeo {
@@ -28,16 +31,22 @@ struct ConnectionSettings
     static ConnectionSettings load();
 };
 
-// Every failure of the data layer reaches callers as this exception.
+// Every failure of the data layer reaches callers as this exception. The
+// message is the engine's (or the layer's) own text, for the details and the
+// logs; fallo() says what it means for the user (see explicarFallo).
 class DatabaseError : public std::runtime_error
 {
 public:
     explicit DatabaseError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+        : DatabaseError(clasificarFallo(message), message) {}
+    DatabaseError(Fallo fallo, const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message), m_fallo(fallo) {}
     QString message() const { return m_message; }
+    Fallo fallo() const { return m_fallo; }
 
 private:
     QString m_message;
+    Fallo m_fallo = Fallo::Otro;
 };
 
 enum class ColumnType { Text, Integer, Float, DateTime, Memo, Other };
@@ -88,6 +97,10 @@ public:
     bool isOpen() const;
     QSqlDatabase db() const;
     QString catalogue() const { return m_catalogue; }
+    // The catalogue can be read but not changed: the database is marked
+    // read-only, or the file could not be opened for writing (then a read-only
+    // copy of it is what is open). The engine refuses every write.
+    bool soloLectura() const { return m_soloLectura; }
 
     // Columns of a table, in their stored order, read once from the system tables.
     const QList<ColumnInfo> &columns(const QString &table);
@@ -143,8 +156,14 @@ private:
             throw DatabaseError(QStringLiteral("Injected failure"));
     }
 
+    bool abrirBase(const QString &path, const ConnectionSettings &settings, QString *error);
+    bool abrirCopiaDeLectura(const QString &catalogue, const ConnectionSettings &settings, const QString &motivo,
+                             QString *error);
+
     QString m_name;
     QString m_catalogue;
+    bool m_soloLectura = false;
+    std::unique_ptr<QTemporaryDir> m_copia; // holds the read-only copy while it is open
     int m_depth = 0;
     bool m_readOnlyTx = false;
     QHash<QString, QList<ColumnInfo>> m_columns;

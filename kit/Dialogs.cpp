@@ -28,10 +28,24 @@ void warning(QWidget *parent, const QString &title, const QString &text)
         QMessageBox::warning(parent, title, text);
 }
 
-void critical(QWidget *parent, const QString &title, const QString &text)
+void critical(QWidget *parent, const QString &title, const QString &text, const QString &detalles)
 {
-    if (!record(title, text))
-        QMessageBox::critical(parent, title, text);
+    if (record(title, detalles.isEmpty() ? text : text + QStringLiteral("\n--\n") + detalles))
+        return;
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(detalles);
+    box.exec();
+}
+
+QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto)
+{
+    const QString explicacion = explicarFallo(e.fallo());
+    return contexto.isEmpty() ? explicacion : contexto + QStringLiteral("\n\n") + explicacion;
+}
+
+void errorCatalogo(QWidget *parent, const QString &title, const DatabaseError &e, const QString &contexto)
+{
+    critical(parent, title, textoErrorCatalogo(e, contexto), e.message());
 }
 
 bool question(QWidget *parent, const QString &title, const QString &text)

@@ -13,14 +13,22 @@ namespace tomeo::ui {
 // questions and read what would have been shown instead of blocking on a window.
 void information(QWidget *parent, const QString &title, const QString &text);
 void warning(QWidget *parent, const QString &title, const QString &text);
-void critical(QWidget *parent, const QString &title, const QString &text);
+// `detalles` goes under the box's "Details" button (for whoever helps the user).
+void critical(QWidget *parent, const QString &title, const QString &text, const QString &detalles = {});
+// A catalogue error as the user reads it: `contexto` (what did not happen), then
+// what went wrong and what to do, in the interface language; the engine's own
+// words under "Details".
+void errorCatalogo(QWidget *parent, const QString &title, const DatabaseError &e, const QString &contexto = {});
+QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto = {});
 bool question(QWidget *parent, const QString &title, const QString &text); // Yes/No
 
 // Test seam: when on, no box is shown; questions take the queued answers (No when none).
 void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(bool yes);
-QStringList shownMessages(); // "title|text" of every box since the last clear
+// "title|text" of every box since the last clear; a box with details adds them
+// after a line "--".
+QStringList shownMessages();
 void clearShownMessages();
 
 // For the program's own modal windows (notices, questions with data): records
@@ -39,7 +47,7 @@ bool protegido(QWidget *parent, const QString &titulo, F &&f)
         f();
         return true;
     } catch (const DatabaseError &e) {
-        critical(parent, titulo, e.message());
+        errorCatalogo(parent, titulo, e);
         return false;
     }
 }

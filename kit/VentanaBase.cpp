@@ -68,7 +68,10 @@ void VentanaBase::listo(bool recordarTamano)
 
 QString VentanaBase::tituloErrores() const { return windowTitle().trimmed(); }
 
-void VentanaBase::errorCatalogo(const QString &texto) { ui::critical(this, tituloErrores(), texto); }
+void VentanaBase::errorCatalogo(const DatabaseError &e, const QString &contexto)
+{
+    ui::errorCatalogo(this, tituloErrores(), e, contexto);
+}
 
 void VentanaBase::changeEvent(QEvent *e)
 {

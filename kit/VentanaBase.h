@@ -34,7 +34,8 @@ public:
     int ejecutar();
 
     // Runs `f`; a catalogue error becomes a message box captioned with the
-    // window's title (its text after `prefijo`), and the window stays usable.
+    // window's title (`prefijo`, then what went wrong in plain words, the
+    // engine's text under "Details"), and the window stays usable.
     // True when `f` ran without error.
     template <typename F>
     bool protegido(F &&f, const QString &prefijo = {})
@@ -43,8 +44,7 @@ public:
             f();
             return true;
         } catch (const DatabaseError &e) {
-            // The prefix says what did not happen; the engine's words follow.
-            errorCatalogo(prefijo.isEmpty() ? e.message() : prefijo + QStringLiteral("\n\n") + e.message());
+            errorCatalogo(e, prefijo);
             return false;
         }
     }
@@ -55,7 +55,8 @@ protected:
     // The end of the window's constructor: the texts, then the size the user left it at
     // when `recordarTamano` is set (never under tests).
     void listo(bool recordarTamano = false);
-    void errorCatalogo(const QString &texto);
+    // A catalogue error (see ui::errorCatalogo), captioned as protegido() does.
+    void errorCatalogo(const DatabaseError &e, const QString &contexto = {});
     // Caption of the boxes of protegido(): the window's title unless a window says otherwise.
     virtual QString tituloErrores() const;
 

@@ -9,6 +9,39 @@
     </message>
 </context>
 <context>
+    <name>tomeo::TCampoNumero</name>
+    <message>
+        <source>%1: %2 es mayor que %3, el máximo que admite.</source>
+        <translation>%1: %2 is greater than %3, the largest it takes.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» no es un número entero. Escríbalo solo con cifras, sin puntos ni comas.</source>
+        <translation>%1: “%2” is not a whole number. Type digits only, without points or commas.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» no es un número. Escríbalo solo con cifras, con una coma o un punto antes de los decimales (como mucho %3) y sin separador de miles; por ejemplo, %4.</source>
+        <translation>%1: “%2” is not a number. Type digits only, with a point before the decimals (%3 at most) and no thousands separator; for example, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_InitialWin</name>
+    <message>
+        <source>Mostrar la ayuda de Tomeo al entrar en la aplicación</source>
+        <translation>Show help of Tomeo when entering the application</translation>
+    </message>
+    <message>
+        <source>No volver a mostrar esta ventana</source>
+        <translation>Not show this window again</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::CampoTexto</name>
+    <message>
+        <source>Este campo admite %1 caracteres; lo que pasaba de ahí no se ha tomado.</source>
+        <translation>This field holds %1 characters; what went beyond was not taken.</translation>
+    </message>
+</context>
+<context>
     <name>tomeo::TF_AboutTomeo</name>
     <message>
         <source>Acerca de Tomeo</source>
@@ -440,6 +473,14 @@
 </context>
 <context>
     <name>tomeo::TF_Main</name>
+    <message>
+        <source>[solo lectura]</source>
+        <translation>[read-only]</translation>
+    </message>
+    <message>
+        <source>El catálogo %1 es de solo lectura. Se ha abierto para consulta: puede verlo y buscar en él, pero no guardar cambios.</source>
+        <translation>The catalogue %1 is read-only. It has been opened for reading: you can look through it and search it, but not save changes.</translation>
+    </message>
     <message>
         <source>Tomeo  -&gt;  Libros</source>
         <translation>Tomeo  -&gt;  Books</translation>
@@ -1548,6 +1589,60 @@
     <message>
         <source>Eliminar de Tomeo el libro: </source>
         <translation>Delete of Tomeo the book: </translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::Fallos</name>
+    <message>
+        <source>No se encuentra el archivo del catálogo. Puede que se haya movido, renombrado o borrado, o que la unidad que lo contiene no esté conectada. Compruebe la ruta o abra otro catálogo.</source>
+        <translation>The catalogue file cannot be found. It may have been moved, renamed or deleted, or the drive holding it may not be connected. Check the path or open another catalogue.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un catálogo de Tomeo. Compruebe que ha elegido el archivo correcto.</source>
+        <translation>The file is not a Tomeo catalogue. Check that you chose the right file.</translation>
+    </message>
+    <message>
+        <source>El archivo del catálogo está dañado o incompleto (por ejemplo, una copia que no llegó a terminar). No lo modifique: restaure la última copia de seguridad, o guarde una copia del archivo y pida ayuda.</source>
+        <translation>The catalogue file is damaged or incomplete (for example, a copy that did not finish). Do not change it: restore your latest backup, or keep a copy of the file and ask for help.</translation>
+    </message>
+    <message>
+        <source>No tiene permiso para abrir el archivo del catálogo. Pida acceso a quien administre el equipo, o copie el catálogo a una carpeta suya.</source>
+        <translation>You do not have permission to open the catalogue file. Ask whoever manages the computer for access, or copy the catalogue to a folder of your own.</translation>
+    </message>
+    <message>
+        <source>El catálogo es de solo lectura: puede consultarlo, pero no guardar cambios. Para modificarlo, quite la marca de solo lectura del archivo o cópielo a una carpeta donde pueda escribir.</source>
+        <translation>The catalogue is read-only: you can look through it but not save changes. To change it, clear the file's read-only mark or copy it to a folder you can write to.</translation>
+    </message>
+    <message>
+        <source>Otro programa tiene abierto el catálogo. Cierre ese programa (o la otra copia de Tomeo) y vuelva a intentarlo.</source>
+        <translation>Another program has the catalogue open. Close that program (or the other copy of Tomeo) and try again.</translation>
+    </message>
+    <message>
+        <source>No se puede contactar con el servidor del catálogo. Compruebe la conexión de red y que el servidor esté en marcha, y vuelva a intentarlo.</source>
+        <translation>The catalogue's server cannot be reached. Check the network connection and that the server is running, then try again.</translation>
+    </message>
+    <message>
+        <source>El servidor ha rechazado el usuario o la contraseña. Compruebe los datos de conexión en la configuración.</source>
+        <translation>The server refused the user name or password. Check the connection details in the settings.</translation>
+    </message>
+    <message>
+        <source>Otra persona ha cambiado los mismos datos a la vez. No se ha guardado nada de esta operación: vuelva a abrir la ficha y repita el cambio.</source>
+        <translation>Someone else changed the same data at the same time. Nothing of this operation was saved: open the record again and repeat the change.</translation>
+    </message>
+    <message>
+        <source>No queda espacio en el disco del catálogo. No se ha guardado nada de esta operación y el catálogo queda como estaba. Libere espacio y vuelva a intentarlo.</source>
+        <translation>The disk holding the catalogue is full. Nothing of this operation was saved and the catalogue is as it was. Free some space and try again.</translation>
+    </message>
+    <message>
+        <source>El motor de la base de datos ha informado de un error. El catálogo queda como estaba. Los detalles pueden servir a quien le ayude.</source>
+        <translation>The catalogue's engine reported an error. The catalogue is as it was. The details may help whoever helps you.</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::Startup</name>
+    <message>
+        <source>No se ha podido abrir el catálogo %1.</source>
+        <translation>The catalogue %1 could not be opened.</translation>
     </message>
 </context>
 </TS>

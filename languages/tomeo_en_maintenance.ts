@@ -4,6 +4,10 @@
 <context>
     <name>tomeo::TF_DoctorTomeo</name>
     <message>
+        <source>Estado</source>
+        <translation>Status</translation>
+    </message>
+    <message>
         <source>Libros</source>
         <translation>Books</translation>
     </message>

@@ -3,7 +3,11 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QStandardPaths>
 #include <QSqlQuery>
 
 namespace tomeo::test {
@@ -55,6 +59,58 @@ void CatalogoPrueba::exec(const QString &sql)
     if (!q.exec(sql))
         throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql);
     op.commit();
+}
+
+QStringList volcadoCatalogo(Connection &c)
+{
+    QStringList tablas;
+    {
+        ReadScope rs(c);
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                    "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+        while (q.next())
+            tablas << q.value(0).toString();
+    }
+    QStringList filas;
+    ReadScope rs(c);
+    for (const QString &t : std::as_const(tablas)) {
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT * FROM ") + t);
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.record().count(); ++i)
+                v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            filas << t + QLatin1Char('|') + v.join(QLatin1Char('|'));
+        }
+    }
+    filas.sort();
+    return filas;
+}
+
+QString validacionMotor(const QString &path, bool *ejecutada)
+{
+    const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+    if (ejecutada)
+        *ejecutada = !gfix.isEmpty();
+    if (gfix.isEmpty())
+        return {};
+    QProcess g;
+    g.start(gfix, {QStringLiteral("-v"), QStringLiteral("-n"), QStringLiteral("-full"), QStringLiteral("-user"),
+                   defaultUser(), QStringLiteral("-password"), defaultPassword(), path});
+    if (!g.waitForFinished(120000))
+        return QStringLiteral("gfix did not finish");
+    const QString salida = QString::fromUtf8(g.readAllStandardOutput() + g.readAllStandardError());
+    // gfix exits 0 whatever it finds: its output is the verdict.
+    if (g.exitStatus() != QProcess::NormalExit || g.exitCode() != 0)
+        return salida.isEmpty() ? QStringLiteral("gfix failed") : salida;
+    static const QRegularExpression aviso(QStringLiteral("^Number of [A-Za-z ]+ warnings\\s*: \\d+$"));
+    for (const QString &l : salida.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString linea = l.trimmed();
+        if (linea != QLatin1String("Summary of validation errors") && !aviso.match(linea).hasMatch())
+            return salida;
+    }
+    if (!salida.trimmed().isEmpty())
+        qInfo("gfix: %s", qPrintable(salida.simplified()));
+    return {};
 }
 
 } // namespace tomeo::test

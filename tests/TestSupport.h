@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
@@ -52,6 +53,16 @@ private:
     QString m_error;
     bool m_ok = false;
 };
+
+// Every row of every table of the catalogue, as text, in a fixed order: two
+// dumps are equal when the catalogue holds the same rows.
+QStringList volcadoCatalogo(Connection &c);
+
+// The engine's own validation (gfix -v -n -full, read-only) of a catalogue file
+// nobody has open. Empty when it found nothing but the warnings an abrupt end
+// leaves (orphan pages, hint bits the next full validation tidies); otherwise
+// what it said. `ejecutada` is set to false when gfix is not installed.
+QString validacionMotor(const QString &path, bool *ejecutada = nullptr);
 
 // Default credentials of a new catalogue, as the connection settings hold them.
 QString defaultUser();

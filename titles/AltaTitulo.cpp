@@ -475,6 +475,8 @@ QString filtrarIsbn(const QString &typed)
     return r;
 }
 
+int anchoTitulo(Catalogue &cat) { return anchoTitulo(cat.conexion()); }
+
 int tituloExistente(Catalogue &cat, const QString &titulo)
 {
     Connection &c = cat.conexion();

@@ -71,6 +71,9 @@ ComprobacionAno comprobarAnoEdicion(int ano, int anoActual);
 QChar filtrarCaracterIsbn(QChar c);
 QString filtrarIsbn(const QString &typed);
 
+// The longest title that can be saved (the narrower of NOMTIT and NOMCONTE).
+int anchoTitulo(Catalogue &cat);
+
 // True when a title with exactly this NOMTIT (after normalising) exists: the
 // repeated-title window must ask. Returns the NUMTIT of the first such row, or 0.
 int tituloExistente(Catalogue &cat, const QString &titulo);

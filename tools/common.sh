@@ -7,6 +7,7 @@ TOMEO_PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libqt6sql6-ibase libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   xvfb xauth poppler-utils
+  qt6-translations-l10n
 )
 
 tomeo_install_packages() {

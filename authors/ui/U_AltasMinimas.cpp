@@ -1,4 +1,6 @@
 #include "authors/ui/U_AltasMinimas.h"
+
+#include <optional>
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -6,6 +8,7 @@
 #include "catalogue_db/Lecturas.h"
 #include "kit/Dialogs.h"
 #include "kit/Avisos.h"
+#include "kit/CampoTexto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 namespace tomeo {
@@ -70,11 +74,12 @@ TF_AltaMinima::TF_AltaMinima(TipoElemento tipo, Catalogue &cat, QWidget *parent)
     Label_Nombre->setObjectName(QStringLiteral("Label_Nombre"));
     Edit_Nombre = new QLineEdit(this);
     Edit_Nombre->setObjectName(QLatin1String(n.edit));
+    int ancho = 40; // the saving cuts to the column anyway
     try {
-        Edit_Nombre->setMaxLength(anchoNombre(cat, tipo));
+        ancho = anchoNombre(cat, tipo);
     } catch (const DatabaseError &) {
-        Edit_Nombre->setMaxLength(40); // the saving cuts to the column anyway
     }
+    limitarCampo(Edit_Nombre, ancho);
     Edit_Nombre->setMinimumWidth(300);
     Label_Nombre->setBuddy(Edit_Nombre);
     grid->addWidget(Label_Nombre, 0, 0);
@@ -93,6 +98,7 @@ TF_AltaMinima::TF_AltaMinima(TipoElemento tipo, Catalogue &cat, QWidget *parent)
 
     Label_Grabado = new QLabel(this);
     Label_Grabado->setObjectName(QStringLiteral("Label_Grabado"));
+    Label_Grabado->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
     col->addWidget(Label_Grabado);
 
     auto *botones = new QHBoxLayout;
@@ -194,6 +200,7 @@ void TF_AltaMinima::grabar()
     const QString pais = DBLookupC_Pais && DBLookupC_Pais->currentIndex() > 0 ? DBLookupC_Pais->currentText() : QString();
     ResultadoAlta r;
     QString fallo;
+    std::optional<Fallo> motor;
     try {
         switch (m_tipo) {
         case TipoElemento::Autores: {
@@ -217,11 +224,17 @@ void TF_AltaMinima::grabar()
         }
     } catch (const DatabaseError &e) {
         fallo = e.message();
+        motor = e.fallo();
     } catch (const std::invalid_argument &e) {
         fallo = QString::fromStdString(e.what());
     }
     if (!fallo.isEmpty()) {
-        errorCatalogo(tr("La operación no se ha realizado; el catálogo queda como estaba.") + QStringLiteral("\n\n") + fallo);
+        // The engine's failures are told in plain words; the program's own refusals as they are.
+        const QString contexto = tr("La operación no se ha realizado; el catálogo queda como estaba.");
+        if (motor)
+            errorCatalogo(DatabaseError(*motor, fallo), contexto);
+        else
+            ui::critical(this, tituloErrores(), contexto + QStringLiteral("\n\n") + fallo);
         // The country may have gone meanwhile: show the list as it is now.
         cargarPaises();
         Edit_Nombre->setFocus();

@@ -119,7 +119,7 @@ TF_DoctorTomeo::TF_DoctorTomeo(Catalogue &cat, QWidget *parent)
     rejilla->setColumnStretch(3, 1);
     lay->addLayout(rejilla);
 
-    auto *estado = new QGroupBox(QStringLiteral("Status"), this);
+    auto *estado = GroupBox_Status = new QGroupBox(this);
     estado->setObjectName(QStringLiteral("GroupBox_Status"));
     auto *le = new QVBoxLayout(estado);
     Label_Status = new QLabel(estado);
@@ -250,7 +250,7 @@ void TF_DoctorTomeo::sBtnScanClick()
         m_reparados = repAntes;
         for (int i = 0; i <= NumEntornos; ++i)
             mostrarFila(i);
-        errorCatalogo(e.message());
+        errorCatalogo(e);
         return; // the buttons stay disabled; the window still closes from its title bar
     }
     m_enMarcha = false;
@@ -288,6 +288,7 @@ void TF_DoctorTomeo::retexto()
     for (int i = 0; i < NumEntornos; ++i)
         Label_Entorno[i]->setText(QCoreApplication::translate(kCtx, kEntornos[i].nombre));
     Label_Entorno[FilaTotal]->setText(tr("Total"));
+    GroupBox_Status->setTitle(tr("Estado"));
     Label_Status->setText(tra(m_claveStatus));
     Label_Progreso->setText(tra(m_claveProgreso));
     sBtnScan->setText(tr("Rastrear Tomeo"));

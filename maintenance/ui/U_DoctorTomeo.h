@@ -3,6 +3,7 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -34,6 +35,7 @@ public:
     QLabel *Label_Cabecera = nullptr;
     QLabel *Label_Encontrados = nullptr, *Label_Reparados = nullptr;
     std::array<QLabel *, NumEntornos + 1> Label_Entorno{}, Label_Enc{}, Label_Rep{};
+    QGroupBox *GroupBox_Status = nullptr;
     QLabel *Label_Status = nullptr;
     QLabel *Label_Progreso = nullptr;
     QLabel *Label_Auditoria = nullptr;

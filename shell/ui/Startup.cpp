@@ -8,10 +8,12 @@
 #include "shell/ui/U_Splash.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
+#include "languages/Idioma.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -44,6 +46,11 @@ void cerrarAlTerminar(QWidget *main)
     });
 }
 } // namespace
+
+static QString textoNoSeAbre(const QString &catalogo)
+{
+    return QCoreApplication::translate("tomeo::Startup", "No se ha podido abrir el catálogo %1.").arg(catalogo);
+}
 
 void bloquearSenalesDeFin()
 {
@@ -86,9 +93,15 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     const QString path = op.catalogue.isEmpty() ? rutaCatalogoPorDefecto(op.programFolder) : op.catalogue;
     QString error;
     if (!cat.abrir(path, ConnectionSettings::load(), &error)) {
-        ui::critical(nullptr, QStringLiteral("Tomeo"), error);
+        // The language chosen is kept in the catalogue, which could not be read:
+        // the system's language decides between Castilian and English.
+        const QLocale::Language sistema = QLocale::system().language();
+        aplicarTextosIdioma(sistema == QLocale::Spanish || sistema == QLocale::Catalan ? IdiomaCas : IdiomaIng);
+        ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(error),
+                          textoNoSeAbre(QDir::toNativeSeparators(path)));
         return 2;
     }
+    const bool soloLectura = cat.conexion().soloLectura();
     setCatalogoCambiado(false);
 
     // 3-5. Splash (hidden for now) and main window.
@@ -100,18 +113,18 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     // 6. The look chosen in the settings.
     SkinManager skins;
     skins.setFolder(QDir(op.programFolder).filePath(QStringLiteral("Skins/")));
-    auto aplicarSkinGuardado = [&skins, &cat] {
+    auto aplicarSkinGuardado = [&skins, &cat, soloLectura] {
         Dataset &s = *cat.DMMain->T_SETTINGS;
         s.first();
         const DecisionSkin d = skins.aplicar(s.fieldByName("TOMEOSKINOPTIONS").asInteger(), s.fieldByName("SHOWSKINS").asString());
-        if (d.reparado) {
+        if (d.reparado && !soloLectura) {
             QString err;
             if (!runOperation(cat.conexion(), [&] {
                     s.edit();
                     s.fieldByName("TOMEOSKINOPTIONS").setAsInteger(d.indice);
                     s.post();
                 }, &err))
-                ui::critical(nullptr, QStringLiteral("Tomeo"), err);
+                ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(err));
         }
     };
     aplicarSkinGuardado();
@@ -120,7 +133,7 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     QApplication::setApplicationDisplayName(QStringLiteral("Tomeo"));
 
     // 8. First-run language window.
-    if (showInitial) {
+    if (showInitial && !soloLectura) { // its choices could not be kept
         TF_InitialWin w(*cat.DMMain);
         w.ejecutar();
     }

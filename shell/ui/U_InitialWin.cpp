@@ -28,16 +28,21 @@ TF_InitialWin::TF_InitialWin(TDMMain &dm, QWidget *parent)
     RB_Espanol = new QRadioButton(QString::fromUtf8("Español"), box);
     RB_English = new QRadioButton(QStringLiteral("English"), box);
     RB_Espanol->setChecked(true);
+    // The two choices side by side in the middle, under the heading, however wide
+    // the captions below make the window.
+    row->addStretch(1);
     row->addWidget(RB_Espanol);
+    row->addSpacing(40);
     row->addWidget(RB_English);
+    row->addStretch(1);
     lay->addWidget(box);
     auto *group = new QButtonGroup(this);
     group->addButton(RB_Espanol, 0);
     group->addButton(RB_English, 1);
     connect(group, &QButtonGroup::idClicked, this, [this](int) { RadioGroupClick(); });
 
-    CheckBox1 = new QCheckBox(QStringLiteral("CheckBox1"), this);
-    CheckBox2 = new QCheckBox(QStringLiteral("CheckBox2"), this);
+    CheckBox1 = new QCheckBox(this);
+    CheckBox2 = new QCheckBox(this);
     lay->addWidget(CheckBox1);
     lay->addWidget(CheckBox2);
     BB_Aceptar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -50,6 +55,17 @@ TF_InitialWin::TF_InitialWin(TDMMain &dm, QWidget *parent)
     if (m_dm.T_SETTINGS->fieldByName("SHOWINITIALWIN").asString() == QLatin1String("S"))
         CheckBox2->setChecked(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    listo();
+}
+
+void TF_InitialWin::retexto()
+{
+    // Before a language is clicked the boxes say what they do in the interface
+    // language; afterwards they follow the language clicked.
+    if (BB_Aceptar->isEnabled())
+        return;
+    CheckBox1->setText(tr("Mostrar la ayuda de Tomeo al entrar en la aplicación"));
+    CheckBox2->setText(tr("No volver a mostrar esta ventana"));
 }
 
 void TF_InitialWin::RadioGroupClick()

@@ -25,6 +25,7 @@ protected:
     void reject() override {} // no way out but the button
 
 private:
+    void retexto() override;
     void RadioGroupClick();
     void BB_AceptarClick();
     TDMMain &m_dm;

@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
@@ -268,6 +269,8 @@ void TF_Main::actualizarTitulo()
     case Entorno::Autores: setWindowTitle(tr("Tomeo  ->  Autores")); break;
     case Entorno::Editoriales: setWindowTitle(tr("Tomeo  ->  Editoriales")); break;
     }
+    if (m_cat.conexion().soloLectura())
+        setWindowTitle(windowTitle() + QStringLiteral("  ") + tr("[solo lectura]"));
 }
 
 void TF_Main::setInfo(const QString &text) { Label_Info->setText(text); }
@@ -566,7 +569,16 @@ void TF_Main::FormShow()
     abrirEntorno(static_cast<Entorno>(qBound(0, m_ajustes.inicio, kNumEntornos - 1)));
     refrescarPaneles();
 
-    ui::protegido(this, QStringLiteral("Tomeo"), [&] { registrarInicioSesion(*m_cat.DMMain); });
+    if (m_cat.conexion().soloLectura()) {
+        // Nothing can be recorded (not even the session): say so once, in the
+        // interface language the settings chose.
+        actualizarTitulo();
+        ui::information(this, QStringLiteral("Tomeo"),
+                        tr("El catálogo %1 es de solo lectura. Se ha abierto para consulta: puede verlo y buscar en él, pero no guardar cambios.")
+                            .arg(QDir::toNativeSeparators(m_cat.conexion().catalogue())));
+    } else {
+        ui::protegido(this, QStringLiteral("Tomeo"), [&] { registrarInicioSesion(*m_cat.DMMain); });
+    }
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
 }
 
@@ -652,7 +664,7 @@ void TF_Main::estadisticasDeInicio()
             RecalcularDatosElementos(m_cat, k);
     }, &error);
     if (!ok)
-        ui::critical(this, QStringLiteral("Tomeo"), error);
+        ui::errorCatalogo(this, QStringLiteral("Tomeo"), DatabaseError(error));
     AplicarFormatosEstadisticas(m_cat);
     PanelBib->habilitarListas();
 }
@@ -704,8 +716,9 @@ void TF_Main::closeEvent(QCloseEvent *e)
 {
     if (!m_closed) {
         m_closed = true;
-        ui::protegido(this, QStringLiteral("Tomeo"),
-                      [&] { registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup); });
+        if (!m_cat.conexion().soloLectura())
+            ui::protegido(this, QStringLiteral("Tomeo"),
+                          [&] { registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup); });
         m_cat.destruirDMTomeo();
     }
     e->accept();

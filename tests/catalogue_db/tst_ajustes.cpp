@@ -180,6 +180,7 @@ private slots:
             [](ValoresAjustes &v) { v.idioma = IdiomaIng; },
             [](ValoresAjustes &v) { v.alineacion = 1; },
             [](ValoresAjustes &v) { v.skin = 7; },
+            [](ValoresAjustes &v) { v.showSkins = false; },
         };
         for (int i = 0; i < cambios.size(); ++i) {
             ValoresAjustes d = antes;

@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(w.paginaAyuda(), QStringLiteral("Page.htm"));
     }
 
-    // A catalogue error becomes a box captioned with the window's title; the
+    // A catalogue error becomes a box captioned with the window's title, told
+    // in plain words with the engine's text as details; the
     // caller learns it failed and the window stays as it was.
     void guardedCallsShowTheError()
     {
@@ -79,8 +80,10 @@ private slots:
         QVERIFY(ui::shownMessages().isEmpty());
         QVERIFY(!w.protegido([] { throw DatabaseError(QStringLiteral("lock conflict")); }));
         QVERIFY(!w.protegido([] { throw DatabaseError(QStringLiteral("lock conflict")); }, QStringLiteral("No se ha grabado.")));
-        QCOMPARE(ui::shownMessages(),
-                 (QStringList{"Prueba|lock conflict", "Prueba|No se ha grabado.\n\nlock conflict"}));
+        // In plain words with what to do; the engine's text under the details.
+        const QString claro = explicarFallo(Fallo::Conflicto);
+        QCOMPARE(ui::shownMessages(), (QStringList{"Prueba|" + claro + "\n--\nlock conflict",
+                                                   "Prueba|No se ha grabado.\n\n" + claro + "\n--\nlock conflict"}));
         QVERIFY(w.isVisible());
     }
 

@@ -118,23 +118,9 @@ private slots:
         // abrupt end leaves warnings the engine expects of one (orphan pages, the
         // hint bits of a pointer page behind its data page), which the next full
         // validation tidies; any error, or anything else it says, is damage.
-        const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
-        if (!gfix.isEmpty()) {
-            QProcess g;
-            g.start(gfix, {QStringLiteral("-v"), QStringLiteral("-n"), QStringLiteral("-full"), QStringLiteral("-user"),
-                           test::defaultUser(), QStringLiteral("-password"), test::defaultPassword(), fichero.path()});
-            QVERIFY(g.waitForFinished(60000));
-            const QString validacion = QString::fromUtf8(g.readAllStandardOutput() + g.readAllStandardError());
-            QVERIFY2(g.exitStatus() == QProcess::NormalExit && g.exitCode() == 0, qPrintable(validacion));
-            static const QRegularExpression aviso(QStringLiteral("^Number of [A-Za-z ]+ warnings\\s*: \\d+$"));
-            for (const QString &l : validacion.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const QString linea = l.trimmed();
-                QVERIFY2(linea == QLatin1String("Summary of validation errors") || aviso.match(linea).hasMatch(),
-                         qPrintable(validacion));
-            }
-            if (!validacion.trimmed().isEmpty())
-                qInfo("gfix: %s", qPrintable(validacion.simplified()));
-        }
+        bool validada = false;
+        const QString validacion = test::validacionMotor(fichero.path(), &validada);
+        QVERIFY2(validacion.isEmpty(), qPrintable(validacion));
 
         Connection c;
         QString error;
@@ -177,7 +163,7 @@ private slots:
         }
         QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(QLatin1Char('\n'))));
 
-        if (gfix.isEmpty())
+        if (!validada)
             QSKIP("gfix not found: the engine's validation was not run");
     }
 };

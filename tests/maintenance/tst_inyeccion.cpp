@@ -93,32 +93,6 @@ class TestInyeccion : public QObject
         };
     }
 
-    // Every row of every table of the catalogue, as text, in a fixed order.
-    static QStringList volcado(Connection &c)
-    {
-        QStringList tablas;
-        {
-            ReadScope rs(c);
-            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-                                                        "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
-            while (q.next())
-                tablas << q.value(0).toString();
-        }
-        QStringList filas;
-        ReadScope rs(c);
-        for (const QString &t : std::as_const(tablas)) {
-            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT * FROM ") + t);
-            while (q.next()) {
-                QStringList v;
-                for (int i = 0; i < q.record().count(); ++i)
-                    v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-                filas << t + QLatin1Char('|') + v.join(QLatin1Char('|'));
-            }
-        }
-        filas.sort();
-        return filas;
-    }
-
     static QString auditoria(Connection &c)
     {
         QStringList l;
@@ -157,7 +131,7 @@ private slots:
         for (const Caso &caso : operaciones()) {
             if (caso.preparar)
                 caso.preparar(db);
-            const QStringList antes = volcado(c);
+            const QStringList antes = test::volcadoCatalogo(c);
             const QString auditoriaAntes = auditoria(c); // the repair's case starts from a counter left behind
             int paso = 1;
             for (;; ++paso) {
@@ -179,7 +153,7 @@ private slots:
                 const QString donde = QStringLiteral("%1, step %2").arg(QLatin1String(caso.nombre)).arg(paso);
                 // A failure must be reported, and then nothing of the operation may stay.
                 QVERIFY2(fallo, qPrintable(donde + QStringLiteral(": the failure was swallowed")));
-                const QStringList despues = volcado(c);
+                const QStringList despues = test::volcadoCatalogo(c);
                 if (despues != antes) {
                     QStringList dif;
                     for (const QString &f : despues)

@@ -10,18 +10,18 @@
 #include "kit/Dialogs.h"
 #include "kit/RadioGroup.h"
 #include "kit/Avisos.h"
+#include "kit/CampoTexto.h"
+#include "kit/CampoNumero.h"
 #include "kit/U_Ayuda.h"
 #include "kit/Ventanas.h"
 #include "statistics/Estadisticas.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +38,6 @@ namespace tomeo {
 
 namespace {
 
-constexpr int kMaxNotas = 255;
 const char *const kSufijo[3] = {"1T1A", "1TVA", "1AVT"};
 
 enum Elemento { ElemAutor, ElemEditorial, ElemIdioma, ElemProcedencia, ElemUbicacion };
@@ -65,7 +64,7 @@ void rellenar(QComboBox *cb, const QList<std::pair<QString, QString>> &items, co
 
 QString valorLookup(const QComboBox *cb) { return cb->currentIndex() < 0 ? QString() : cb->currentText(); }
 
-int entero(const QLineEdit *e) { return e->text().trimmed().toInt(); }
+int entero(const TCampoNumero *e) { return static_cast<int>(e->value()); }
 
 QPushButton *boton(QWidget *parent, const QString &name)
 {
@@ -110,7 +109,6 @@ ContadorNotas contador(QWidget *parent, const QString &suf, QGridLayout *g, int 
     v->setContentsMargins(0, 0, 0, 0);
     c.gauge = new QProgressBar(box);
     c.gauge->setObjectName(QStringLiteral("Gauge_Notas") + suf);
-    c.gauge->setRange(0, kMaxNotas);
     c.gauge->setValue(0);
     c.gauge->setTextVisible(true);
     c.total = etiqueta(box, QStringLiteral("Label_TotalCar") + suf);
@@ -199,7 +197,7 @@ TF_AddTitLib::TF_AddTitLib(Catalogue &cat, ListasEntorno *listas, QWidget *paren
     // The heading of the last action every book saved here carries.
     QString error;
     if (!runOperation(m_cat.conexion(), [this] { iniciarEntradaTitulos(m_cat); }, &error))
-        errorGrabando(error);
+        errorGrabando(DatabaseError(error));
 }
 
 void TF_AddTitLib::construirPanel(int kind)
@@ -214,9 +212,19 @@ void TF_AddTitLib::construirPanel(int kind)
     const QString suf = QString::fromLatin1(kSufijo[kind]);
     const QString sufIdi = kind == 0 ? QString() : suf.mid(1);
 
+    // The text fields hold what their columns hold; the save cuts to them anyway.
+    Connection &con = m_cat.conexion();
+    int anchoTit = 60;
+    try {
+        anchoTit = anchoTitulo(m_cat);
+    } catch (const DatabaseError &) {
+    }
+    const int anchoNotas = anchoColumna(con, QStringLiteral("TITULOS"), QStringLiteral("NOTAS"), 255);
+
     int row = 0;
     p.Label_Titulo = etiqueta(w, nombre("Label_Titulo", kind));
-    p.Edit_Titulo = edit(w, kind == 2 ? QStringLiteral("Edit_TituloMain1AVT") : nombre("Edit_Titulo", kind), 60);
+    p.Edit_Titulo = edit(w, kind == 2 ? QStringLiteral("Edit_TituloMain1AVT") : nombre("Edit_Titulo", kind), 0);
+    limitarCampo(p.Edit_Titulo, anchoTit);
     g->addWidget(p.Label_Titulo, row, 0);
     g->addWidget(p.Edit_Titulo, row, 1, 1, 4);
     connect(p.Edit_Titulo, &QLineEdit::textChanged, this, [this] { actualizarEstado(); });
@@ -254,20 +262,14 @@ void TF_AddTitLib::construirPanel(int kind)
 
     ++row;
     p.Label_ISBN = etiqueta(w, nombre("Label_ISBN", kind));
-    p.DBEdit_ISBN = edit(w, nombre("DBEdit_ISBN", kind), 21);
+    p.DBEdit_ISBN = edit(w, nombre("DBEdit_ISBN", kind), 0);
     p.DBEdit_ISBN->installEventFilter(this);
-    connect(p.DBEdit_ISBN, &QLineEdit::textEdited, this, [e = p.DBEdit_ISBN](const QString &t) {
-        // Pasted text goes through the same filter as typed keys.
-        const QString f = filtrarIsbn(t);
-        if (f != t) {
-            const int pos = e->cursorPosition();
-            e->setText(f);
-            e->setCursorPosition(qMin(pos, static_cast<int>(f.size())));
-        }
-    });
+    // Pasted text goes through the same filter as typed keys, before the cut:
+    // what is dropped takes no room.
+    limitarCampo(p.DBEdit_ISBN, anchoColumna(con, QStringLiteral("TITULOS"), QStringLiteral("ISBN"), 21), filtrarIsbn);
     p.Label_AnoEdi = etiqueta(w, nombre("Label_AnoEdi", kind));
-    p.DBEdit_AnoEdi = edit(w, nombre("DBEdit_AnoEdi", kind), 4);
-    p.DBEdit_AnoEdi->setValidator(new QIntValidator(0, 9999, p.DBEdit_AnoEdi));
+    p.DBEdit_AnoEdi = new TCampoNumero(0, 9999, w);
+    p.DBEdit_AnoEdi->setObjectName(nombre("DBEdit_AnoEdi", kind));
     connect(p.DBEdit_AnoEdi, &QLineEdit::editingFinished, this, [this, e = p.DBEdit_AnoEdi] { comprobarAno(e); });
     g->addWidget(p.Label_ISBN, row, 0);
     g->addWidget(p.DBEdit_ISBN, row, 1);
@@ -276,11 +278,11 @@ void TF_AddTitLib::construirPanel(int kind)
 
     ++row;
     p.Label_NumEdi = etiqueta(w, nombre("Label_NumEdi", kind));
-    p.DBEdit_NumEdi = edit(w, nombre("DBEdit_NumEdi", kind), 6);
-    p.DBEdit_NumEdi->setValidator(new QIntValidator(0, 999999, p.DBEdit_NumEdi));
+    p.DBEdit_NumEdi = new TCampoNumero(0, 999999, w);
+    p.DBEdit_NumEdi->setObjectName(nombre("DBEdit_NumEdi", kind));
     p.Label_NumPag = etiqueta(w, nombre("Label_NumPag", kind));
-    p.DBEdit_NumPag = edit(w, nombre("DBEdit_NumPag", kind), 6);
-    p.DBEdit_NumPag->setValidator(new QIntValidator(0, 999999, p.DBEdit_NumPag));
+    p.DBEdit_NumPag = new TCampoNumero(0, 999999, w);
+    p.DBEdit_NumPag->setObjectName(nombre("DBEdit_NumPag", kind));
     g->addWidget(p.Label_NumEdi, row, 0);
     g->addWidget(p.DBEdit_NumEdi, row, 1);
     g->addWidget(p.Label_NumPag, row, 2);
@@ -288,11 +290,8 @@ void TF_AddTitLib::construirPanel(int kind)
 
     ++row;
     p.Label_Precio = etiqueta(w, nombre("Label_Precio", kind));
-    p.CurrencyPrecio = new QDoubleSpinBox(w);
+    p.CurrencyPrecio = new TCampoNumero(2, 99999999.99, w);
     p.CurrencyPrecio->setObjectName(nombre("CurrencyPrecio", kind));
-    p.CurrencyPrecio->setRange(0, 99999999.99);
-    p.CurrencyPrecio->setDecimals(2);
-    p.CurrencyPrecio->setButtonSymbols(QAbstractSpinBox::NoButtons);
     p.CurrencyPrecio->installEventFilter(this);
     p.Label_FechIng = etiqueta(w, nombre("Label_FechIng", kind));
     p.DBDateEdit_FechIng = edit(w, nombre("DBDateEdit_FechIng", kind), 0);
@@ -308,6 +307,7 @@ void TF_AddTitLib::construirPanel(int kind)
     p.DBMemo_Notas->setObjectName(kind == 2 ? QStringLiteral("DBMemo_NotasMain1AVT") : nombre("DBMemo_Notas", kind));
     p.DBMemo_Notas->setTabChangesFocus(true);
     p.DBMemo_Notas->setMaximumHeight(90);
+    limitarMemo(p.DBMemo_Notas, anchoNotas);
     g->addWidget(p.Label_Notas, row, 0, Qt::AlignTop);
     g->addWidget(p.DBMemo_Notas, row, 1, 1, 3);
     p.contador = contador(w, suf, g, row, 4);
@@ -340,12 +340,14 @@ void TF_AddTitLib::construirPanel(int kind)
     p.GB_TituloSec->setObjectName("GB_TituloSec1AVT");
     auto *gs = new QGridLayout(p.GB_TituloSec);
     p.Label_TituloSec = etiqueta(p.GB_TituloSec, QStringLiteral("Label_TituloSec1AVT"));
-    p.Edit_TituloSec = edit(p.GB_TituloSec, QStringLiteral("Edit_TituloSec1AVT"), 60);
+    p.Edit_TituloSec = edit(p.GB_TituloSec, QStringLiteral("Edit_TituloSec1AVT"), 0);
+    limitarCampo(p.Edit_TituloSec, anchoTit);
     p.Label_NotasSec = etiqueta(p.GB_TituloSec, QStringLiteral("Label_NotasSec1AVT"));
     p.Memo_NotasSec = new QPlainTextEdit(p.GB_TituloSec);
     p.Memo_NotasSec->setObjectName("Memo_NotasSec1AVT");
     p.Memo_NotasSec->setTabChangesFocus(true);
     p.Memo_NotasSec->setMaximumHeight(90);
+    limitarMemo(p.Memo_NotasSec, anchoNotas);
     gs->addWidget(p.Label_TituloSec, 0, 0);
     gs->addWidget(p.Edit_TituloSec, 0, 1, 1, 2);
     gs->addWidget(p.Label_NotasSec, 1, 0, Qt::AlignTop);
@@ -378,7 +380,7 @@ bool TF_AddTitLib::recargarListas()
         for (int k = 0; k < 3; ++k)
             cargarListas(k);
     } catch (const DatabaseError &e) {
-        errorGrabando(e.message());
+        errorGrabando(e);
         return false;
     }
     actualizarEstado();
@@ -485,20 +487,15 @@ QString TF_AddTitLib::leyendaLista() const
 
 void TF_AddTitLib::actualizarContador(QPlainTextEdit *memo, const ContadorNotas &c)
 {
-    QString t = memo->toPlainText();
-    // Notes hold at most 255 characters as the catalogue counts them (whole
-    // characters, an emoji is one): what goes beyond is not taken.
-    if (t.toUcs4().size() > kMaxNotas) {
-        const QSignalBlocker b(memo);
-        t = cortarAncho(t, kMaxNotas);
-        memo->setPlainText(t);
-        memo->moveCursor(QTextCursor::End);
-    }
-    const int n = static_cast<int>(t.toUcs4().size());
+    // The field keeps at most its column's characters as the catalogue counts
+    // them (an emoji is one); the counter shows where it stops.
+    const int maximo = limiteCampo(memo);
+    const int n = static_cast<int>(memo->toPlainText().toUcs4().size());
+    c.gauge->setRange(0, maximo);
     c.gauge->setValue(n);
-    c.total->setText(tr("Total caracteres:") + QLatin1Char(' ') + QString::number(kMaxNotas));
+    c.total->setText(tr("Total caracteres:") + QLatin1Char(' ') + QString::number(maximo));
     c.usados->setText(tr("Caracteres utilizados:") + QLatin1Char(' ') + QString::number(n));
-    c.quedan->setText(tr("Caracteres que quedan:") + QLatin1Char(' ') + QString::number(kMaxNotas - n));
+    c.quedan->setText(tr("Caracteres que quedan:") + QLatin1Char(' ') + QString::number(maximo - n));
 }
 
 QString TF_AddTitLib::paginaAyuda() const
@@ -576,7 +573,7 @@ bool TF_AddTitLib::eventFilter(QObject *o, QEvent *e)
                 cb->setCurrentIndex(-1);
                 return true;
             }
-        } else if (auto *le = qobject_cast<QLineEdit *>(o)) {
+        } else if (auto *le = qobject_cast<QLineEdit *>(o); le && !qobject_cast<TCampoNumero *>(o)) {
             // The ISBN takes digits, '-' and 'X' only ('x' becomes 'X').
             const QString t = ke->text();
             if (t.size() == 1 && t.at(0).isPrint()) {
@@ -591,9 +588,9 @@ bool TF_AddTitLib::eventFilter(QObject *o, QEvent *e)
         }
     } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         // The price stands out while it is being typed.
-        if (auto *sp = qobject_cast<QDoubleSpinBox *>(o))
-            sp->setStyleSheet(e->type() == QEvent::FocusIn ? QStringLiteral("QDoubleSpinBox { background-color: yellow; }")
-                                                           : QStringLiteral("QDoubleSpinBox { background-color: white; }"));
+        if (auto *sp = qobject_cast<TCampoNumero *>(o))
+            sp->setStyleSheet(e->type() == QEvent::FocusIn ? QStringLiteral("QLineEdit { background-color: yellow; }")
+                                                           : QStringLiteral("QLineEdit { background-color: white; }"));
     }
     return QDialog::eventFilter(o, e);
 }
@@ -610,9 +607,9 @@ void TF_AddTitLib::keyPressEvent(QKeyEvent *e)
 
 void TF_AddTitLib::vaciarDatosLibro(PanelAlta &p)
 {
-    for (QLineEdit *e : {p.DBEdit_ISBN, p.DBEdit_AnoEdi, p.DBEdit_NumEdi, p.DBEdit_NumPag, p.DBDateEdit_FechIng})
+    for (QLineEdit *e : std::initializer_list<QLineEdit *>{p.DBEdit_ISBN, p.DBEdit_AnoEdi, p.DBEdit_NumEdi, p.DBEdit_NumPag,
+                                                           p.CurrencyPrecio, p.DBDateEdit_FechIng})
         e->clear();
-    p.CurrencyPrecio->setValue(0);
     p.DBMemo_Notas->clear();
 }
 
@@ -667,10 +664,10 @@ void TF_AddTitLib::autorElegido(int kind)
 
 void TF_AddTitLib::comprobarAno(QLineEdit *edit)
 {
-    const QString t = edit->text().trimmed();
-    if (t.isEmpty())
-        return; // the year is optional
-    const int ano = t.toInt();
+    const auto *campo = qobject_cast<TCampoNumero *>(edit);
+    if (edit->text().trimmed().isEmpty() || !campo || !campo->esNumero())
+        return; // the year is optional; one that is no number is refused on saving
+    const int ano = entero(campo);
     bool rechazar = false;
     switch (comprobarAnoEdicion(ano, QDate::currentDate().year())) {
     case ComprobacionAno::Valido: break;
@@ -727,7 +724,7 @@ bool TF_AddTitLib::aceptarTituloRepetido(const QString &titulo)
     try {
         numtit = tituloExistente(m_cat, titulo);
     } catch (const DatabaseError &e) {
-        errorGrabando(e.message());
+        errorGrabando(e);
         return false;
     }
     return numtit == 0 || mostrarTituloRepetido(this, m_cat, numtit);
@@ -756,6 +753,16 @@ bool TF_AddTitLib::comprobarFecha(QLineEdit *edit, QDate *fecha)
     return true;
 }
 
+bool TF_AddTitLib::comprobarNumeros(const PanelAlta &p)
+{
+    const std::pair<TCampoNumero *, QLabel *> campos[] = {
+        {p.DBEdit_AnoEdi, p.Label_AnoEdi}, {p.DBEdit_NumEdi, p.Label_NumEdi}, {p.DBEdit_NumPag, p.Label_NumPag}, {p.CurrencyPrecio, p.Label_Precio}};
+    for (const auto &[campo, rotulo] : campos)
+        if (!campo->comprobar(this, windowTitle().trimmed(), rotulo->text()))
+            return false;
+    return true;
+}
+
 DatosLibro TF_AddTitLib::datosDe(const PanelAlta &p, const QString &titulo, const QDate &fecha) const
 {
     DatosLibro d;
@@ -780,6 +787,12 @@ void TF_AddTitLib::errorGrabando(const QString &detalle)
                                                     QStringLiteral("\n\n") + detalle);
 }
 
+void TF_AddTitLib::errorGrabando(const DatabaseError &e)
+{
+    ui::errorCatalogo(this, windowTitle().trimmed().isEmpty() ? QStringLiteral("Tomeo") : windowTitle().trimmed(), e,
+                      tr("La operación no se ha realizado; el catálogo queda como estaba."));
+}
+
 // After a book or volume is in the catalogue.
 void TF_AddTitLib::trasGrabar(int numtit)
 {
@@ -798,7 +811,7 @@ void TF_AddTitLib::BB_GrabarClick(int kind)
     if (titulo.isEmpty() || !aceptarTituloRepetido(titulo))
         return;
     QDate fecha;
-    if (!comprobarFecha(p.DBDateEdit_FechIng, &fecha))
+    if (!comprobarFecha(p.DBDateEdit_FechIng, &fecha) || !comprobarNumeros(p))
         return;
     DatosLibro d = datosDe(p, titulo, fecha);
     d.autores = kind == 0 ? QStringList{valorLookup(p.DBLookupC_Aut)} : m_autores;
@@ -807,7 +820,7 @@ void TF_AddTitLib::BB_GrabarClick(int kind)
     try {
         numtit = grabarLibro(m_cat, d);
     } catch (const DatabaseError &e) {
-        errorGrabando(e.message());
+        errorGrabando(e);
         return;
     } catch (const std::exception &e) {
         errorGrabando(QString::fromStdString(e.what()));
@@ -867,7 +880,7 @@ void TF_AddTitLib::SB_GrabarVolClick()
     if (!aceptarTituloRepetido(titulo))
         return;
     QDate fecha;
-    if (!comprobarFecha(p.DBDateEdit_FechIng, &fecha))
+    if (!comprobarFecha(p.DBDateEdit_FechIng, &fecha) || !comprobarNumeros(p))
         return;
     m_volumen = datosDe(p, titulo, fecha);
     m_volumen.autores = QStringList{valorLookup(p.DBLookupC_Aut)};
@@ -943,7 +956,7 @@ void TF_AddTitLib::SB_TerminarGrabacionClick()
     try {
         numtit = grabarVolumen(m_cat, v, m_contenidos);
     } catch (const DatabaseError &e) {
-        errorGrabando(e.message());
+        errorGrabando(e);
         return;
     } catch (const std::exception &e) {
         errorGrabando(QString::fromStdString(e.what()));
@@ -976,7 +989,7 @@ void TF_AddTitLib::done(int r)
             QString error;
             const bool ok = runOperation(m_cat.conexion(), [this] { cerrarEntradaTitulos(m_cat); }, &error);
             if (!ok)
-                errorGrabando(error);
+                errorGrabando(DatabaseError(error));
             setCatalogoCambiado(true);
             Dataset *q = m_cat.DM_TitAnd_PUIP ? m_cat.DM_TitAnd_PUIP->Q_TITULOS : nullptr;
             if (m_listas) {

@@ -8,7 +8,6 @@
 #include <array>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -22,6 +21,7 @@ namespace tomeo {
 
 class Catalogue;
 class ListasEntorno;
+class TCampoNumero;
 class TRadioGroup;
 
 // Gauge and three labels that follow the length of a notes field.
@@ -45,8 +45,10 @@ struct PanelAlta
               *DBLookupC_Ubic = nullptr;
     QPushButton *BtnNuevoAutor = nullptr, *BtnNuevaEditorial = nullptr, *sBtnNewIdi = nullptr, *BtnNuevaProc = nullptr,
                 *BtnNuevaUbic = nullptr;
-    QLineEdit *DBEdit_ISBN = nullptr, *DBEdit_AnoEdi = nullptr, *DBEdit_NumEdi = nullptr, *DBEdit_NumPag = nullptr;
-    QDoubleSpinBox *CurrencyPrecio = nullptr;
+    QLineEdit *DBEdit_ISBN = nullptr;
+    // Numbers in the interface language's notation, read when the book is saved.
+    TCampoNumero *DBEdit_AnoEdi = nullptr, *DBEdit_NumEdi = nullptr, *DBEdit_NumPag = nullptr;
+    TCampoNumero *CurrencyPrecio = nullptr;
     QLineEdit *DBDateEdit_FechIng = nullptr; // dd/mm/yyyy, may stay empty
     QPlainTextEdit *DBMemo_Notas = nullptr;
     ContadorNotas contador;
@@ -137,9 +139,12 @@ private:
     bool aceptarTituloRepetido(const QString &titulo);
     // The date of entry: false (with the box shown) when it cannot be saved.
     bool comprobarFecha(QLineEdit *edit, QDate *fecha);
+    // The number fields: false (with the box shown) when one holds no number it takes.
+    bool comprobarNumeros(const PanelAlta &p);
     DatosLibro datosDe(const PanelAlta &p, const QString &titulo, const QDate &fecha) const;
     void trasGrabar(int numtit);
-    void errorGrabando(const QString &detalle);
+    void errorGrabando(const QString &detalle); // a refusal of the program's own
+    void errorGrabando(const DatabaseError &e);
     QString leyendaLista() const;
 
     Catalogue &m_cat;

@@ -4,10 +4,14 @@
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
 #include "kit/Dialogs.h"
+#include "kit/Skins.h"
+#include "catalogue_db/Dataset.h"
 #include "shell/ui/U_Main.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -252,6 +256,57 @@ private slots:
         click(w2.BB_Aplicar);
         QCOMPARE(value("SELECT SHOWSKINS FROM SETTINGS").toString(), QString("S"));
         QCOMPARE(value("SELECT TOMEOSKINOPTIONS FROM SETTINGS").toInt(), 0);
+    }
+
+    // Skins off, then back on with the skin that was shown before: the look is
+    // re-applied at once. (Start-up leaves the index of the switched-off skin
+    // stored, so only the on/off flag differs.)
+    void skinBackOnIsApplied()
+    {
+        SkinManager skins;
+        // The template and palettes of the source tree.
+        skins.setFolder(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../Skins/")));
+        auto aplicarGuardado = [&] {
+            const ValoresAjustes v = leerAjustes(*m_cat->DMMain);
+            const DecisionSkin d = skins.aplicar(v.skin, v.showSkins ? QStringLiteral("S") : QStringLiteral("N"));
+            if (d.reparado) {
+                // As start-up does: the repaired index written back.
+                Dataset &set = *m_cat->DMMain->T_SETTINGS;
+                QVERIFY(runOperation(m_cat->conexion(), [&] {
+                    set.first();
+                    set.edit();
+                    set.fieldByName("TOMEOSKINOPTIONS").setAsInteger(d.indice);
+                    set.post();
+                }));
+            }
+        };
+        aplicarGuardado();
+        QCOMPARE(skins.current(), 0); // Ledenets
+
+        int aplicados = 0;
+        {
+            TF_Ajustes w(*m_cat->DMMain);
+            w.alAplicarCambios = [&] { ++aplicados; aplicarGuardado(); };
+            w.show();
+            w.PageControl->setCurrentWidget(w.TabSheetApariencia);
+            click(w.CheckBoxDesactivarSkin);
+            click(w.BB_Aplicar);
+        }
+        QCOMPARE(aplicados, 1);
+        QCOMPARE(skins.current(), kSkinApagado);
+        QCOMPARE(value("SELECT TOMEOSKINOPTIONS FROM SETTINGS").toInt(), 0);
+        {
+            TF_Ajustes w(*m_cat->DMMain);
+            w.alAplicarCambios = [&] { ++aplicados; aplicarGuardado(); };
+            w.show();
+            w.PageControl->setCurrentWidget(w.TabSheetApariencia);
+            click(w.CheckBoxDesactivarSkin);
+            click(w.sRadioGSkins->button(0));
+            click(w.BB_Aplicar);
+        }
+        QCOMPARE(aplicados, 2);
+        QCOMPARE(skins.current(), 0);
+        skins.setActive(false);
     }
 };
 

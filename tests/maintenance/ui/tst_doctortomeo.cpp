@@ -6,6 +6,7 @@
 #include "kit/Dialogs.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -94,6 +95,7 @@ private slots:
             QVERIFY(w.sBtnClose->isEnabled());
             QVERIFY(w.sBtnAyuda->isEnabled());
             QCOMPARE(w.Label_Status->text(), QString("Esperando..."));
+            QCOMPARE(w.findChild<QGroupBox *>("GroupBox_Status")->title(), QString("Estado"));
             QCOMPARE(cuentas(w), unaReparacion(-1));
             QCOMPARE(w.sGaugeProgTot->value(), 0);
             QVERIFY(!cat().DM_TitAnd_PUIP->mainShown);
@@ -210,6 +212,7 @@ private slots:
         QCOMPARE(w.sBtnScan->text(), QString("Dredge Tomeo"));
         QCOMPARE(w.sBtnClose->text(), QString("Exit"));
         QCOMPARE(w.Label_Status->text(), QString("Waiting..."));
+        QCOMPARE(w.findChild<QGroupBox *>("GroupBox_Status")->title(), QString("Status"));
         QCOMPARE(w.Label_Encontrados->text(), QString("Found"));
         QCOMPARE(w.Label_Entorno[4]->text(), QString("Groups"));
         QTest::mouseClick(w.sBtnScan, Qt::LeftButton);
@@ -219,6 +222,7 @@ private slots:
         aplicarTextosIdioma(IdiomaCas);
         QCOMPARE(w.Label_Status->text(), QString::fromUtf8("Proceso de análisis finalizado."));
         QCOMPARE(w.Label_Reparados->text(), QString("Reparados"));
+        QCOMPARE(w.findChild<QGroupBox *>("GroupBox_Status")->title(), QString("Estado"));
     }
 };
 

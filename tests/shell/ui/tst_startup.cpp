@@ -9,9 +9,11 @@
 #include "shell/ui/PanelLibros.h"
 #include "shell/ui/U_Main.h"
 #include "languages/Idioma.h"
+#include "catalogue_db/Fallos.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,9 @@ private slots:
         QVERIFY(w.CheckBox1->isChecked()); // SHOWINITIALHELP is "S" in a new catalogue
         QVERIFY(!w.CheckBox2->isChecked());
         QVERIFY(w.findChild<QLabel *>() && w.findChild<QLabel *>()->text() == "Elija un idioma     -     Choose a language");
+        // Before any click the boxes already say what they do.
+        QCOMPARE(w.CheckBox1->text(), QString::fromUtf8("Mostrar la ayuda de Tomeo al entrar en la aplicación"));
+        QCOMPARE(w.CheckBox2->text(), QString("No volver a mostrar esta ventana"));
 
         QTest::mouseClick(w.RB_English, Qt::LeftButton);
         QCOMPARE(w.CheckBox1->text(), QString("Show help of Tomeo when entering the application"));
@@ -72,6 +77,17 @@ private slots:
         QCOMPARE(value("SELECT TOMEOIDIOMAOPTIONS FROM SETTINGS").toInt(), 2);
         QCOMPARE(value("SELECT SHOWINITIALHELP FROM SETTINGS").toString(), QString("N"));
         QCOMPARE(value("SELECT SHOWINITIALWIN FROM SETTINGS").toString(), QString("N"));
+    }
+
+    // Opened in English, the boxes read in English before any click.
+    void initialWindowInEnglish()
+    {
+        aplicarTextosIdioma(IdiomaIng);
+        TF_InitialWin w(*m_cat->DMMain);
+        QCOMPARE(w.CheckBox1->text(), QString("Show help of Tomeo when entering the application"));
+        QCOMPARE(w.CheckBox2->text(), QString("Not show this window again"));
+        aplicarTextosIdioma(IdiomaCas);
+        QCOMPARE(w.CheckBox1->text(), QString::fromUtf8("Mostrar la ayuda de Tomeo al entrar en la aplicación"));
     }
 
     // The main window's first show loads the books, counts the session; closing records
@@ -143,8 +159,49 @@ private slots:
         op.lockPath = dir.filePath("tomeo.lock");
         auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
         QCOMPARE(ejecutarTomeo(*app, op), 2);
+        // Said in plain words (the system's language decides, the catalogue's
+        // setting being out of reach), with the engine's text as the details.
+        aplicarTextosIdioma(IdiomaIng);
+        const QString esperado = "Tomeo|The catalogue " + QDir::toNativeSeparators(junk.fileName()) + " could not be opened.\n\n"
+                                 + explicarFallo(Fallo::Danado) + "\n--\n";
         QCOMPARE(ui::shownMessages().size(), 1);
-        QVERIFY(ui::shownMessages().first().startsWith("Tomeo|"));
+        QVERIFY2(ui::shownMessages().first().startsWith(esperado), qPrintable(ui::shownMessages().first()));
+        QVERIFY(ui::shownMessages().first().contains("Error opening database"));
+        aplicarTextosIdioma(IdiomaCas);
+    }
+
+    // A catalogue the user may only read opens for reading: one notice, the
+    // title says so, the session is not recorded and closing asks nothing.
+    void readOnlyCatalogueOpensForReading()
+    {
+        m_db.reset();
+        test::TempCatalogue f;
+        QVERIFY(f.ok());
+        QVERIFY(QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        Catalogue cat;
+        QString error;
+        QVERIFY2(cat.abrir(f.path(), ConnectionSettings::defaults(), &error), qPrintable(error));
+        cat.crearModulos();
+        QVERIFY(cat.conexion().soloLectura());
+        {
+            TF_Main w(cat);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(ui::shownMessages().size(), 1);
+            QVERIFY2(ui::shownMessages().first().contains(QString::fromUtf8("es de solo lectura. Se ha abierto para consulta")),
+                     qPrintable(ui::shownMessages().first()));
+            QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros  [solo lectura]"));
+            aplicarTextosIdioma(IdiomaIng);
+            QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Books  [read-only]"));
+            aplicarTextosIdioma(IdiomaCas);
+            w.close();
+        }
+        QCOMPARE(ui::shownMessages().size(), 1);
+        Connection c;
+        QVERIFY(c.open(f.path(), ConnectionSettings::defaults(), &error));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec("SELECT SESIONNUM FROM AUXGEN") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
     }
 };
 

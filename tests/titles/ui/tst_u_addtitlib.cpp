@@ -6,6 +6,7 @@
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
+#include "kit/CampoNumero.h"
 #include "kit/Dialogs.h"
 #include "kit/U_Ayuda.h"
 #include "statistics/Auditoria.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(elegir(edi, "Alfaguara"));
         QTest::keyClick(edi, Qt::Key_Backspace);
         QCOMPARE(edi->currentIndex(), -1);
-        auto *precio = hijo<QDoubleSpinBox>("CurrencyPrecio1T1A");
+        auto *precio = hijo<TCampoNumero>("CurrencyPrecio1T1A");
         precio->setFocus();
         QTRY_VERIFY(precio->styleSheet().contains("yellow"));
         edit("DBEdit_ISBN1T1A")->setFocus();
@@ -253,7 +253,7 @@ private slots:
         QTest::keyClicks(edit("DBEdit_AnoEdi1T1A"), QString::number(m_ano));
         QTest::keyClicks(edit("DBEdit_NumEdi1T1A"), "3");
         QTest::keyClicks(edit("DBEdit_NumPag1T1A"), "1200");
-        hijo<QDoubleSpinBox>("CurrencyPrecio1T1A")->setValue(12.5);
+        hijo<TCampoNumero>("CurrencyPrecio1T1A")->setValue(12.5);
         edit("DBDateEdit_FechIng1T1A")->setText("15/03/2020");
         hijo<QPlainTextEdit>("DBMemo_Notas1T1A")->setPlainText("Edición del centenario");
         QVERIFY(pulsar(boton("BB_Grabar1T1A")));
@@ -513,6 +513,93 @@ private slots:
         QCOMPARE(ano->text(), queda ? y : QString());
         if (!queda)
             QTRY_VERIFY(ano->hasFocus());
+    }
+
+    // Number fields in each interface language: the language's decimal separator
+    // and the point are read as typed, the value is shown back in the language's
+    // notation, and what is not a number is refused on saving, never stored as
+    // another number.
+    void numerosPorIdioma_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mostrado"); // after leaving the field
+        QTest::addColumn<QString>("columna");  // empty: refused
+        QTest::addColumn<double>("guardado");
+        const int cas = IdiomaCas, ing = IdiomaIng;
+        QTest::newRow("cas precio 12,5") << cas << "CurrencyPrecio" << "12,5" << "12,50" << "PRECIO" << 12.5;
+        QTest::newRow("cas precio 7,25") << cas << "CurrencyPrecio" << "7,25" << "7,25" << "PRECIO" << 7.25;
+        QTest::newRow("cas precio 12.5") << cas << "CurrencyPrecio" << "12.5" << "12,50" << "PRECIO" << 12.5;
+        QTest::newRow("cas precio 12,5,3") << cas << "CurrencyPrecio" << "12,5,3" << "12,5,3" << "" << 0.0;
+        QTest::newRow("cas precio 1.234,5") << cas << "CurrencyPrecio" << "1.234,5" << "1.234,5" << "" << 0.0;
+        QTest::newRow("cas precio 1.234") << cas << "CurrencyPrecio" << "1.234" << "1.234" << "" << 0.0;
+        QTest::newRow("ing precio 12.5") << ing << "CurrencyPrecio" << "12.5" << "12.50" << "PRECIO" << 12.5;
+        QTest::newRow("ing precio 12,5") << ing << "CurrencyPrecio" << "12,5" << "12,5" << "" << 0.0;
+        QTest::newRow("ing precio 1,234.5") << ing << "CurrencyPrecio" << "1,234.5" << "1,234.5" << "" << 0.0;
+        QTest::newRow("cas paginas 1200") << cas << "DBEdit_NumPag" << "1200" << "1200" << "NUMPAGINAS" << 1200.0;
+        QTest::newRow("cas paginas 1.200") << cas << "DBEdit_NumPag" << "1.200" << "1.200" << "" << 0.0;
+        QTest::newRow("ing paginas 1,200") << ing << "DBEdit_NumPag" << "1,200" << "1,200" << "" << 0.0;
+        QTest::newRow("ing paginas 1234567") << ing << "DBEdit_NumPag" << "1234567" << "1234567" << "" << 0.0;
+        QTest::newRow("cas edicion 2,5") << cas << "DBEdit_NumEdi" << "2,5" << "2,5" << "" << 0.0;
+        QTest::newRow("ing edicion 4") << ing << "DBEdit_NumEdi" << "4" << "4" << "NUMEDI" << 4.0;
+        QTest::newRow("cas ano 1.990") << cas << "DBEdit_AnoEdi" << "1.990" << "1.990" << "" << 0.0;
+    }
+    void numerosPorIdioma()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, columna);
+        QFETCH(double, guardado);
+        static int n = 0;
+        const QString titulo = QStringLiteral("Libro numerado %1").arg(++n);
+        aplicarTextosIdioma(idioma);
+        abrir(0);
+        libroSimple(titulo);
+        auto *e = m_w->findChild<TCampoNumero *>(campo + QStringLiteral("1T1A"));
+        QVERIFY(e);
+        e->setFocus();
+        QTRY_VERIFY(e->hasFocus());
+        QTest::keyClicks(e, texto);
+        edit("DBEdit_ISBN1T1A")->setFocus();
+        QTRY_VERIFY(!e->hasFocus());
+        QCOMPARE(e->text(), mostrado);
+        QVERIFY(pulsar(boton("BB_Grabar1T1A")));
+        const QString donde = QStringLiteral("NOMTIT = '%1'").arg(titulo);
+        if (columna.isEmpty()) {
+            QCOMPARE(mensajes().size(), 1);
+            QVERIFY2(mensajes().first().contains(texto), qPrintable(mensajes().first()));
+            QCOMPARE(filas(donde), 0);
+            QCOMPARE(e->text(), texto); // kept as typed, to be put right
+            QTRY_VERIFY(e->hasFocus());
+        } else {
+            QVERIFY2(mensajes().isEmpty(), qPrintable(mensajes().join('\n')));
+            QCOMPARE(filas(donde), 1);
+            QCOMPARE(sql(QStringLiteral("SELECT %1 FROM TITULOS WHERE %2").arg(columna, donde)).toDouble(), guardado);
+        }
+        m_w.reset();
+        aplicarTextosIdioma(IdiomaCas);
+        auditoriaLimpia();
+    }
+
+    // A price typed in one language follows a language switch into the other's notation.
+    void precioSigueAlIdioma()
+    {
+        aplicarTextosIdioma(IdiomaCas);
+        abrir(0);
+        libroSimple("Libro del cambio de idioma");
+        auto *precio = hijo<TCampoNumero>("CurrencyPrecio1T1A");
+        precio->setText("7,25");
+        aplicarTextosIdioma(IdiomaIng);
+        QCOMPARE(precio->text(), QStringLiteral("7.25"));
+        QVERIFY(pulsar(boton("BB_Grabar1T1A")));
+        aplicarTextosIdioma(IdiomaCas);
+        QVERIFY2(mensajes().isEmpty(), qPrintable(mensajes().join('\n')));
+        QCOMPARE(sql("SELECT PRECIO FROM TITULOS WHERE NOMTIT = 'Libro del cambio de idioma'").toDouble(), 7.25);
+        precio->setValue(12.5);
+        QCOMPARE(precio->text(), QStringLiteral("12,50"));
     }
 
     // Typed ISBN characters: digits, '-' and 'X'; 'x' becomes 'X'; the rest is dropped.
