@@ -9,6 +9,7 @@
 
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
+#include "catalogue_db/DatasetModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -136,6 +137,29 @@ double rawRun(Connection &c, const Order &order, int expectedRows)
     return ms;
 }
 
+// The whole books list by title read page by page as its grid does: a model
+// showing number, date and title, every row's cells asked for in turn.
+double scrollRun(Connection &c, int expectedRows)
+{
+    QElapsedTimer t;
+    t.start();
+    Dataset q(c, QStringLiteral("Q_TITULOS"));
+    DatasetModel m(&q);
+    m.setColumns({{QStringLiteral("NUMTIT"), QString(), {}, {}},
+                  {QStringLiteral("F_ALTA"), QString(), {}, {}},
+                  {QStringLiteral("NOMTIT"), QString(), {}, {}}});
+    openBooksList(q, "NOMTIT");
+    qint64 sink = 0;
+    const int rows = m.rowCount();
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < 3; ++col)
+            sink += m.data(m.index(row, col)).toString().size();
+    const double ms = msSince(t);
+    if (rows != expectedRows || sink == 0)
+        throw DatabaseError(QStringLiteral("the books list gave %1 rows, expected %2").arg(rows).arg(expectedRows));
+    return ms;
+}
+
 int scalar(Connection &c, const QString &sql)
 {
     ReadScope rs(c);
@@ -250,23 +274,41 @@ int main(int argc, char **argv)
         }
         std::fflush(stdout);
 
-        // Memory: the books list by title, scrolled from the first row to the last.
+        // The whole list read as the grid reads it, against the engine reading the
+        // shown columns in the same order; then the memory such a list holds.
+        std::vector<double> scroll, rawScroll;
+        for (int rep = 0; rep < kRepeats; ++rep) {
+            std::fprintf(stderr, "scroll %d of %d\n", rep + 1, kRepeats);
+            if (rep % 2 == 1)
+                rawScroll.push_back(rawRun(c, kOrders[2], rows));
+            scroll.push_back(scrollRun(c, rows));
+            if (rep % 2 == 0)
+                rawScroll.push_back(rawRun(c, kOrders[2], rows));
+        }
+        figure("scroll_books_list", median(scroll), "ms");
+        figure("raw_scroll_books_list", median(rawScroll), "ms");
+        std::printf("ratio scroll_books_list: %.2f (goal <= 2)\n", median(scroll) / std::max(median(rawScroll), 1e-6));
+        std::fflush(stdout);
+
+        // Memory: the books list by title, as its grid shows it, scrolled from the first row to the last.
         malloc_trim(0);
         const double before = rssMb();
         double after = 0;
         {
-            QElapsedTimer t;
-            t.start();
             Dataset q(c, QStringLiteral("Q_TITULOS"));
+            DatasetModel m(&q);
+            m.setColumns({{QStringLiteral("NUMTIT"), QString(), {}, {}},
+                          {QStringLiteral("F_ALTA"), QString(), {}, {}},
+                          {QStringLiteral("NOMTIT"), QString(), {}, {}}});
             openBooksList(q, "NOMTIT");
             qint64 sink = 0;
             for (int row = 0; row < q.recordCount(); ++row)
-                sink += q.valueAt(row, QStringLiteral("NOMTIT")).toString().size();
-            const double scrollMs = msSince(t);
+                sink += m.data(m.index(row, 2)).toString().size();
+            q.last();
+            sink += q.fieldByName(QStringLiteral("NOTAS")).asString().size(); // the current row whole
             after = rssMb();
             if (sink == 0)
                 throw DatabaseError(QStringLiteral("the books list gave empty titles"));
-            figure("scroll_books_list", scrollMs, "ms");
         }
         figure("rss_books_list", after - before, "MB");
         figure("rss_books_list_total", after, "MB");

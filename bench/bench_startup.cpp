@@ -1,17 +1,21 @@
 // Start-up of the main window on a large catalogue, and moving in the books grid.
 //   bench_startup [--titles N] [--keep PATH]
+// startup_first_screen runs from opening the catalogue to the books grid's first
+// paint; what the window leaves for idle time comes after it.
 // Prints one figure a line; "raw" figures are Firebird running the same list
 // queries with plain QtSql, fetching the columns the grids show.
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
 #include "kit/Dialogs.h"
+#include "shell/ui/PanelLibros.h"
 #include "shell/ui/U_Main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -65,9 +69,66 @@ double rawLists(const QString &path)
     return ms(t);
 }
 
+// What the first screen of the books list needs, as Firebird alone does it:
+// attach the catalogue, count the list and read its first page in list order.
+double rawFirstScreen(const QString &path, const QString &orderColumn)
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        Connection c;
+        QString err;
+        if (!c.open(path, ConnectionSettings::defaults(), &err))
+            return -1;
+        c.begin();
+        {
+            QSqlQuery q(c.db());
+            q.setForwardOnly(true);
+            q.exec("SELECT COUNT(*) FROM TITULOS");
+            q.next();
+            QSqlQuery p(c.db());
+            p.setForwardOnly(true);
+            p.exec("SELECT NUMTIT, F_ALTA, NOMTIT FROM TITULOS ORDER BY " + orderColumn + " ROWS 1 TO 256");
+            while (p.next()) {
+            }
+        }
+        c.commit();
+    }
+    return ms(t);
+}
+
+// The column the books list is sorted by in the catalogue's settings.
+QString ordenLibros(const QString &path)
+{
+    Connection c;
+    QString err;
+    if (!c.open(path, ConnectionSettings::defaults(), &err))
+        return QStringLiteral("NOMTIT");
+    QSqlQuery q(c.db());
+    q.exec("SELECT * FROM SETTINGS");
+    if (!q.next())
+        return QStringLiteral("NOMTIT");
+    for (int i = 0; i < q.record().count(); ++i)
+        if (q.record().fieldName(i).toUpper() == QLatin1String("ITEMINDEXORDLIB"))
+            return QStringList{"NUMTIT", "F_ALTA", "NOMTIT"}.value(q.value(i).toInt(), "NOMTIT");
+    return QStringLiteral("NOMTIT");
+}
+
+struct PintadoFiltro : QObject
+{
+    bool pintado = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            pintado = true;
+        return QObject::eventFilter(o, e);
+    }
+};
+
 struct StartFigures
 {
     double start = 0, move = 0;
+    double firstScreen = 0; // main window shown with the books grid's first rows painted
 };
 
 StartFigures startOnce(const QString &path, bool measureMoves)
@@ -83,13 +144,25 @@ StartFigures startOnce(const QString &path, bool measureMoves)
     }
     cat.crearModulos();
     TF_Main w(cat);
+    // The first screen is usable once the books grid has painted its rows.
+    PintadoFiltro pintado;
+    w.PanelLib->DBGrid_Lib->viewport()->installEventFilter(&pintado);
     w.show();
     while (!w.primeraVezMostrada())
         QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QElapsedTimer espera;
+    espera.start();
+    while (!pintado.pintado && espera.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the paint itself
+    f.firstScreen = ms(t);
     f.start = ms(t);
     if (measureMoves) {
         Dataset &q = *cat.DM_TitAnd_PUIP->Q_TITULOS;
+        // Moving is measured once the start-up's idle work and the key list are in.
+        espera.restart();
+        while ((!q.keysComplete() || espera.elapsed() < 3000) && espera.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         std::mt19937 rng(7);
         std::uniform_int_distribution<int> any(0, q.recordCount() - 1);
         std::vector<double> moves;
@@ -148,20 +221,34 @@ int main(int argc, char **argv)
     }
     rawLists(path);   // warm the engine's cache
     startOnce(path, false);
-    std::vector<double> starts, raws, moves;
-    for (int i = 0; i < 3; ++i) {
-        raws.push_back(rawLists(path));
+    const QString orden = ordenLibros(path);
+    rawFirstScreen(path, orden);
+    std::vector<double> starts, raws, moves, firsts, rawFirsts;
+    for (int i = 0; i < 5; ++i) {
+        // Alternate which goes first so neither always meets a warmer cache.
+        if (i % 2 == 0)
+            rawFirsts.push_back(rawFirstScreen(path, orden));
+        if (i < 3)
+            raws.push_back(rawLists(path));
         const StartFigures f = startOnce(path, i == 0);
         starts.push_back(f.start);
+        firsts.push_back(f.firstScreen);
         if (i == 0)
             moves.push_back(f.move);
+        if (i % 2 == 1)
+            rawFirsts.push_back(rawFirstScreen(path, orden));
     }
     const double s = median(starts), r = median(raws);
+    const double fs = median(firsts), rfs = median(rawFirsts);
     out << "titles: " << titles << " count\n";
     out << "startup_main_window: " << QString::number(s, 'f', 1) << " ms\n";
     out << "raw_list_queries: " << QString::number(r, 'f', 1) << " ms\n";
     out << "books_row_move_median: " << QString::number(moves.front(), 'f', 3) << " ms\n";
     out << "ratio startup_main_window: " << QString::number(s / r, 'f', 2) << " (goal <= 2)\n";
     out << "ratio books_row_move_median: " << QString::number(moves.front(), 'f', 3) << " (goal <= 5)\n";
+    out << "books_list_order: " << orden << "\n";
+    out << "startup_first_screen: " << QString::number(fs, 'f', 1) << " ms\n";
+    out << "raw_first_screen: " << QString::number(rfs, 'f', 1) << " ms\n";
+    out << "ratio startup_first_screen: " << QString::number(fs / rfs, 'f', 2) << " (goal <= 3)\n";
     return 0;
 }

@@ -31,9 +31,15 @@ Dataset *DataModuleBase::query(const QString &name, const QString &sql, bool ope
 
 void DataModuleBase::openAll()
 {
+    // The lists wait for their final text (their environment gives it): opening
+    // them reads nothing and runs no after-scroll hook.
     for (Dataset *ds : std::as_const(m_order))
-        if (!ds->isActive())
-            ds->open();
+        if (!ds->isActive()) {
+            if (ds->tableName().isEmpty())
+                ds->openUnread();
+            else
+                ds->open();
+        }
 }
 
 void setFlagWords(Dataset &ds, const QString &base, bool yes)

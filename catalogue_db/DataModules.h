@@ -17,7 +17,9 @@ public:
     Connection &connection() const { return m_c; }
 
     // Opens every dataset not yet open, in declaration order (print copies wait
-    // until a report asks for them).
+    // until a report asks for them). Nothing is read: tables read their rows when
+    // first looked at, and lists (queries) also wait to run their after-scroll
+    // hooks until they are given their final text or moved in.
     void openAll();
     Dataset *dataset(const QString &name) const { return m_byName.value(name); }
     QList<Dataset *> datasets() const { return m_order; }

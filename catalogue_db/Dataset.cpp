@@ -2,16 +2,53 @@
 #include "catalogue_db/Helpers.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <limits>
 
 namespace tomeo {
 
 namespace {
 constexpr int kPage = 256;
 constexpr int kMaxCachedRows = 16 * kPage;
+constexpr qint64 kNoKey = std::numeric_limits<qint64>::min();
+
+// The text without its last ORDER BY outside brackets and quotes: what a count needs.
+QString withoutOrder(const QString &rest)
+{
+    int depth = 0;
+    bool quote = false;
+    qsizetype cut = -1;
+    static const QRegularExpression orderBy(QStringLiteral("order\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar ch = rest.at(i);
+        if (ch == QLatin1Char('\''))
+            quote = !quote;
+        else if (quote)
+            continue;
+        else if (ch == QLatin1Char('('))
+            ++depth;
+        else if (ch == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && (ch == QLatin1Char('o') || ch == QLatin1Char('O')) &&
+                 (i == 0 || !rest.at(i - 1).isLetterOrNumber()) &&
+                 orderBy.match(rest, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+            cut = i;
+    }
+    return cut < 0 ? rest : rest.left(cut);
+}
+
+QList<QPointer<Dataset>> &keyReadsWaiting()
+{
+    static QList<QPointer<Dataset>> waiting;
+    return waiting;
+}
+bool g_holdKeyReads = false;
 
 // Tables whose rows carry a unique numeric key: their lists read keys first.
 QString keyColumnOf(const QString &table)
@@ -106,7 +143,67 @@ Dataset::Dataset(Connection &c, const QString &name, QObject *parent) : QObject(
     m_c.registerDataset(this);
 }
 
-Dataset::~Dataset() { m_c.unregisterDataset(this); }
+struct Dataset::KeyRead
+{
+    QVector<qint64> keys;
+    QVector<Row> rows; // the page columns, when the list has them
+    QString error;
+};
+
+Dataset::~Dataset()
+{
+    stopKeyRead();
+    m_c.unregisterDataset(this);
+}
+
+void Dataset::addPageFields(const QStringList &fields)
+{
+    bool added = false;
+    for (const QString &f : fields) {
+        if (!m_pageFields.contains(f.toUpper())) {
+            m_pageFields << f.toUpper();
+            added = true;
+        }
+    }
+    if (!added)
+        return;
+    // Page rows read before lack the new columns.
+    m_pageRows.clear();
+    setupPageColumns();
+}
+
+void Dataset::setupPageColumns()
+{
+    m_pageCols.clear();
+    m_pagePos.fill(-1, m_fields.size());
+    if (m_keyField < 0 || m_pageFields.isEmpty())
+        return;
+    m_pageCols << m_keyField;
+    for (const QString &f : std::as_const(m_pageFields))
+        if (const int i = m_fieldIdx.value(f, -1); i >= 0 && !m_pageCols.contains(i))
+            m_pageCols << i;
+    for (int i = 0; i < m_pageCols.size(); ++i)
+        m_pagePos[m_pageCols.at(i)] = i;
+}
+
+Dataset::Row Dataset::pageRow(const Row &whole) const
+{
+    Row r(m_pageCols.size());
+    for (int i = 0; i < m_pageCols.size(); ++i)
+        r[i] = whole.at(m_pageCols.at(i));
+    return r;
+}
+
+void Dataset::holdBackgroundKeys(bool hold)
+{
+    g_holdKeyReads = hold;
+    if (hold)
+        return;
+    const QList<QPointer<Dataset>> waiting = std::exchange(keyReadsWaiting(), {});
+    for (const QPointer<Dataset> &ds : waiting)
+        if (ds)
+            ds->keyReadFinished();
+}
 
 void Dataset::setTable(const QString &table, const QStringList &sortFields)
 {
@@ -229,6 +326,21 @@ void Dataset::open()
     doOpen(true, {}, 0);
 }
 
+void Dataset::openUnread()
+{
+    if (source().fullSql.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: no SQL text to open").arg(objectName()));
+    forgetRows();
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_pending = true;
+    m_unread = true;
+    if (m_disabled > 0)
+        m_pendingReset = true;
+    else
+        emit modelReset();
+}
+
 void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
 {
     if (source().fullSql.isEmpty())
@@ -237,6 +349,7 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
     m_state = State::Browse;
     m_buffer.clear();
     m_pending = true;
+    m_unread = false;
     // Rows are read when someone first looks at them, so a list opened at start
     // and rebuilt before anyone saw it costs nothing. Inside an operation, and
     // when a reread must find its row again, they are read at once.
@@ -252,9 +365,14 @@ void Dataset::doOpen(bool fireScroll, const QVariant &keepKey, int keepPos)
 
 void Dataset::forgetRows()
 {
+    stopKeyRead();
     m_keys.clear();
     m_rows.clear();
     m_cache.clear();
+    m_pageRows.clear();
+    m_loosePages.clear();
+    m_partial = false;
+    m_count = 0;
     m_keyIndex.clear();
     m_keyIndexValid = false;
     m_pos = -1;
@@ -270,11 +388,25 @@ void Dataset::ensureLoaded() const
 void Dataset::load(const QVariant &keepKey, int keepPos)
 {
     m_pending = false;
+    // Read by someone else than a reopening: the grids waiting for the list
+    // (see openUnread) take it after the reader is done.
+    if (std::exchange(m_unread, false))
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_disabled > 0)
+                m_pendingReset = true;
+            else
+                emit modelReset();
+        }, Qt::QueuedConnection);
     const Source s = source();
     QVector<qint64> keys;
     QVector<Row> rows;
     bool keyed = false;
+    bool partial = false;
+    int count = 0;
+    QHash<qint64, Row> pageRows;
     QString rowTable;
+    stopKeyRead();
+    const bool inOperation = m_c.inTransaction(); // asked before the read's own transaction
     {
         ReadScope rs(m_c);
         // A query over one table reads that table's columns; free SQL keeps its own.
@@ -283,12 +415,41 @@ void Dataset::load(const QVariant &keepKey, int keepPos)
             keyed = true;
             rowTable = s.table;
             setupFields(s.table, {});
+            m_keyField = m_fieldIdx.value(s.key, -1);
+            m_keyColumn = s.key;
+            setupPageColumns();
+            // With the grid's columns the key list brings them along: scrolling then reads nothing.
             QVariantList vals;
-            const QString sql = positional(QStringLiteral("SELECT %1 FROM %2%3").arg(s.key, s.table, s.rest), &vals);
+            const QString sql = positional(QStringLiteral("SELECT %1 FROM %2%3").arg(m_pageCols.isEmpty() ? s.key : pageColumns(), s.table, s.rest), &vals);
+            // A long list opens from its first keys and its count; the rest comes later.
+            const bool byParts = m_backgroundFrom >= 0 && !keepKey.isValid() && !inOperation;
+            const int limit = std::max(kPage, (m_backgroundFrom + kPage - 1) / kPage * kPage);
             QSqlQuery q(m_c.db());
-            execOrThrow(q, sql, vals, m_c);
-            while (q.next())
-                keys.append(q.value(0).toLongLong());
+            execOrThrow(q, byParts ? sql + QStringLiteral(" ROWS 1 TO %1").arg(limit) : sql, vals, m_c);
+            const int n = int(m_pageCols.size());
+            while (q.next()) {
+                const qint64 key = q.value(0).toLongLong();
+                keys.append(key);
+                if (n > 0) {
+                    Row r(n);
+                    for (int i = 0; i < n; ++i)
+                        r[i] = q.value(i);
+                    pageRows.insert(key, std::move(r));
+                }
+            }
+            if (byParts && keys.size() == limit) {
+                QVariantList countVals;
+                QSqlQuery c(m_c.db());
+                execOrThrow(c, positional(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(s.table, withoutOrder(s.rest)), &countVals),
+                            countVals, m_c);
+                const int n = c.next() ? c.value(0).toInt() : 0;
+                if (n > limit) {
+                    partial = true;
+                    count = n;
+                    m_keysSql = sql;
+                    m_keysValues = vals;
+                }
+            }
         } else {
             QVariantList vals;
             const QString sql = positional(s.fullSql, &vals);
@@ -324,8 +485,14 @@ void Dataset::load(const QVariant &keepKey, int keepPos)
     m_keys = std::move(keys);
     m_rows = std::move(rows);
     m_cache.clear();
+    m_loosePages.clear();
+    m_partial = partial;
+    m_count = count;
     m_keyIndex.clear();
     m_keyIndexValid = false;
+    m_pageRows = std::move(pageRows);
+    if (partial)
+        startKeyRead(m_keysSql, m_keysValues);
 
     const int n = recordCount();
     int pos = n > 0 ? 0 : -1;
@@ -349,6 +516,7 @@ void Dataset::close()
     forgetRows();
     m_state = State::Inactive;
     m_pending = false;
+    m_unread = false;
     if (m_disabled > 0)
         m_pendingReset = true;
     else
@@ -367,7 +535,8 @@ void Dataset::refresh()
         cancel();
     QVariant key;
     if (m_keyed && m_pos >= 0)
-        key = m_keys.at(m_pos);
+        if (const qint64 k = keyAt(m_pos); k != kNoKey)
+            key = k;
     doOpen(true, key, m_pos);
 }
 
@@ -376,13 +545,17 @@ int Dataset::recordCount() const
     if (!isActive())
         return 0;
     ensureLoaded();
-    return m_keyed ? int(m_keys.size()) : int(m_rows.size());
+    if (!m_keyed)
+        return int(m_rows.size());
+    return m_partial ? m_count : int(m_keys.size());
 }
 
 int Dataset::cachedRows() const { ensureLoaded(); return m_keyed ? int(m_cache.size()) : int(m_rows.size()); }
 
 void Dataset::buildKeyIndex() const
 {
+    if (m_partial)
+        const_cast<Dataset *>(this)->completeKeys();
     if (m_keyIndexValid)
         return;
     m_keyIndex.clear();
@@ -392,28 +565,19 @@ void Dataset::buildKeyIndex() const
     m_keyIndexValid = true;
 }
 
-void Dataset::fetchPage(int row) const
+QString Dataset::pageColumns() const
 {
-    const int start = (row / kPage) * kPage;
-    const int end = std::min<int>(start + kPage, m_keys.size());
-    if (start >= end)
-        return;
-    if (m_cache.size() + kPage > kMaxCachedRows) {
-        // Keep memory flat on long lists: drop everything but the row being edited.
-        m_cache.clear();
-    }
-    // The keys are our own integers, written into the text: a statement with 256
-    // parameters costs more to prepare than to run.
-    QString in;
-    in.reserve((end - start) * 8);
-    for (int i = start; i < end; ++i) {
-        if (i > start)
-            in += QLatin1Char(',');
-        in += QString::number(m_keys.at(i));
-    }
-    ReadScope rs(m_c);
-    QSqlQuery q(m_c.db());
-    execOrThrow(q, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(m_rowTable, m_keyColumn, in), {}, m_c);
+    QStringList cols;
+    for (const int i : m_pageCols)
+        cols << m_fields.at(i);
+    return cols.join(QStringLiteral(", "));
+}
+
+// Puts the rows of a page query in the cache (whole rows) or among the page
+// rows; gives their keys in the order read.
+QVector<qint64> Dataset::storeRows(QSqlQuery &q, bool whole) const
+{
+    QVector<qint64> keys;
     const QSqlRecord rec = q.record();
     QVector<int> map(rec.count(), -1);
     int keyCol = -1;
@@ -423,30 +587,157 @@ void Dataset::fetchPage(int row) const
             keyCol = i;
     }
     while (q.next()) {
-        Row r(m_fields.size());
-        for (int i = 0; i < map.size(); ++i)
-            if (map[i] >= 0)
-                r[map[i]] = q.value(i);
-        m_cache.insert(q.value(keyCol).toLongLong(), std::move(r));
+        const qint64 key = q.value(keyCol).toLongLong();
+        keys.append(key);
+        if (whole) {
+            Row r(m_fields.size());
+            for (int i = 0; i < map.size(); ++i)
+                if (map[i] >= 0)
+                    r[map[i]] = q.value(i);
+            if (!m_pageCols.isEmpty())
+                m_pageRows.insert(key, pageRow(r));
+            m_cache.insert(key, std::move(r));
+        } else {
+            Row r(m_pageCols.size());
+            for (int i = 0; i < map.size(); ++i)
+                if (map[i] >= 0 && m_pagePos.value(map[i], -1) >= 0)
+                    r[m_pagePos.at(map[i])] = q.value(i);
+            m_pageRows.insert(key, std::move(r));
+        }
     }
+    return keys;
 }
 
-const Dataset::Row *Dataset::rowAt(int row) const
+void Dataset::fetchPage(int row, bool whole) const
 {
+    whole = whole || m_pageCols.isEmpty();
+    const int page = row / kPage;
+    const int start = page * kPage;
+    const int end = std::min<int>(start + kPage, recordCount());
+    if (start >= end)
+        return;
+    if (whole && m_cache.size() + kPage > kMaxCachedRows)
+        m_cache.clear(); // keep memory flat on long lists
+    const QString cols = whole ? QStringLiteral("*") : pageColumns();
+    QVector<qint64> keys;
+    if (start < m_keys.size()) {
+        keys = m_keys.mid(start, end - start);
+    } else if (auto it = m_loosePages.constFind(page); it != m_loosePages.constEnd()) {
+        keys = *it;
+    } else {
+        // Past the keys read so far: the page by its position in the list.
+        ReadScope rs(m_c);
+        QSqlQuery q(m_c.db());
+        QString sql = m_keysSql; // "SELECT <key and page columns> FROM ..."
+        if (whole)
+            sql.replace(0, sql.indexOf(QLatin1String(" FROM ")), QStringLiteral("SELECT *"));
+        execOrThrow(q, sql + QStringLiteral(" ROWS %1 TO %2").arg(start + 1).arg(end), m_keysValues, m_c);
+        m_loosePages.insert(page, storeRows(q, whole));
+        return;
+    }
+    // The keys are our own integers, written into the text: a statement with 256
+    // parameters costs more to prepare than to run.
+    QString in;
+    in.reserve((end - start) * 8);
+    for (int i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            in += QLatin1Char(',');
+        in += QString::number(keys.at(i));
+    }
+    ReadScope rs(m_c);
+    QSqlQuery q(m_c.db());
+    execOrThrow(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)").arg(cols, m_rowTable, m_keyColumn, in), {}, m_c);
+    storeRows(q, whole);
+}
+
+// The current row whole, with the few rows around it that the arrow keys reach next.
+void Dataset::fetchCurrent() const
+{
+    constexpr int kBlock = 32;
+    const int start = m_pos / kBlock * kBlock;
+    const int end = std::min(start + kBlock, recordCount());
+    if (m_cache.size() + kBlock > kMaxCachedRows)
+        m_cache.clear(); // keep memory flat on long lists
+    QString in;
+    for (int i = start; i < end; ++i) {
+        const qint64 key = keyAt(i);
+        if (key == kNoKey || m_cache.contains(key))
+            continue;
+        if (!in.isEmpty())
+            in += QLatin1Char(',');
+        in += QString::number(key);
+    }
+    if (in.isEmpty())
+        return;
+    ReadScope rs(m_c);
+    QSqlQuery q(m_c.db());
+    execOrThrow(q, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(m_rowTable, m_keyColumn, in), {}, m_c);
+    storeRows(q, true);
+}
+
+qint64 Dataset::keyAt(int row) const
+{
+    if (row < 0)
+        return kNoKey;
+    if (row < m_keys.size())
+        return m_keys.at(row);
+    if (!m_partial || row >= m_count)
+        return kNoKey;
+    auto it = m_loosePages.constFind(row / kPage);
+    if (it == m_loosePages.constEnd()) {
+        fetchPage(row, false);
+        it = m_loosePages.constFind(row / kPage);
+        if (it == m_loosePages.constEnd())
+            return kNoKey;
+    }
+    const int i = row % kPage;
+    return i < it->size() ? it->at(i) : kNoKey;
+}
+
+const Dataset::Row *Dataset::rowAt(int row, int field) const
+{
+    Q_UNUSED(field);
     ensureLoaded();
     if (row < 0 || row >= recordCount())
         return nullptr;
     if (!m_keyed)
         return &m_rows.at(row);
-    const qint64 key = m_keys.at(row);
+    const qint64 key = keyAt(row);
+    if (key == kNoKey)
+        return nullptr;
     auto it = m_cache.constFind(key);
     if (it == m_cache.constEnd()) {
-        fetchPage(row);
+        // The current row alone when the grid reads pages of its own columns;
+        // any other row with its page.
+        if (row == m_pos && !m_pageCols.isEmpty())
+            fetchCurrent();
+        else
+            fetchPage(row, true);
         it = m_cache.constFind(key);
         if (it == m_cache.constEnd())
             return nullptr; // deleted by someone else since the list was read
     }
     return &*it;
+}
+
+// One column of one row: a page column from the page rows, any other from the whole row.
+QVariant Dataset::cell(int row, int field) const
+{
+    if (m_keyed && field >= 0 && m_pagePos.value(field, -1) >= 0 && row >= 0 && row < recordCount()) {
+        const qint64 key = keyAt(row);
+        if (key == kNoKey)
+            return {};
+        auto it = m_pageRows.constFind(key);
+        if (it == m_pageRows.constEnd()) {
+            fetchPage(row, false);
+            it = m_pageRows.constFind(key);
+            if (it == m_pageRows.constEnd())
+                return {};
+        }
+        return it->at(m_pagePos.at(field));
+    }
+    const Row *r = rowAt(row, field);
+    return r ? r->at(field) : QVariant();
 }
 
 int Dataset::fieldIndex(const QString &name) const
@@ -476,8 +767,7 @@ QVariant Dataset::value(const QString &field) const
     const int i = fieldIndexOrThrow(field);
     if (isEditing())
         return m_buffer.at(i);
-    const Row *r = rowAt(m_pos);
-    return r ? r->at(i) : QVariant();
+    return cell(m_pos, i);
 }
 
 QVariant Dataset::valueAt(int row, const QString &field) const
@@ -487,8 +777,7 @@ QVariant Dataset::valueAt(int row, const QString &field) const
         return {};
     if (isEditing() && row == m_pos && m_state == State::Edit)
         return m_buffer.at(i);
-    const Row *r = rowAt(row);
-    return r ? r->at(i) : QVariant();
+    return cell(row, i);
 }
 
 QVariant Dataset::convertIn(int idx, const QVariant &v) const
@@ -657,11 +946,11 @@ bool Dataset::locate(const QString &field, const QVariant &value)
             }
             // The database ignores trailing spaces when comparing; the match must be exact.
             if (found >= 0 && m_types.at(fi) == ColumnType::Text && !value.isNull()) {
-                const Row *r = rowAt(found);
+                const Row *r = rowAt(found, fi);
                 if (!r || r->at(fi).toString() != value.toString()) {
                     found = -1;
                     for (int i = 0; i < m_keys.size(); ++i) {
-                        const Row *rr = rowAt(i);
+                        const Row *rr = rowAt(i, fi);
                         if (rr && rr->at(fi).toString() == value.toString()) {
                             found = i;
                             break;
@@ -798,6 +1087,7 @@ void Dataset::post()
     if (!isEditing())
         return;
     const bool inserting = m_state == State::Insert;
+    completeKeys(); // the saved row takes its place in the whole list
     if (inserting) {
         for (int i = 0; i < m_fields.size(); ++i) {
             if (m_buffer.at(i).isNull() && m_rowTable.size()) {
@@ -817,6 +1107,8 @@ void Dataset::post()
             const qint64 key = m_buffer.at(m_keyField).toLongLong();
             m_keys.insert(at, key);
             m_cache.insert(key, m_buffer);
+            if (!m_pageCols.isEmpty())
+                m_pageRows.insert(key, pageRow(m_buffer));
             m_keyIndexValid = false;
         } else {
             m_rows.insert(at, m_buffer);
@@ -830,7 +1122,10 @@ void Dataset::post()
             const qint64 oldKey = m_original.at(m_keyField).toLongLong();
             const qint64 newKey = m_buffer.at(m_keyField).toLongLong();
             m_cache.remove(oldKey);
+            m_pageRows.remove(oldKey);
             m_cache.insert(newKey, m_buffer);
+            if (!m_pageCols.isEmpty())
+                m_pageRows.insert(newKey, pageRow(m_buffer));
             if (oldKey != newKey) {
                 m_keys[m_pos] = newKey;
                 m_keyIndexValid = false;
@@ -870,7 +1165,8 @@ void Dataset::remove()
         throw DatabaseError(QStringLiteral("%1: no current row to delete").arg(objectName()));
     if (m_rowTable.isEmpty())
         throw DatabaseError(QStringLiteral("%1: read-only dataset").arg(objectName()));
-    const Row *r = rowAt(m_pos);
+    completeKeys(); // the row leaves the whole list
+    const Row *r = rowAt(m_pos, m_keyed ? m_keyField : -1);
     if (!r)
         throw DatabaseError(QStringLiteral("%1: no current row to delete").arg(objectName()));
     QVariantList vals;
@@ -891,6 +1187,7 @@ void Dataset::remove()
         emit rowAboutToBeRemoved(at);
     if (m_keyed) {
         m_cache.remove(m_keys.at(at));
+        m_pageRows.remove(m_keys.at(at));
         m_keys.remove(at);
         m_keyIndexValid = false;
     } else {
@@ -903,6 +1200,163 @@ void Dataset::remove()
     if (m_disabled == 0)
         emit rowRemoved(at);
     scrolled();
+}
+
+// ---------------------------------------------------------------- the rest of the keys
+
+void Dataset::startKeyRead(const QString &sql, const QVariantList &values)
+{
+    stopKeyRead();
+    auto read = std::make_shared<KeyRead>();
+    m_keyRead = read;
+    const QString base = m_c.db().connectionName();
+    const int n = int(m_pageCols.size());
+    // After the first screen is painted: the timer waits for the events before it.
+    QTimer::singleShot(0, this, [this, read, base, sql, values, n] {
+        if (m_keyRead != read || !m_partial || m_keyThread)
+            return; // reopened or completed meanwhile
+        m_keyThread = QThread::create([read, base, sql, values, n] {
+            const QString name = QStringLiteral("%1-keys-%2").arg(base).arg(quintptr(read.get()), 0, 16);
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(base, name);
+                if (!db.open()) {
+                    read->error = db.lastError().text();
+                } else {
+                    QSqlQuery q(db);
+                    q.setForwardOnly(true);
+                    bool ok = q.prepare(sql);
+                    for (const QVariant &v : values)
+                        q.addBindValue(v);
+                    ok = ok && q.exec();
+                    if (!ok)
+                        read->error = q.lastError().text();
+                    while (ok && q.next()) {
+                        read->keys.append(q.value(0).toLongLong());
+                        if (n > 0) {
+                            Row r(n);
+                            for (int i = 0; i < n; ++i)
+                                r[i] = q.value(i);
+                            read->rows.append(std::move(r));
+                        }
+                    }
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        connect(m_keyThread, &QThread::finished, this, [this, read] {
+            if (m_keyRead == read)
+                keyReadFinished();
+        });
+        m_keyThread->start(QThread::LowPriority);
+    });
+}
+
+void Dataset::stopKeyRead()
+{
+    if (m_keyThread) {
+        m_keyThread->wait();
+        delete m_keyThread;
+        m_keyThread = nullptr;
+    }
+    m_keyRead.reset();
+    keyReadsWaiting().removeAll(QPointer<Dataset>(this));
+}
+
+void Dataset::keyReadFinished()
+{
+    if (!m_keyRead || !m_partial)
+        return;
+    if (g_holdKeyReads) {
+        if (!keyReadsWaiting().contains(QPointer<Dataset>(this)))
+            keyReadsWaiting() << QPointer<Dataset>(this);
+        return;
+    }
+    const std::shared_ptr<KeyRead> read = m_keyRead;
+    stopKeyRead();
+    if (read->error.isEmpty()) {
+        takeKeys(std::move(read->keys), std::move(read->rows));
+        return;
+    }
+    // The second connection failed: the list stays readable by position and
+    // reads its keys here when it needs them.
+}
+
+void Dataset::completeKeys()
+{
+    ensureLoaded();
+    if (!m_partial)
+        return;
+    if (m_keyThread) {
+        m_keyThread->wait();
+        const std::shared_ptr<KeyRead> read = m_keyRead;
+        stopKeyRead();
+        if (read && read->error.isEmpty()) {
+            takeKeys(std::move(read->keys), std::move(read->rows));
+            return;
+        }
+    }
+    stopKeyRead();
+    QVector<qint64> keys;
+    QVector<Row> rows;
+    {
+        ReadScope rs(m_c);
+        QSqlQuery q(m_c.db());
+        execOrThrow(q, m_keysSql, m_keysValues, m_c);
+        const int n = int(m_pageCols.size());
+        while (q.next()) {
+            keys.append(q.value(0).toLongLong());
+            if (n > 0) {
+                Row r(n);
+                for (int i = 0; i < n; ++i)
+                    r[i] = q.value(i);
+                rows.append(std::move(r));
+            }
+        }
+    }
+    takeKeys(std::move(keys), std::move(rows));
+}
+
+void Dataset::takeKeys(QVector<qint64> keys, QVector<Row> rows)
+{
+    // Rows of the page columns read by the same query as the keys.
+    if (rows.size() == keys.size())
+        for (int i = 0; i < keys.size(); ++i)
+            m_pageRows.insert(keys.at(i), std::move(rows[i]));
+    // The current row is found again by its key: its place may differ when rows
+    // were added or removed meanwhile, or among rows that sort alike.
+    qint64 current = kNoKey;
+    if (m_pos >= 0 && m_pos < m_keys.size())
+        current = m_keys.at(m_pos);
+    else if (auto it = m_loosePages.constFind(m_pos / kPage); m_pos >= 0 && it != m_loosePages.constEnd() && m_pos % kPage < it->size())
+        current = it->at(m_pos % kPage);
+    const int before = m_count;
+    m_keys = std::move(keys);
+    m_partial = false;
+    m_count = 0;
+    m_loosePages.clear();
+    m_keyIndexValid = false;
+    const int n = int(m_keys.size());
+    int pos = m_pos;
+    if (current != kNoKey) {
+        buildKeyIndex();
+        pos = m_keyIndex.value(current, -1);
+    }
+    if (pos < 0)
+        pos = n > 0 ? std::clamp(m_pos, 0, n - 1) : -1;
+    const bool moved = pos != m_pos;
+    m_pos = pos;
+    if (n == 0)
+        m_eof = m_bof = true;
+    if (n != before || moved) {
+        if (m_disabled > 0) {
+            m_pendingReset = true;
+        } else {
+            emit modelReset();
+            emit currentRowChanged(m_pos);
+        }
+    }
+    emit keysCompleted();
 }
 
 void Dataset::disableControls() { ++m_disabled; }

@@ -6,10 +6,15 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
+class QThread;
 
 namespace tomeo {
 
@@ -49,6 +54,11 @@ private:
 // and whole rows are read 256 at a time when something looks at them. Other
 // datasets (small tables, one-row tables, free SQL) read all their rows at open.
 // Every read runs in a short transaction of its own unless an operation is running.
+//
+// A list shown in a grid can read less: its pages read only the grid's columns
+// (setPageFields), the current row reading the rest when asked; and a long list
+// can open from its count and its first page (setBackgroundKeys), the rest of its
+// keys arriving from a second connection while the window is already in use.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -76,9 +86,15 @@ public:
     QVariant param(const QString &name) const;
 
     void open();
+    // Opens without reading anything and without running the after-scroll hook:
+    // the rows are read when first looked at, the hook runs on the next move,
+    // open or refresh. Grids wait for the list's next reset to show it.
+    void openUnread();
     void close();
     bool isActive() const { return m_state != State::Inactive; }
     void refresh();
+    // Opened by openUnread and not read since.
+    bool unread() const { return m_pending && m_unread; }
 
     void first();
     void next();
@@ -123,6 +139,23 @@ public:
     int cachedRows() const;
     bool isKeyed() const { ensureLoaded(); return m_keyed; }
 
+    // The columns the pages of a keyed list read (the key always comes too); the
+    // others are read for the current row when asked for, and for any other row
+    // by reading its page whole. Adds to the columns given before; none: whole rows.
+    void addPageFields(const QStringList &fields);
+    // A keyed list of `fromRows` rows or more opens from its count and its first
+    // page in list order; the rest of its keys is read by a second connection in
+    // the background and taken in when it arrives (or at once when something needs
+    // the whole list: a locate, a save, a deletion). Until then rows further down
+    // are read by their position in the list. -1 (the default): every key at open.
+    void setBackgroundKeys(int fromRows) { m_backgroundFrom = fromRows; }
+    // False while the list waits for the rest of its keys.
+    bool keysComplete() const { ensureLoaded(); return !m_partial; }
+    // Reads the rest of the keys now, waiting for the background read if one runs.
+    void completeKeys();
+    // For tests: while held, finished background reads wait to be taken in.
+    static void holdBackgroundKeys(bool hold);
+
 signals:
     void modelReset();
     void rowUpdated(int row);
@@ -131,6 +164,9 @@ signals:
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void currentRowChanged(int row);
+    // The rest of the keys arrived: the rows keep their positions unless the
+    // list changed meanwhile (then modelReset came first).
+    void keysCompleted();
 
 private:
     using Row = QVector<QVariant>;
@@ -148,8 +184,21 @@ private:
     void load(const QVariant &keepKey, int keepPos);
     void ensureLoaded() const;
     void forgetRows();
-    void fetchPage(int row) const;
-    const Row *rowAt(int row) const;
+    struct KeyRead; // a background read of the keys
+    void fetchPage(int row, bool whole) const;
+    void fetchCurrent() const;
+    qint64 keyAt(int row) const;
+    QString pageColumns() const;
+    QVector<qint64> storeRows(QSqlQuery &q, bool whole) const;
+    void setupPageColumns();
+    Row pageRow(const Row &whole) const;
+    QVariant cell(int row, int field) const;
+    void startKeyRead(const QString &sql, const QVariantList &values);
+    void stopKeyRead();
+    void takeKeys(QVector<qint64> keys, QVector<Row> rows);
+    void keyReadFinished();
+    // The row at `row`, holding at least column `field` (-1: every column).
+    const Row *rowAt(int row, int field = -1) const;
     Row *currentRowPtr();
     void setupFields(const QString &table, const QStringList &fromQuery);
     int fieldIndex(const QString &name) const;
@@ -183,14 +232,29 @@ private:
     QVector<int> m_widths;
 
     // keyed mode
-    QVector<qint64> m_keys;
+    QVector<qint64> m_keys; // while the list is partial, only its first page
     mutable QHash<qint64, Row> m_cache;
+    // The page columns of every row read so far, small enough to keep for the
+    // whole list; values in m_pageCols order.
+    mutable QHash<qint64, Row> m_pageRows;
+    QStringList m_pageFields;
+    QVector<int> m_pageCols; // field indexes of the page columns, the key first
+    QVector<int> m_pagePos;  // by field index: its place in a page row, or -1
+    int m_backgroundFrom = -1;
+    bool m_partial = false; // the keys past the first page are still being read
+    int m_count = 0;        // the list's rows while partial
+    mutable QHash<int, QVector<qint64>> m_loosePages; // pages read by position while partial
+    QString m_keysSql;      // positional text and values of the key list, for the partial reads
+    QVariantList m_keysValues;
+    std::shared_ptr<KeyRead> m_keyRead;
+    QThread *m_keyThread = nullptr;
     mutable QHash<qint64, int> m_keyIndex;
     mutable bool m_keyIndexValid = false;
     // full mode
     QVector<Row> m_rows;
 
     bool m_pending = false; // opened, rows not read yet
+    bool m_unread = false;  // opened by openUnread: its hook has not run
     int m_pos = -1;
     bool m_eof = true, m_bof = true;
     Row m_buffer; // the row being edited or inserted

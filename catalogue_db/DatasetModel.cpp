@@ -2,9 +2,14 @@
 
 namespace tomeo {
 
+namespace {
+// A list opened unread is shown from its next reset: binding a grid reads nothing.
+int filasDe(const Dataset *ds) { return ds && !ds->unread() ? ds->recordCount() : 0; }
+} // namespace
+
 DatasetModel::DatasetModel(Dataset *ds, QObject *parent) : QAbstractTableModel(parent), m_ds(ds)
 {
-    m_rows = ds->recordCount();
+    m_rows = filasDe(ds);
     connect(ds, &Dataset::modelReset, this, &DatasetModel::onReset);
     connect(ds, &Dataset::rowUpdated, this, [this](int row) {
         if (row >= 0 && row < m_rows && !m_columns.isEmpty())
@@ -25,7 +30,7 @@ DatasetModel::DatasetModel(Dataset *ds, QObject *parent) : QAbstractTableModel(p
 void DatasetModel::onReset()
 {
     beginResetModel();
-    m_rows = m_ds ? m_ds->recordCount() : 0;
+    m_rows = filasDe(m_ds);
     endResetModel();
 }
 
@@ -33,7 +38,14 @@ void DatasetModel::setColumns(const QList<Column> &columns)
 {
     beginResetModel();
     m_columns = columns;
-    m_rows = m_ds ? m_ds->recordCount() : 0;
+    // The dataset's pages read what the grid shows; the current row reads the rest.
+    if (m_ds) {
+        QStringList fields;
+        for (const Column &c : columns)
+            fields << c.field;
+        m_ds->addPageFields(fields);
+    }
+    m_rows = filasDe(m_ds);
     endResetModel();
 }
 

@@ -33,7 +33,25 @@ void rebuildList(Dataset &q, Dataset *printTwin, const QStringList &lines, const
     }
 }
 
-ListasEntorno::ListasEntorno(Catalogue &cat, QObject *parent) : QObject(parent), m_cat(cat) {}
+namespace {
+int g_filasListaLarga = 1024;
+} // namespace
+
+void ListasEntorno::setFilasListaLarga(int filas) { g_filasListaLarga = filas; }
+
+ListasEntorno::ListasEntorno(Catalogue &cat, QObject *parent) : QObject(parent), m_cat(cat)
+{
+    // Long lists open from their count and first page; the rest of their keys
+    // arrives while the window is already in use.
+    const int kListaLarga = g_filasListaLarga;
+    m_cat.DM_TitAnd_PUIP->Q_TITULOS->setBackgroundKeys(kListaLarga);
+    m_cat.DM_TitAnd_PUIP->Q_ANTOLOGIAS->setBackgroundKeys(kListaLarga);
+    for (ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
+                          ElementKind::Autor, ElementKind::Editorial}) {
+        elemento(k).query->setBackgroundKeys(kListaLarga);
+        elemento(k).titles->setBackgroundKeys(kListaLarga);
+    }
+}
 
 ElementDatasets &ListasEntorno::elemento(ElementKind k)
 {
@@ -46,15 +64,74 @@ ElementDatasets &ListasEntorno::elemento(ElementKind k)
 
 void ListasEntorno::cargarTodas()
 {
-    reconstruirLibros(false);
+    cargarInicio();
     for (ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
                           ElementKind::Autor, ElementKind::Editorial})
-        reconstruirElemento(k);
+        asegurarElemento(k);
     reconstruirAntologias();
+    asegurarLibreria();
+}
+
+void ListasEntorno::cargarInicio()
+{
+    reconstruirLibros(false);
+    soloTexto([this] {
+        for (ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
+                              ElementKind::Autor, ElementKind::Editorial})
+            reconstruirElemento(k);
+        reconstruirAntologias();
+        reconstruirProcedencias();
+        reconstruirUbicaciones();
+        reconstruirIdiomas();
+        reconstruirPaises();
+    });
+    m_elementoEnEspera.fill(true);
+    m_libreriaEnEspera = true;
+}
+
+void ListasEntorno::asegurarElemento(ElementKind k)
+{
+    if (m_elementoEnEspera[idx(k)])
+        reconstruirElemento(k);
+}
+
+void ListasEntorno::asegurarLibreria()
+{
+    if (!m_libreriaEnEspera)
+        return;
     reconstruirProcedencias();
     reconstruirUbicaciones();
     reconstruirIdiomas();
     reconstruirPaises();
+    m_libreriaEnEspera = false;
+}
+
+void ListasEntorno::abrirLista(Dataset &q, Dataset *printTwin, const QStringList &lines, const QHash<QString, QVariant> &params)
+{
+    if (!m_soloTexto) {
+        rebuildList(q, printTwin, lines, params);
+        return;
+    }
+    applyText(q, lines, params);
+    q.openUnread();
+    if (printTwin) {
+        const bool wasOpen = printTwin->isActive();
+        applyText(*printTwin, lines, params);
+        if (wasOpen)
+            printTwin->openUnread();
+    }
+}
+
+void ListasEntorno::soloTexto(const std::function<void()> &f)
+{
+    const bool antes = std::exchange(m_soloTexto, true);
+    try {
+        f();
+    } catch (...) {
+        m_soloTexto = antes;
+        throw;
+    }
+    m_soloTexto = antes;
 }
 
 // --- Books ---
@@ -116,13 +193,20 @@ void ListasEntorno::reconstruirLibrosTrasEdicion()
 void ListasEntorno::setOrdenElemento(ElementKind k, int orden)
 {
     m_ordenElemento[idx(k)] = eleccionResuelta(orden);
-    reconstruirElemento(k);
+    // A list nobody has seen yet only takes the new text.
+    if (m_elementoEnEspera[idx(k)])
+        soloTexto([&] { reconstruirElemento(k); });
+    else
+        reconstruirElemento(k);
 }
 
 void ListasEntorno::reconstruirElemento(ElementKind k)
 {
     ElementDatasets &e = elemento(k);
-    rebuildList(*e.query, e.queryPrint, sqlElemento(k, m_ordenElemento[idx(k)]));
+    // Before the reading: its after-scroll hook already finds the list shown.
+    if (!m_soloTexto)
+        m_elementoEnEspera[idx(k)] = false;
+    abrirLista(*e.query, e.queryPrint, sqlElemento(k, m_ordenElemento[idx(k)]));
 }
 
 // --- Anthologies ---
@@ -130,7 +214,7 @@ void ListasEntorno::reconstruirElemento(ElementKind k)
 void ListasEntorno::reconstruirAntologias()
 {
     auto *dm = m_cat.DM_TitAnd_PUIP;
-    rebuildList(*dm->Q_ANTOLOGIAS, dm->Q_ANTOLOGIASPRINT, sqlAntologias());
+    abrirLista(*dm->Q_ANTOLOGIAS, dm->Q_ANTOLOGIASPRINT, sqlAntologias());
 }
 
 // --- Library environment ---
@@ -178,33 +262,39 @@ void ListasEntorno::setMostrarPaises(int mostrar)
 void ListasEntorno::reconstruirProcedencias()
 {
     m_ordenProcedencias = eleccionResuelta(m_ordenProcedencias);
-    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_PROCEDENCIA, nullptr, sqlProcedencias(m_ordenProcedencias));
+    abrirLista(*m_cat.DM_TitAnd_PUIP->Q_PROCEDENCIA, nullptr, sqlProcedencias(m_ordenProcedencias));
 }
 
 void ListasEntorno::reconstruirUbicaciones()
 {
     m_ordenUbicaciones = eleccionResuelta(m_ordenUbicaciones);
-    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_UBICACION, nullptr, sqlUbicaciones(m_ordenUbicaciones));
+    abrirLista(*m_cat.DM_TitAnd_PUIP->Q_UBICACION, nullptr, sqlUbicaciones(m_ordenUbicaciones));
 }
 
 void ListasEntorno::reconstruirIdiomas()
 {
     m_mostrarIdiomas = eleccionResuelta(m_mostrarIdiomas);
     m_ordenIdiomas = eleccionResuelta(m_ordenIdiomas, 1);
-    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_IDIOMAS, nullptr, sqlIdiomas(m_mostrarIdiomas, m_ordenIdiomas, idiomaActual()));
+    abrirLista(*m_cat.DM_TitAnd_PUIP->Q_IDIOMAS, nullptr, sqlIdiomas(m_mostrarIdiomas, m_ordenIdiomas, idiomaActual()));
 }
 
 void ListasEntorno::reconstruirPaises()
 {
     m_mostrarPaises = eleccionResuelta(m_mostrarPaises);
     m_ordenPaises = eleccionResuelta(m_ordenPaises);
-    rebuildList(*m_cat.DM_TitAnd_PUIP->Q_PAISES, nullptr, sqlPaises(m_mostrarPaises, m_ordenPaises, idiomaActual()));
+    abrirLista(*m_cat.DM_TitAnd_PUIP->Q_PAISES, nullptr, sqlPaises(m_mostrarPaises, m_ordenPaises, idiomaActual()));
 }
 
 void ListasEntorno::trasCambioDeIdioma()
 {
-    reconstruirIdiomas();
-    reconstruirPaises();
+    auto listas = [this] {
+        reconstruirIdiomas();
+        reconstruirPaises();
+    };
+    if (m_libreriaEnEspera)
+        soloTexto(listas);
+    else
+        listas();
 }
 
 // --- Notebook ---

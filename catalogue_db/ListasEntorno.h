@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 namespace tomeo {
 
@@ -36,8 +37,21 @@ public:
     void iniciarOrdenElemento(ElementKind k, int orden) { m_ordenElemento[idx(k)] = eleccionResuelta(orden); }
     void iniciarOrdenAgenda(ListaAgenda l, int orden) { m_ordenAgenda[static_cast<int>(l)] = eleccionResuelta(orden); }
 
-    // Loads the books list and every other environment list (the main window's first show).
+    // Loads the books list and every other environment list.
     void cargarTodas();
+    // The main window's first show: the books list is read now; every other list
+    // takes its final text without reading anything and waits: an element list
+    // until asegurarElemento, the library's lists until asegurarLibreria, the
+    // anthologies until their window rebuilds them. A list rebuilt meanwhile
+    // (an order, an edition) is read then and waits no more.
+    void cargarInicio();
+    bool elementoEnEspera(ElementKind k) const { return m_elementoEnEspera[idx(k)]; }
+    void asegurarElemento(ElementKind k);
+    bool libreriaEnEspera() const { return m_libreriaEnEspera; }
+    void asegurarLibreria();
+    // For tests: lists of this many rows or more open from their count and first
+    // page (1,024 by default); lists made afterwards take it.
+    static void setFilasListaLarga(int filas);
 
     // --- Books ---
     int ordenLibros() const { return m_ordenLibros; }
@@ -109,6 +123,9 @@ private:
     static int idx(ElementKind k) { return static_cast<int>(k); }
     ElementDatasets &elemento(ElementKind k);
     void reconstruirLibros(bool mantenerTitulo);
+    // Rebuilds a list, or only gives it its text while m_soloTexto.
+    void abrirLista(Dataset &q, Dataset *printTwin, const QStringList &lines, const QHash<QString, QVariant> &params = {});
+    void soloTexto(const std::function<void()> &f);
 
     Catalogue &m_cat;
     int m_ordenLibros = 0;
@@ -124,6 +141,9 @@ private:
     int m_ordenPaises = 0;
     int m_mostrarPaises = 0;
     std::array<int, 4> m_ordenAgenda{0, 0, 0, 0};
+    std::array<bool, 6> m_elementoEnEspera{};
+    bool m_libreriaEnEspera = false;
+    bool m_soloTexto = false;
 };
 
 } // namespace tomeo

@@ -1,11 +1,14 @@
 #include "kit/Dialogs.h"
 
 #include <QQueue>
+#include <QTimer>
 
 namespace tomeo::ui {
 
 namespace {
 bool g_test = false;
+bool g_enPantalla = false;
+std::function<void()> g_alMostrarse;
 QQueue<bool> g_answers;
 QStringList g_shown;
 
@@ -50,14 +53,36 @@ void errorCatalogo(QWidget *parent, const QString &title, const DatabaseError &e
 
 bool question(QWidget *parent, const QString &title, const QString &text)
 {
-    if (record(title, text))
-        return g_answers.isEmpty() ? false : g_answers.dequeue();
+    if (record(title, text)) {
+        const bool si = takeAnswer();
+        if (g_enPantalla) {
+            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+            QTimer espera;
+            int intentos = 0;
+            QObject::connect(&espera, &QTimer::timeout, &box, [&] {
+                if (!box.isActiveWindow() && ++intentos <= 200)
+                    return;
+                espera.stop();
+                if (g_alMostrarse)
+                    g_alMostrarse();
+                box.done(si ? QMessageBox::Yes : QMessageBox::No);
+            });
+            espera.start(10);
+            box.exec();
+        }
+        return si;
+    }
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void setTestMode(bool on) { g_test = on; }
 bool testMode() { return g_test; }
 void setNextAnswer(bool yes) { g_answers.enqueue(yes); }
+void setPreguntasEnPantalla(bool on, std::function<void()> alMostrarse)
+{
+    g_enPantalla = on;
+    g_alMostrarse = std::move(alMostrarse);
+}
 QStringList shownMessages() { return g_shown; }
 void clearShownMessages() { g_shown.clear(); }
 bool recordShown(const QString &title, const QString &text) { return record(title, text); }

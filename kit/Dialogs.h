@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ bool question(QWidget *parent, const QString &title, const QString &text); // Ye
 void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(bool yes);
+// In test mode, questions are also put on show, modal, and take their answer once
+// active: a test then meets the moves of focus and activation a real box makes.
+// `alMostrarse` runs while the box is on show, before the answer (what the user
+// does meanwhile).
+void setPreguntasEnPantalla(bool on, std::function<void()> alMostrarse = {});
 // "title|text" of every box since the last clear; a box with details adds them
 // after a line "--".
 QStringList shownMessages();

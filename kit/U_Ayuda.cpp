@@ -53,6 +53,7 @@ void abrirAyuda(const QString &page)
         g_ventana = new TF_Ayuda;
         g_ventana->setAttribute(Qt::WA_DeleteOnClose);
     }
+    g_ventana->seguirModal();
     g_ventana->mostrarPagina(fichero);
     g_ventana->show();
     g_ventana->raise();
@@ -93,6 +94,41 @@ TF_Ayuda::TF_Ayuda(QWidget *parent)
     connect(TextBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl &u) { paginaCambiada(u); });
     resize(760, 600);
     retexto();
+}
+
+void TF_Ayuda::seguirModal() { irConModal(nullptr); }
+
+void TF_Ayuda::irConModal(QObject *cerrada)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this || modal == cerrada)
+        modal = nullptr;
+    QWidget *anterior = parentWidget();
+    if (modal == anterior)
+        return;
+    if (anterior)
+        anterior->removeEventFilter(this);
+    // A new parent hides the window: it comes back where it was.
+    const bool visible = isVisible();
+    const QRect marco = geometry();
+    setParent(modal, Qt::Window);
+    if (modal)
+        modal->installEventFilter(this);
+    if (visible) {
+        setGeometry(marco);
+        show();
+    }
+}
+
+bool TF_Ayuda::eventFilter(QObject *o, QEvent *e)
+{
+    // The modal window closes (a window being destroyed is hidden first; one put
+    // away by the user gets a spontaneous hide and is still on show): the help
+    // goes to the modal window under it, or stands alone, before it could be
+    // destroyed with it.
+    if (e->type() == QEvent::Hide && !e->spontaneous() && o == parentWidget())
+        irConModal(o);
+    return QWidget::eventFilter(o, e);
 }
 
 void TF_Ayuda::mostrarPagina(const QString &fichero)

@@ -27,7 +27,9 @@ TF_Ayuda *ventanaAyuda();
 
 // The help window: a browser over the HTML pages of one help folder, with back,
 // forward and contents buttons. It is not modal; the program keeps working while
-// it is open.
+// it is open. Opened while a modal window is on show, it becomes a window of that
+// modal window (which blocks every other window) and is given back when the modal
+// window closes, so it stays usable and outlives it.
 class TF_Ayuda : public QWidget
 {
     Q_OBJECT
@@ -43,11 +45,16 @@ public:
     QPushButton *BB_Adelante = nullptr;
     QPushButton *BB_Contenido = nullptr;
 
+    // Goes with the modal window on show, if any (see above).
+    void seguirModal();
+
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void retexto();
+    void irConModal(QObject *cerrada);
     void BB_ContenidoClick();
     void paginaCambiada(const QUrl &url);
 };

@@ -258,8 +258,10 @@ TF_ElementosRepVac::TF_ElementosRepVac(const DatosAvisoElemento &datos, QWidget 
         auto *h = new QHBoxLayout;
         a = new QLabel(PanelDeleteTitSec);
         a->setObjectName(n1);
+        a->setTextFormat(Qt::PlainText);
         b = new QLabel(PanelDeleteTitSec);
         b->setObjectName(n2);
+        b->setTextFormat(Qt::PlainText); // names are the user's text, never markup
         b->setWordWrap(true);
         QFont f = b->font();
         f.setBold(true);
@@ -334,6 +336,7 @@ QLabel *TF_ElementosRepVac::nuevaLinea(QFrame *panel, const QString &name, bool 
 {
     auto *l = new QLabel(panel);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // names are the user's text, never markup
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (destacada) {

@@ -64,12 +64,23 @@ protected:
 
 public:
     void done(int r) override;
+    // The first time it is shown the window is centred on its parent (on the
+    // screen when it has none) and kept inside the screen's available area,
+    // shrunk to it when bigger; a remembered position is only kept inside.
+    void setVisible(bool visible) override;
 
 private:
     QString m_ayudaCas, m_ayudaIng;
     bool m_listo = false;
     bool m_recordar = false;
+    bool m_restaurada = false; // a remembered size and place were restored
+    bool m_colocada = false;
 };
+
+// Keeps a window about to be shown inside the available area of its screen (of
+// its parent's screen when it has one), shrunk to it when bigger, and centres it
+// on its parent, or on the screen without one, when `centrar` is set.
+void colocarEnPantalla(QWidget *w, bool centrar = true);
 
 // Test seam: the next time a window named `objectName` runs through ejecutar(),
 // `h` is called with it once it is on show (it should close the window). Handlers

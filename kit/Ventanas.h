@@ -19,6 +19,12 @@ struct VentanasCompartidas
     // The adding window of a reference kind (authors, editorials, languages,
     // countries, origins, locations); the normalised name saved last, or empty.
     std::function<QString(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirElemento;
+    // The adding window of a subject, collection, classification or group; the
+    // number of the last element saved there, or 0.
+    std::function<int(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirClasificador;
+    // The adding window of an author or editorial; the number of the last one
+    // saved there, or 0.
+    std::function<int(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirAutorEditorial;
     // The general update of the statistics in its progress window.
     std::function<void(QWidget *parent, Catalogue &cat)> actualizacionGeneral;
 };

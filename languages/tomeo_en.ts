@@ -474,6 +474,10 @@
 <context>
     <name>tomeo::TF_Main</name>
     <message>
+        <source>Quitar título</source>
+        <translation>Remove title</translation>
+    </message>
+    <message>
         <source>[solo lectura]</source>
         <translation>[read-only]</translation>
     </message>

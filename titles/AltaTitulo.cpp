@@ -1,4 +1,5 @@
 #include "titles/AltaTitulo.h"
+#include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/DataModules.h"
@@ -17,6 +18,9 @@
 namespace tomeo {
 
 namespace {
+
+using altas::fila;
+using altas::sumar;
 
 QString fechaHoyTexto() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
@@ -167,17 +171,7 @@ void comprobarFecha(const QDate &d)
 }
 
 
-Dataset &fila(Dataset *d)
-{
-    if (!d->isActive())
-        d->open();
-    else
-        d->refresh();
-    d->first();
-    return *d;
-}
 
-void sumar(Dataset &d, const char *col, int n) { d.fieldByName(col).setAsInteger(d.fieldByName(col).asInteger() + n); }
 
 // AUTGEN: the count of titles with k authors, and the percentages against the volumes.
 void contarAutoresPorTitulo(Catalogue &cat, int k, int volumenes)

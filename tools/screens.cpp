@@ -1,6 +1,6 @@
 // tomeo-screens: renders the main window's environments and a few windows, in
 // both interface languages, to PNG files, for looking at what a user sees.
-//   tomeo-screens OUTDIR [--titles N]
+//   tomeo-screens OUTDIR [--titles N] [--size WxH]   (the main window's size)
 // It works on a generated catalogue in a temporary folder.
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
@@ -51,6 +51,12 @@ int main(int argc, char **argv)
     const QDir out(args.at(1));
     QDir().mkpath(out.path());
     const int titles = args.size() > 3 && args.at(2) == "--titles" ? args.at(3).toInt() : 600;
+    QSize tamano(1280, 860);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--size")); i > 0 && i + 1 < args.size()) {
+        const QStringList wh = args.at(i + 1).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            tamano = QSize(wh.at(0).toInt(), wh.at(1).toInt());
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath("TOMEO.GDB");
     QString err;
@@ -79,7 +85,7 @@ int main(int argc, char **argv)
     RecalcularDatosPaises(cat);
     ui::setTestMode(true);
     TF_Main w(cat);
-    w.resize(1280, 860);
+    w.resize(tamano);
     w.show();
     esperar(500);
     for (int idioma : {IdiomaCas, IdiomaIng}) {

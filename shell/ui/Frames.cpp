@@ -10,6 +10,14 @@
 #include "shell/ui/U_Main.h"
 #include "titles/ui/U_AddTitLib.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "classification/ui/U_AsignarElem.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/ListasEntorno.h"
+#include "kit/Avisos.h"
+#include "kit/Dialogs.h"
+#include "kit/Ventanas.h"
+
+#include <optional>
 
 namespace tomeo {
 
@@ -33,6 +41,17 @@ void enlazar(M &main, EnlacesFrame &h)
     h.listas = [&main] { return main.listas(); };
 }
 
+std::optional<ElementKind> clasificadorDe(Entorno e)
+{
+    switch (e) {
+    case Entorno::Temas: return ElementKind::Tema;
+    case Entorno::Colecciones: return ElementKind::Coleccion;
+    case Entorno::Clasificaciones: return ElementKind::Clasificacion;
+    case Entorno::Grupos: return ElementKind::Grupo;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *parent)
@@ -53,11 +72,48 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
     enlazar(main, f->enlaces);
     // A filter or search switched on or off changes what the toolbar allows.
     QObject::connect(&main, &TF_Main::modoLibrosCambiado, f, [f] { f->refrescar(); });
+    if (const std::optional<ElementKind> k = clasificadorDe(e)) {
+        // "Nuevo": the kind's adding window; its list then shows the last element saved.
+        f->acciones.insert(QStringLiteral("sSB%1New").arg(QLatin1String(descriptor(*k).abrev)), [&main, &cat, k] {
+            const auto abrir = ventanas().anadirClasificador;
+            if (!abrir)
+                return avisoNoDisponible(&main);
+            main.situarElemento(*k, abrir(&main, cat, tipoDe(*k)));
+        });
+    }
+    if (e == Entorno::Autores || e == Entorno::Editoriales) {
+        // "Nuevo": the adding window; then the list shows the last one saved.
+        const ElementKind k = e == Entorno::Autores ? ElementKind::Autor : ElementKind::Editorial;
+        f->acciones.insert(QStringLiteral("sSB%1New").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
+            const auto abrir = ventanas().anadirAutorEditorial;
+            if (!abrir)
+                return avisoNoDisponible(&main);
+            main.situarElemento(k, abrir(&main, cat, tipoDe(k)));
+        });
+    }
     if (e == Entorno::Libros) {
         f->acciones.insert(QStringLiteral("sSBTitNew"), [&main, &cat] {
             abrirAltaLibros(&main, cat, main.listas());
             main.enfocarLibros();
         });
+        // "Asignar ...": the current title of the books list to an element of the kind.
+        for (const ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo})
+            f->acciones.insert(QStringLiteral("sSBTitAsg") + QLatin1String(descriptor(k).abrev), [&main, &cat, k] {
+                Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+                if (!libros->isActive() || libros->recNo() < 0)
+                    return;
+                const int numTit = libros->fieldByName("NUMTIT").asInteger();
+                int elemento = 0;
+                if (asignarTituloA(&main, cat, tipoDe(k), numTit, &elemento)) {
+                    main.situarElemento(k, elemento);
+                    // The books list in its mode again, on the title.
+                    ui::protegido(&main, QStringLiteral("Tomeo"), [&] {
+                        main.listas()->reconstruirLibrosTrasEdicion();
+                        libros->locate(QStringLiteral("NUMTIT"), numTit);
+                    });
+                }
+                main.enfocarLibros();
+            });
         f->acciones.insert(QStringLiteral("sSBTitVerAnt"), [&main, &cat] {
             abrirAntologias(&main, cat, main.listas());
             main.enfocarLibros();

@@ -12,10 +12,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +61,69 @@ ElementDatasets &datosElemento(Catalogue &cat, ElementKind k)
 QLabel *nuevaEtiqueta(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+namespace {
+
+class EtiquetaValor : public QLabel
+{
+public:
+    explicit EtiquetaValor(QWidget *parent) : QLabel(parent)
+    {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // One line of a few characters: the text never widens its column.
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().averageCharWidth() * 4 + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        const bool cortada = !text().isEmpty() && heightForWidth(width()) > height();
+        if (cortada != (toolTip() == text()))
+            setToolTip(cortada ? text() : QString());
+        if (!cortada) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        const QRect r = contentsRect();
+        const QFontMetrics fm = fontMetrics();
+        QTextLayout capa(text(), font());
+        QTextOption o;
+        o.setWrapMode(QTextOption::WordWrap);
+        capa.setTextOption(o);
+        QList<QTextLine> lineas;
+        capa.beginLayout();
+        for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+            l.setLineWidth(r.width());
+            l.setPosition(QPointF(0, lineas.size() * fm.lineSpacing()));
+            lineas << l;
+        }
+        capa.endLayout();
+        const int caben = qBound(1, r.height() / fm.lineSpacing(), int(lineas.size()));
+        QPainter p(this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        for (int i = 0; i < caben - 1; ++i)
+            lineas[i].draw(&p, r.topLeft());
+        const QString resto = text().mid(lineas[caben - 1].textStart()).simplified();
+        p.drawText(QRect(r.left(), r.top() + (caben - 1) * fm.lineSpacing(), r.width(), fm.lineSpacing()),
+                   Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(resto, Qt::ElideRight, r.width()));
+    }
+};
+
+} // namespace
+
+QLabel *nuevaEtiquetaValor(const QString &name, QWidget *parent)
+{
+    auto *l = new EtiquetaValor(parent);
     l->setObjectName(name);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
@@ -150,11 +215,14 @@ PanelElemento::PanelElemento(Catalogue &cat, ElementKind k, QWidget *parent) : Q
                          &titConte, &titEditorial, &titTema, &titColeccion, &titClasificacion, &titGrupo};
     int i = 0;
     for (QLabel **l : labels) {
-        *l = nuevaEtiqueta(QStringLiteral("DBText_%1%2").arg(a).arg(i), detalle);
+        *l = nuevaEtiquetaValor(QStringLiteral("DBText_%1%2").arg(a).arg(i), detalle);
         det->addWidget(new QLabel(detalle), i % 6, (i / 6) * 2);
         det->addWidget(*l, i % 6, (i / 6) * 2 + 1);
         ++i;
     }
+    // The values share the width; each stays in its column.
+    det->setColumnStretch(1, 1);
+    det->setColumnStretch(3, 1);
     v->addWidget(detalle);
 
     auto *bot = new QHBoxLayout;
@@ -166,6 +234,11 @@ PanelElemento::PanelElemento(Catalogue &cat, ElementKind k, QWidget *parent) : Q
         auto *b = nuevoBoton(QStringLiteral("sBB_Ir%1%2").arg(QString::fromLatin1(descriptor(o).abrev), a), this);
         irA[ik(o)] = b;
         bot->addWidget(b);
+    }
+    if (descriptor(k).flagTitulo) {
+        // Takes the current title out of the element (the kinds a title is assigned to).
+        quitarTitulo = nuevoBoton(QStringLiteral("sBtn%1QuitarTit").arg(a), this);
+        bot->addWidget(quitarTitulo);
     }
     if (k == ElementKind::Autor || k == ElementKind::Editorial) {
         web = nuevaEtiqueta(QStringLiteral("LinkLabel_Web") + a, this);
@@ -222,6 +295,8 @@ void PanelElemento::retexto()
         if (irA[i])
             irA[i]->setText(tr(kIrA[i]));
     irTitulo->setText(tr("Ir a título"));
+    if (quitarTitulo)
+        quitarTitulo->setText(tr("Quitar título"));
     listaAutores->setText(tr("Lista de autores"));
     ampliar->setToolTip(tr("Ampliar la lista"));
     ampliarTitulos->setToolTip(tr("Ampliar la lista de títulos"));
@@ -252,7 +327,8 @@ void PanelElemento::refrescarCaption()
 
 void PanelElemento::refrescar()
 {
-    if (!m_listas)
+    // A list still waiting (its environment not shown yet) is not read for it.
+    if (!m_listas || m_listas->elementoEnEspera(kind))
         return;
     ElementDatasets &e = eds();
     Dataset &q = *e.query;
@@ -279,7 +355,7 @@ void PanelElemento::refrescar()
 
 void PanelElemento::refrescarTitulo()
 {
-    if (!m_listas)
+    if (!m_listas || m_listas->elementoEnEspera(kind))
         return;
     ElementDatasets &e = eds();
     Dataset &t = *e.titles;
@@ -298,6 +374,8 @@ void PanelElemento::refrescarTitulo()
     titGrupo->setText(f("GRUPO"));
     listaAutores->setEnabled(hay && autores.size() >= 4);
     irTitulo->setEnabled(hay);
+    if (quitarTitulo)
+        quitarTitulo->setEnabled(hay);
     const bool clasificador = descriptor(kind).flagTitulo != nullptr;
     for (ElementKind o : kElementosPanel) {
         QPushButton *b = irA[ik(o)];

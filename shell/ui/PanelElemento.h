@@ -28,6 +28,10 @@ inline constexpr std::array<ElementKind, 6> kElementosPanel = {ElementKind::Tema
 // What the main window's panels share.
 ElementDatasets &datosElemento(Catalogue &cat, ElementKind k);
 QLabel *nuevaEtiqueta(const QString &name, QWidget *parent);
+// A value of the current row (names, author lists, notes): it wraps within its
+// column and, when the lines do not fit the room it is given, the last one ends
+// in "…" and the whole text shows as its tooltip. text() keeps the whole text.
+QLabel *nuevaEtiquetaValor(const QString &name, QWidget *parent);
 QPushButton *nuevoBoton(const QString &name, QWidget *parent);
 // The first NUMAUTORES names of the current title.
 QStringList autoresDe(Dataset &ds);
@@ -69,6 +73,7 @@ public:
     QPushButton *irTitulo = nullptr;    // to the title in the books list
     std::array<QPushButton *, 6> irA{}; // to the title's element of each kind (null for the panel's own kind)
     QPushButton *listaAutores = nullptr; // sBB_ListAut_Tem …
+    QPushButton *quitarTitulo = nullptr; // sBtnTemQuitarTit …: the four classifying kinds only
     QLabel *web = nullptr, *email = nullptr; // authors and editorials only
     QWidget *detalle = nullptr;               // the data of the element and of its title
     QToolButton *ampliar = nullptr;           // enlarges the element grid over the detail area

@@ -1,6 +1,9 @@
 #include "shell/ui/PanelLibreria.h"
 
 #include "kit/Grids.h"
+#include "kit/Avisos.h"
+#include "kit/Dialogs.h"
+#include "kit/Ventanas.h"
 #include "shell/ui/PanelElemento.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/DatasetModel.h"
@@ -167,9 +170,38 @@ PanelLibreria::PanelLibreria(Catalogue &cat, QWidget *parent) : QWidget(parent),
     referencia(DBGrid_Paises, sRadioGOrdPaises, sRadioGMostrarPaises, "DBGrid_Paises", "sRadioGOrdPaises",
                "sRadioGMostrarPaises", kOrdenesPaises, kMostrarPaises, &ListasEntorno::setOrdenPaises,
                &ListasEntorno::setMostrarPaises);
+    {
+        QWidget *pagina = Stack_Libreria->widget(Stack_Libreria->count() - 1);
+        auto *fila = new QHBoxLayout;
+        sSBPaiAdd = nuevoBoton(QStringLiteral("sSBPaiAdd"), pagina);
+        sSBPaiModif = nuevoBoton(QStringLiteral("sSBPaiModif"), pagina);
+        sSBPaiDel = nuevoBoton(QStringLiteral("sSBPaiDel"), pagina);
+        for (QPushButton *b : {sSBPaiAdd, sSBPaiModif, sSBPaiDel})
+            fila->addWidget(b);
+        fila->addStretch(1);
+        qobject_cast<QBoxLayout *>(pagina->layout())->addLayout(fila);
+        connect(sSBPaiAdd, &QPushButton::clicked, this, &PanelLibreria::anadirPais);
+        for (QPushButton *b : {sSBPaiModif, sSBPaiDel})
+            connect(b, &QPushButton::clicked, this, [this] { avisoNoDisponible(this); });
+    }
     referencia(DBGrid_Idiomas, sRadioGOrdIdiomas, sRadioGMostrarIdiomas, "DBGrid_Idiomas", "sRadioGOrdIdiomas",
                "sRadioGMostrarIdiomas", kOrdenesIdiomas, kMostrarIdiomas, &ListasEntorno::setOrdenIdiomas,
                &ListasEntorno::setMostrarIdiomas);
+}
+
+// The country window; the list, in its order and filter, then shows the last one saved.
+void PanelLibreria::anadirPais()
+{
+    const auto abrir = ventanas().anadirElemento;
+    if (!abrir)
+        return avisoNoDisponible(this);
+    const QString nombre = abrir(window(), m_cat, TipoElemento::Paises);
+    if (!m_listas || nombre.isEmpty())
+        return;
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        m_listas->reconstruirPaises();
+        m_cat.DM_TitAnd_PUIP->Q_PAISES->locate(columnaIdioma(QStringLiteral("NOMPAIS"), idiomaActual()), nombre);
+    });
 }
 
 void PanelLibreria::enlazar(ListasEntorno *listas)
@@ -235,11 +267,11 @@ void PanelLibreria::retexto()
     }
     textosRadios(RadioGOrdCalifGlobales, {tr("Calificación     "), tr("Número de títulos")});
     textosRadios(sRadioGOrdProc, {tr("Por nombre"), tr("Por número de libros")});
-    for (QPushButton *b : {sSBProAdd, sSBUbiAdd})
+    for (QPushButton *b : {sSBProAdd, sSBUbiAdd, sSBPaiAdd})
         b->setText(tr("Añadir"));
-    for (QPushButton *b : {sSBProModif, sSBUbiModif})
+    for (QPushButton *b : {sSBProModif, sSBUbiModif, sSBPaiModif})
         b->setText(tr("Modificar"));
-    for (QPushButton *b : {sSBProDel, sSBUbiDel})
+    for (QPushButton *b : {sSBProDel, sSBUbiDel, sSBPaiDel})
         b->setText(tr("Eliminar"));
     textosRadios(sRadioGOrdUbic, {tr("Por nombre"), tr("Por número de libros")});
     textosRadios(sRadioGOrdPaises, {tr("Por nombre"), tr("Por número de autores"), tr("Por número de editoriales")});

@@ -60,8 +60,12 @@ public:
     QButtonGroup *sRadioGOrdIdiomas = nullptr, *sRadioGMostrarIdiomas = nullptr;
     QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr;
     QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr;
+    // Countries page: add opens the country window; modify and delete are still to come.
+    QPushButton *sSBPaiAdd = nullptr, *sSBPaiModif = nullptr, *sSBPaiDel = nullptr;
 
 private:
+    void anadirPais();
+
     Catalogue &m_cat;
     ListasEntorno *m_listas = nullptr;
 };

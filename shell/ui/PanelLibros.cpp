@@ -64,8 +64,7 @@ PanelLibros::PanelLibros(Catalogue &cat, QWidget *parent) : QWidget(parent), m_c
     datos->setObjectName("Panel_DatosLib");
     auto *form = new QFormLayout(datos);
     for (int i = 0; i < int(DatosLib.size()); ++i) {
-        DatosLib[i] = nuevaEtiqueta(QStringLiteral("DBText_Lib%1").arg(i), datos);
-        DatosLib[i]->setWordWrap(true);
+        DatosLib[i] = nuevaEtiquetaValor(QStringLiteral("DBText_Lib%1").arg(i), datos);
         form->addRow(new QLabel(datos), DatosLib[i]);
     }
     Label_AutoresLib = DatosLib[1];

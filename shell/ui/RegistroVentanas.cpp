@@ -1,5 +1,6 @@
 #include "shell/ui/RegistroVentanas.h"
-#include "authors/ui/U_AltasMinimas.h"
+#include "authors/ui/VentanaAlta.h"
+#include "classification/ui/U_AddElemLib.h"
 #include "kit/Ventanas.h"
 #include "statistics/ui/U_ProgressActGen.h"
 
@@ -9,6 +10,8 @@ void registrarVentanas()
 {
     VentanasCompartidas &v = ventanas();
     v.anadirElemento = anadirReferencia;
+    v.anadirClasificador = anadirElementoClasificador;
+    v.anadirAutorEditorial = anadirAutorEditorial;
     v.actualizacionGeneral = mostrarActualizacionGeneral;
 }
 

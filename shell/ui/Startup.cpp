@@ -14,37 +14,73 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLocale>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <memory>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace tomeo {
 
 namespace {
-// A request to end (logout, shutdown, kill) closes the main window as the user
-// would, so the session is recorded. The signals are blocked from the start of
-// main() (see bloquearSenalesDeFin), before the database engine starts threads
-// that would otherwise take them, and read here as events of the loop.
-void cerrarAlTerminar(QWidget *main)
+// A request to end (logout, shutdown, kill). The signals are blocked from the
+// start of main() (see bloquearSenalesDeFin), before the database engine starts
+// threads that would otherwise take them, and read here as events of the loop
+// from the first moment of the program: while an early box or window is on show
+// its loop ends, and the start goes no further; once the main window is up, it
+// closes as the user would, so the session is recorded.
+class PeticionFin
 {
-    sigset_t mask;
-    sigemptyset(&mask);
-    for (int s : {SIGTERM, SIGINT, SIGHUP})
-        sigaddset(&mask, s);
-    const int fd = ::signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd < 0)
-        return;
-    auto *n = new QSocketNotifier(fd, QSocketNotifier::Read, main);
-    QObject::connect(n, &QSocketNotifier::activated, main, [main, n, fd] {
+public:
+    PeticionFin()
+    {
+        sigset_t mask;
+        sigemptyset(&mask);
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&mask, s);
+        m_fd = ::signalfd(-1, &mask, SFD_NONBLOCK | SFD_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        QObject::connect(m_aviso.get(), &QSocketNotifier::activated, m_aviso.get(), [this] { recibida(); });
+    }
+    ~PeticionFin()
+    {
+        m_aviso.reset();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PeticionFin(const PeticionFin &) = delete;
+    PeticionFin &operator=(const PeticionFin &) = delete;
+
+    // From here on a request closes `main` instead of ending the start.
+    void setVentanaPrincipal(QWidget *main) { m_main = main; }
+    bool pedida() const { return m_pedida; }
+
+private:
+    void recibida()
+    {
         signalfd_siginfo info;
-        [[maybe_unused]] const auto r = ::read(fd, &info, sizeof info);
-        n->setEnabled(false);
-        main->close();
-        QCoreApplication::quit(); // also ends open dialogs and the help beside the window
-    });
-}
+        [[maybe_unused]] const auto r = ::read(m_fd, &info, sizeof info);
+        m_aviso->setEnabled(false);
+        m_pedida = true;
+        if (m_main) {
+            m_main->close();
+            QCoreApplication::quit(); // also ends open dialogs and the help beside the window
+        } else {
+            // Ends every loop running, the nested one of a box included (quit()
+            // does nothing before the main loop has started).
+            QCoreApplication::exit(0);
+        }
+    }
+
+    int m_fd = -1;
+    std::unique_ptr<QSocketNotifier> m_aviso;
+    QPointer<QWidget> m_main;
+    bool m_pedida = false;
+};
 } // namespace
 
 static QString textoNoSeAbre(const QString &catalogo)
@@ -80,6 +116,7 @@ OpcionesArranque leerOpciones(const QApplication &app)
 
 int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
 {
+    PeticionFin fin;
     // 1. One copy only.
     InstanciaUnica instancia(op.lockPath);
     if (instancia.resultado() != InstanciaUnica::Resultado::Primera) {
@@ -136,6 +173,8 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     if (showInitial && !soloLectura) { // its choices could not be kept
         TF_InitialWin w(*cat.DMMain);
         w.ejecutar();
+        if (fin.pedida())
+            return 0;
     }
     // 9. Splash.
     Dataset &aux = *cat.DMMain->T_AUXGEN;
@@ -148,6 +187,9 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     // 10. The other data modules.
     if (!ui::protegido(nullptr, QStringLiteral("Tomeo"), [&] { cat.crearModulos(); }))
         return 2;
+    app.processEvents(); // a request to end while starting
+    if (fin.pedida())
+        return 0;
     // 11. Splash away; run.
     splash.reset();
     main.abrirAyuda = [](const QString &page) { abrirAyuda(page); };
@@ -157,7 +199,7 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
                         en ? QStringLiteral("The backup window is not yet available in this version.")
                            : QString::fromUtf8("La ventana de copias de seguridad todavía no está disponible en esta versión."));
     };
-    cerrarAlTerminar(&main);
+    fin.setVentanaPrincipal(&main);
     main.show();
     return app.exec();
 }

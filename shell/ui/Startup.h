@@ -13,7 +13,8 @@ struct OpcionesArranque
 };
 
 // Called first in main(), before any thread exists: the requests to end the
-// program are then read by the main window, which closes as if the user did.
+// program are then read by ejecutarTomeo() from its start; they end an early box
+// or window, or close the main window as if the user did.
 void bloquearSenalesDeFin();
 
 // Reads the command line (--catalogue PATH, --instance-lock PATH).

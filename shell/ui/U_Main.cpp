@@ -16,6 +16,7 @@
 #include "statistics/Estadisticas.h"
 #include "maintenance/ui/U_DoctorTomeo.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "classification/ui/U_AsignarElem.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace tomeo {
@@ -43,6 +45,9 @@ namespace tomeo {
 namespace {
 
 int ik(ElementKind k) { return static_cast<int>(k); }
+
+// Milliseconds between the first show and the work it leaves for idle time.
+constexpr int kEsperaOcio = 200;
 
 ListaAjustes listaDe(ElementKind k)
 {
@@ -174,6 +179,8 @@ void TF_Main::construirPaneles()
             if (QPushButton *b = p->irA[ik(o)])
                 connect(b, &QPushButton::clicked, this, [this, o] { irAElemento(o); });
         connect(p->listaAutores, &QPushButton::clicked, this, &TF_Main::noDisponible);
+        if (p->quitarTitulo)
+            connect(p->quitarTitulo, &QPushButton::clicked, this, [this, k] { quitarTituloDeElemento(k); });
     }
 
     for (ElementKind k : kElementosPanel)
@@ -200,6 +207,8 @@ void TF_Main::construirPaneles()
 
 }
 
+// The element grids bind to lists that read nothing until their environment is
+// prepared; the library panel binds then (its figures are read when it shows).
 void TF_Main::crearModelos()
 {
     PanelLib->enlazar(m_listas);
@@ -215,7 +224,57 @@ void TF_Main::crearModelos()
     connect(m_cat.DMTomeo, &TDMTomeo::elementScrolled, this, alElemento);
     connect(m_cat.DMTemColCla, &TDMTemColCla::elementTitleScrolled, this, alTitulo);
     connect(m_cat.DMTomeo, &TDMTomeo::elementTitleScrolled, this, alTitulo);
-    PanelBib->enlazar(m_listas);
+}
+
+// What an environment shows is read the first time it is shown, or before when
+// the program is idle: its list, its panel's grids and, for the library and the
+// element kinds, the start-up recomputations their figures come from.
+void TF_Main::prepararEntorno(Entorno e)
+{
+    const int i = static_cast<int>(e);
+    if (!m_listas || m_closed || i < 0 || i >= kNumEntornos || m_entornoListo[i])
+        return;
+    m_entornoListo[i] = true;
+    if (m_estadisticasPendientes)
+        estadisticasDeInicio();
+    if (e == Entorno::Libreria) {
+        ui::protegido(this, QStringLiteral("Tomeo"), [&] { m_listas->asegurarLibreria(); });
+        PanelBib->enlazar(m_listas);
+        PanelBib->aplicarColumnas();
+        PanelBib->retexto();
+        PanelBib->habilitarListas();
+        return;
+    }
+    if (i < 2)
+        return;
+    const ElementKind k = kElementosPanel[i - 2];
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] { m_listas->asegurarElemento(k); });
+    Paneles[ik(k)]->refrescar();
+    Paneles[ik(k)]->refrescarTitulo();
+}
+
+// One piece of the work the first show left, when nothing else waits; the
+// rest follows on the next idle moment.
+void TF_Main::siguientePendiente()
+{
+    if (m_closed || !m_listas)
+        return;
+    // Not in the middle of an operation or of the windows of one.
+    if (QApplication::activeModalWidget() || m_cat.conexion().inTransaction()) {
+        m_ocio->start(250);
+        return;
+    }
+    if (m_estadisticasPendientes) {
+        estadisticasDeInicio();
+    } else {
+        for (int i = 0; i < kNumEntornos; ++i)
+            if (!m_entornoListo[i]) {
+                prepararEntorno(static_cast<Entorno>(i));
+                break;
+            }
+    }
+    if (std::find(m_entornoListo.begin(), m_entornoListo.end(), false) != m_entornoListo.end())
+        m_ocio->start(0);
 }
 
 // Columns of the books and element grids by the settings' column options; the
@@ -236,6 +295,7 @@ void TF_Main::abrirEntorno(Entorno e)
     const int i = static_cast<int>(e);
     if (i < 0 || i >= kNumEntornos)
         return;
+    prepararEntorno(e);
     m_abriendo = true;
     ToolBox_Entornos->setCurrentIndex(i);
     m_abriendo = false;
@@ -276,7 +336,11 @@ void TF_Main::actualizarTitulo()
 void TF_Main::setInfo(const QString &text) { Label_Info->setText(text); }
 QString TF_Main::info() const { return Label_Info->text(); }
 
-void TF_Main::mostrarPaginaLibreria(int pagina) { PanelBib->mostrarPagina(pagina); }
+void TF_Main::mostrarPaginaLibreria(int pagina)
+{
+    prepararEntorno(Entorno::Libreria);
+    PanelBib->mostrarPagina(pagina);
+}
 
 void TF_Main::enfocarLibros()
 {
@@ -349,8 +413,9 @@ void TF_Main::reconstruirPendientes()
 {
     if (!m_listas || m_closed)
         return;
+    // A list still waiting to be shown is read as it is then.
     for (ElementKind k : kElementosPanel)
-        if (std::exchange(m_listaPendiente[ik(k)], false)) {
+        if (std::exchange(m_listaPendiente[ik(k)], false) && !m_listas->elementoEnEspera(k)) {
             ui::protegido(this, QStringLiteral("Tomeo"), [&] { m_listas->reconstruirElemento(k); });
         }
 }
@@ -397,6 +462,37 @@ void TF_Main::irAElemento(ElementKind k)
     ElementDatasets &e = datosElemento(m_cat, k);
     if (e.query->locate(kindInfo(e.kind).nameColumn, nombre))
         e.titles->locate("NOMTIT", titulo);
+}
+
+void TF_Main::situarElemento(ElementKind k, int numero)
+{
+    reconstruirPendientes();
+    if (numero <= 0)
+        return;
+    ElementDatasets &e = datosElemento(m_cat, k);
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        m_listas->asegurarElemento(k);
+        e.query->locate(kindInfo(e.kind).numberColumn, numero);
+    });
+}
+
+void TF_Main::quitarTituloDeElemento(ElementKind k)
+{
+    ElementDatasets &e = datosElemento(m_cat, k);
+    if (!e.query->isActive() || e.query->recNo() < 0 || !e.titles->isActive() || e.titles->recNo() < 0)
+        return;
+    const int numElem = e.query->fieldByName(kindInfo(e.kind).numberColumn).asInteger();
+    const int numTit = e.titles->fieldByName("NUMTIT").asInteger();
+    if (quitarTituloDe(this, m_cat, tipoDe(k), numTit, numElem)) {
+        situarElemento(k, numElem);
+        // The books list in its mode again, on the title taken out.
+        ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+            m_listas->reconstruirLibrosTrasEdicion();
+            m_cat.DM_TitAnd_PUIP->Q_TITULOS->locate("NUMTIT", numTit);
+        });
+    } else
+        Paneles[ik(k)]->gridTitulos->setFocus();
+    refrescarPaneles();
 }
 
 void TF_Main::irATitulo()
@@ -469,8 +565,11 @@ void TF_Main::cargarListaLibros()
         m_listas->iniciarOrdenLibros(m_ajustes.ordenes[ListaLib]);
         for (ElementKind k : kElementosPanel)
             m_listas->iniciarOrdenElemento(k, m_ajustes.ordenes[listaDe(k)]);
+        // The lists take their final text first, so each is read once: the books
+        // list now, the others when their environment is prepared.
+        m_listas->cargarInicio();
         crearModelos();
-        m_listas->cargarTodas();
+        m_entornoListo[static_cast<int>(Entorno::Libros)] = true;
     } else {
         // After the settings window: the order choices take the stored orders again.
         if (m_listas->ordenLibros() != m_ajustes.ordenes[ListaLib])
@@ -563,7 +662,9 @@ void TF_Main::FormShow()
 {
     ui::protegido(this, QStringLiteral("Tomeo"), [&] { aplicarAjustes(*m_cat.DMMain, m_ajustes); });
     cargarListaLibros();
-    estadisticasDeInicio();
+    // Its figures are shown by the library and element panels: done when one
+    // is first prepared, or when idle.
+    m_estadisticasPendientes = true;
     m_cat.DM_TitAnd_PUIP->mainShown = true;
     aplicarAjustesVentana();
     abrirEntorno(static_cast<Entorno>(qBound(0, m_ajustes.inicio, kNumEntornos - 1)));
@@ -580,6 +681,11 @@ void TF_Main::FormShow()
         ui::protegido(this, QStringLiteral("Tomeo"), [&] { registrarInicioSesion(*m_cat.DMMain); });
     }
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
+    // The rest once the first screen is painted and in use.
+    m_ocio = new QTimer(this);
+    m_ocio->setSingleShot(true);
+    connect(m_ocio, &QTimer::timeout, this, &TF_Main::siguientePendiente);
+    m_ocio->start(kEsperaOcio);
 }
 
 // The strip's buttons sit at fixed shares of the window width, measured from the
@@ -656,6 +762,7 @@ void TF_Main::resizeEvent(QResizeEvent *e)
 // and the display patterns of the statistics.
 void TF_Main::estadisticasDeInicio()
 {
+    m_estadisticasPendientes = false;
     QString error;
     const bool ok = runOperation(m_cat.conexion(), [this] {
         RecalcularProcedencias(m_cat);
@@ -667,6 +774,11 @@ void TF_Main::estadisticasDeInicio()
         ui::errorCatalogo(this, QStringLiteral("Tomeo"), DatabaseError(error));
     AplicarFormatosEstadisticas(m_cat);
     PanelBib->habilitarListas();
+    // Run after the first show: what is on screen follows the new figures.
+    if (m_listas) {
+        refrescarCaptions();
+        PanelLib->refrescar();
+    }
 }
 
 void TF_Main::aplicarAjustesVentana()
@@ -716,6 +828,8 @@ void TF_Main::closeEvent(QCloseEvent *e)
 {
     if (!m_closed) {
         m_closed = true;
+        if (m_ocio)
+            m_ocio->stop();
         if (!m_cat.conexion().soloLectura())
             ui::protegido(this, QStringLiteral("Tomeo"),
                           [&] { registrarFinSesion(*m_cat.DMMain, catalogoCambiado(), width(), height(), abrirBackup); });

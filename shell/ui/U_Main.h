@@ -15,6 +15,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class QTimer;
 class QToolBox;
 class QTableView;
 class QWidget;
@@ -78,6 +79,11 @@ public:
 
     // Go-to navigation from the current title of the current environment.
     void irAElemento(ElementKind k);
+    // After an adding window: the kind's list rebuilt now and on the element
+    // numbered `numero` (0: where it was).
+    void situarElemento(ElementKind k, int numero);
+    // The element panel's "Quitar título": the current title out of the current element.
+    void quitarTituloDeElemento(ElementKind k);
     void irATitulo(); // from an element panel to the books list
     // The restore-list button: asks and, on Yes, restores the general list.
     void sRestaurarListTitClick();
@@ -124,6 +130,8 @@ private:
     void estadisticasDeInicio();
     void construirPaneles();
     void crearModelos();
+    void prepararEntorno(Entorno e);
+    void siguientePendiente();
     void aplicarColumnas();
     void refrescarCaptions();
     // An operation committed: the summary rows and panels of what it changed.
@@ -144,6 +152,9 @@ private:
     Entorno m_entorno = Entorno::Libros;
     std::array<QWidget *, kNumEntornos> m_marcos{}; // bar items; their toolbar frames come on first opening
     std::array<bool, kNumEntornos> m_marcoCreado{};
+    std::array<bool, kNumEntornos> m_entornoListo{}; // its list and panel read (prepararEntorno)
+    bool m_estadisticasPendientes = false;           // estadisticasDeInicio still to run
+    QTimer *m_ocio = nullptr;                        // the idle steps after the first show
     QWidget *m_central = nullptr;
     QString m_lineaPrevia;                     // the information line before the hover
     bool m_sobreBoton = false;

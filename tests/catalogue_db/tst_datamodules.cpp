@@ -53,7 +53,12 @@ private slots:
         }
         QCOMPARE(m_cat->DMBorrados->datasets().size(), 26);
         QVERIFY(m_cat->DMTemColCla->Q_TEMASPRINT && !m_cat->DMTemColCla->Q_TEMASPRINT->isActive()); // print copies wait
-        QVERIFY(m_cat->DM_TitAnd_PUIP->Q_SUBTITULOS->isActive()); // opened by the anthologies hook
+        // The lists read nothing and run no hook until their environment gives
+        // them their final text: the anthologies' contents list stays closed.
+        for (Dataset *ds : {m_cat->DM_TitAnd_PUIP->Q_TITULOS, m_cat->DM_TitAnd_PUIP->Q_ANTOLOGIAS, m_cat->DMTemColCla->Q_TEMAS,
+                            m_cat->DMTemColCla->Q_TEMASTITULOS, m_cat->DMTomeo->Q_AUTORES, m_cat->DM_TitAnd_PUIP->Q_PROCEDENCIA})
+            QVERIFY2(ds->unread(), qPrintable(ds->name()));
+        QVERIFY(!m_cat->DM_TitAnd_PUIP->Q_SUBTITULOS->isActive());
         QCOMPARE(m_cat->DMTomeo->T_CALIFICACIONES->recordCount(), 8);
     }
 

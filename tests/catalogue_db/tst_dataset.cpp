@@ -332,6 +332,73 @@ private slots:
         q.enableControls();
         QCOMPARE(model.rowCount(), 19);
     }
+
+    // A long list shows its first screen from its count and first page, reaches
+    // its last row before the rest of its keys is in, and keeps the row when they
+    // arrive; its pages read only the grid's columns, the current row the rest.
+    void firstScreenBeforeTheKeys_data()
+    {
+        QTest::addColumn<int>("titles");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("300") << 300;
+    }
+    void firstScreenBeforeTheKeys()
+    {
+        QFETCH(int, titles);
+        // Numbers descend as names ascend: the list order is not the key order.
+        if (titles > 0)
+            addTitles(*m_c, 1, titles);
+        Dataset q(*m_c, "Q_TITULOS");
+        q.setBackgroundKeys(0);
+        q.setSql({"Select * From TITULOS", "Order By F_ALTA Desc"});
+        DatasetModel model(&q);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setColumns({{"NUMTIT", "Número", {}, Qt::AlignRight}, {"NOMTIT", "Título", {}, Qt::AlignLeft}});
+        Dataset::holdBackgroundKeys(true);
+        q.open();
+        QCOMPARE(model.rowCount(), titles);
+        QCOMPARE(q.keysComplete(), titles <= 256); // one page or less is whole at once
+        if (titles > 0) {
+            QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("T%1").arg(titles, 6, 10, QLatin1Char('0')));
+            QCOMPARE(q.recNo(), 0);
+        }
+        const qint64 before = m_c->queryCount();
+        q.last(); // Ctrl+End
+        QCOMPARE(q.recNo(), titles - 1);
+        if (titles > 0) {
+            QCOMPARE(q.fieldByName("NOMTIT").asString(), QString("T000001"));
+            QCOMPARE(q.fieldByName("NUMVOL").asInteger(), 1); // not a grid column: the current row read whole
+            QCOMPARE(model.data(model.index(titles - 1, 0)).toInt(), 1);
+        }
+        QCOMPARE(q.keysComplete(), titles <= 256);
+        if (titles == 300)
+            QVERIFY(m_c->queryCount() - before <= 3); // the last page by its place, then the row
+        Dataset::holdBackgroundKeys(false);
+        QTRY_VERIFY(q.keysComplete());
+        QCOMPARE(model.rowCount(), titles);
+        QCOMPARE(q.recNo(), titles - 1);
+        if (titles > 0) {
+            QCOMPARE(q.fieldByName("NUMTIT").asInteger(), 1);
+            QVERIFY(q.locate("NUMTIT", titles));
+            QCOMPARE(q.recNo(), 0);
+        }
+        // A save while the keys are still coming takes the whole list first.
+        if (titles == 300) {
+            q.close();
+            Dataset::holdBackgroundKeys(true);
+            q.open();
+            QVERIFY(!q.keysComplete());
+            q.last();
+            q.edit();
+            q.fieldByName("NOMCONTE").setAsString("X");
+            q.post();
+            QVERIFY(q.keysComplete());
+            QCOMPARE(q.recNo(), 299);
+            QCOMPARE(q.fieldByName("NOMCONTE").asString(), QString("X"));
+            Dataset::holdBackgroundKeys(false);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataset)

@@ -310,6 +310,30 @@ private slots:
         QCOMPARE(situacionAvisoElemento(), QString("V"));
     }
 
+    // A name is the user's text: markup in it is shown as typed.
+    void namesShownAsTyped()
+    {
+        ui::setTestMode(false);
+        QString nombre;
+        bool todasPlanas = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *v = qobject_cast<TF_ElementosRepVac *>(QApplication::activeModalWidget());
+            if (!v)
+                return;
+            nombre = v->Label_NombreR->text();
+            const auto etiquetas = v->findChildren<QLabel *>();
+            todasPlanas = std::all_of(etiquetas.begin(), etiquetas.end(), [](QLabel *l) { return l->textFormat() == Qt::PlainText; });
+            v->close();
+        });
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget *m = QApplication::activeModalWidget())
+                m->close();
+        });
+        MostrarElementoNoPermitido(nullptr, "Autores", "<b>Ana</b> & <i>Eva</i>", "R");
+        QCOMPARE(nombre, QString("<b>Ana</b> & <i>Eva</i>"));
+        QVERIFY(todasPlanas);
+    }
+
     // Help opens the page of the situation and kind in the interface language.
     void helpOpensThePage_data()
     {

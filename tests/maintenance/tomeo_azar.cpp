@@ -4,9 +4,10 @@
 // test that kills it knows what must have survived. The names carry the seed
 // and a counter: unique per seed. "abierto" says the catalogue is open and the
 // writes start.
-//   kinds: autor, editorial, procedencia (their names), libro (one author),
+//   kinds: autor, editorial, procedencia, tema, grupo (their names), libro (one author),
 //   libros (several), volumen (the container's title), actualizacion.
 #include "authors/AltasReferencia.h"
+#include "classification/AltaElementos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "statistics/Estadisticas.h"
@@ -105,6 +106,12 @@ int main(int argc, char **argv)
                     editoriales << res.nombre;
                     informar("editorial", res.nombre);
                 }
+            } else if (tipo == 4 && r.bounded(2)) {
+                const bool tema = r.bounded(2);
+                const ResultadoAlta res = altaElemento(cat, tema ? TipoElemento::Temas : TipoElemento::Grupos,
+                                                       {(tema ? QStringLiteral("Tema ") : QStringLiteral("Grupo ")) + sufijo, {}, {}});
+                if (res.grabado())
+                    informar(tema ? "tema" : "grupo", res.nombre);
             } else if (tipo == 4) {
                 const ResultadoAlta res = altaProcedencia(cat, QStringLiteral("Procedencia ") + sufijo);
                 if (res.grabado()) {

@@ -138,6 +138,8 @@ private slots:
             {QStringLiteral("autor"), QStringLiteral("SELECT COUNT(*) FROM AUTORES WHERE NOMAUTOR = ?")},
             {QStringLiteral("editorial"), QStringLiteral("SELECT COUNT(*) FROM EDITORIALES WHERE NOMEDITOR = ?")},
             {QStringLiteral("procedencia"), QStringLiteral("SELECT COUNT(*) FROM PROCEDLIB WHERE PROCEDENCIA = ?")},
+            {QStringLiteral("tema"), QStringLiteral("SELECT COUNT(*) FROM TEMAS WHERE NOMTEMA = ?")},
+            {QStringLiteral("grupo"), QStringLiteral("SELECT COUNT(*) FROM GRU WHERE NOMGRU = ?")},
             {QStringLiteral("libro"),
              QStringLiteral("SELECT COUNT(*) FROM TITULOS WHERE NOMTIT = ? AND NUMAUTORES = 1 AND ISCONTE = 'No'")},
             {QStringLiteral("libros"),

@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
+#include "classification/AltaElementos.h"
+#include "classification/Asignaciones.h"
 #include "catalogue_db/Ajustes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -47,6 +49,20 @@ class TestInyeccion : public QObject
         return d;
     }
 
+    // The number of the row of `tabla` named `nombre` (titles, subjects, groups).
+    static int numero(Catalogue &c, const char *tabla, const char *nombre)
+    {
+        const DescriptorElemento *d = nullptr;
+        for (const DescriptorElemento &x : kTiposElemento)
+            if (QLatin1String(x.tabla) == QLatin1String(tabla))
+                d = &x;
+        ReadScope rs(c.conexion());
+        QSqlQuery q = ejecutarSql(c.conexion(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                    .arg(QLatin1String(d->columnaNumero), QLatin1String(tabla), QLatin1String(d->columnaNombre)),
+                                  {QString::fromUtf8(nombre)});
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+
     static QList<Caso> operaciones()
     {
         return {
@@ -68,6 +84,18 @@ class TestInyeccion : public QObject
                  e.pais = QStringLiteral("Inglaterra");
                  altaEditorial(c, e);
              }},
+            {"subject", {}, [](Catalogue &c) { altaElemento(c, TipoElemento::Temas, {QStringLiteral("Poesía"), {}, QStringLiteral("n")}); }},
+            {"group", {}, [](Catalogue &c) { altaElemento(c, TipoElemento::Grupos, {QStringLiteral("Estantería alta"), {}, {}}); }},
+            {"title assigned", {}, [](Catalogue &c) { asignarTitulo(c, TipoElemento::Temas, numero(c, "TITULOS", "Ficciones"), numero(c, "TEMAS", "Poesía")); }},
+            {"title reassigned (out of the other first)",
+             [](test::CatalogoPrueba &db) { altaElemento(db.cat(), TipoElemento::Temas, {QStringLiteral("Novela"), {}, {}}); },
+             [](Catalogue &c) { asignarTitulo(c, TipoElemento::Temas, numero(c, "TITULOS", "Ficciones"), numero(c, "TEMAS", "Novela")); }},
+            {"title removed",
+             [](test::CatalogoPrueba &db) {
+                 Catalogue &c = db.cat();
+                 asignarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta"));
+             },
+             [](Catalogue &c) { quitarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta")); }},
             {"language", {}, [](Catalogue &c) { altaIdioma(c, QStringLiteral("Griego")); }},
             {"country", {}, [](Catalogue &c) { altaPais(c, QStringLiteral("Grecia")); }},
             {"origin", {}, [](Catalogue &c) { altaProcedencia(c, QStringLiteral("Feria")); }},

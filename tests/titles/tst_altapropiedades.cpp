@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
+#include "classification/AltaElementos.h"
+#include "classification/Asignaciones.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
 #include "maintenance/Reparacion.h"
@@ -94,12 +96,47 @@ private slots:
             } catch (const std::invalid_argument &) {
                 ++rechazados; // empty titles, a date after today, repeated or too few contained titles
             }
+            // Now and then a subject, collection, classification or group,
+            // sometimes repeating a name or only punctuation.
+            if (i % 6 == 0) {
+                static constexpr TipoElemento kClasificadores[] = {TipoElemento::Temas, TipoElemento::Colecciones,
+                                                                   TipoElemento::Clasificaciones, TipoElemento::Grupos};
+                const TipoElemento t = kClasificadores[r.bounded(4)];
+                const QString nombre = r.bounded(8) == 0 ? QStringLiteral("¡...!") : nombreAzar(r, r.bounded(4) == 0 ? 50 : 3);
+                altaElemento(cat, t, {nombre, {}, r.bounded(2) ? nombreAzar(r, 300) : QString()});
+            }
+            // Now and then a title assigned to an element of a kind, or taken out of its one.
+            if (i % 5 == 4) {
+                static constexpr TipoElemento kClasificadores[] = {TipoElemento::Temas, TipoElemento::Colecciones,
+                                                                   TipoElemento::Clasificaciones, TipoElemento::Grupos};
+                const TipoElemento t = kClasificadores[r.bounded(4)];
+                const DescriptorElemento &de = descriptor(t);
+                const int titulos = db.scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+                const int elementos = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(de.tabla))).toInt();
+                if (titulos > 0 && elementos > 0) {
+                    const int numTit = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS ORDER BY NUMTIT")
+                                                     .arg(r.bounded(titulos))).toInt();
+                    const QString actual = db.scalar(QStringLiteral("SELECT %1 FROM TITULOS WHERE NUMTIT = %2")
+                                                         .arg(QLatin1String(de.enTitulo)).arg(numTit)).toString();
+                    if (!actual.isEmpty() && r.bounded(2)) {
+                        const int numElem = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '%4'")
+                                                          .arg(QLatin1String(de.columnaNumero), QLatin1String(de.tabla),
+                                                               QLatin1String(de.columnaNombre), QString(actual).replace('\'', "''"))).toInt();
+                        quitarTitulo(cat, t, numTit, numElem);
+                    } else {
+                        const int numElem = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 %2 FROM %3 ORDER BY %2")
+                                                          .arg(r.bounded(elementos)).arg(QLatin1String(de.columnaNumero), QLatin1String(de.tabla))).toInt();
+                        asignarTitulo(cat, t, numTit, numElem);
+                    }
+                }
+            }
             // The checker's repair between entries: the entries keep every
             // last-number counter right, so it never has one to raise.
             if (i % 80 == 79)
                 QVERIFY(repararCatalogo(cat).cambios.isEmpty());
         }
         QVERIFY(grabados > 150);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM TITULOS WHERE HASTEM = 'Si' OR HASCOL = 'Si' OR HASCLA = 'Si' OR HASGRU = 'Si'").toInt() > 5);
         QVERIFY(rechazados > 0);
 
         const QList<Incumplimiento> fallos = auditarCatalogo(cat.conexion());

@@ -28,8 +28,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -270,7 +272,9 @@ void TF_AddTitLib::construirPanel(int kind)
     p.Label_AnoEdi = etiqueta(w, nombre("Label_AnoEdi", kind));
     p.DBEdit_AnoEdi = new TCampoNumero(0, 9999, w);
     p.DBEdit_AnoEdi->setObjectName(nombre("DBEdit_AnoEdi", kind));
-    connect(p.DBEdit_AnoEdi, &QLineEdit::editingFinished, this, [this, e = p.DBEdit_AnoEdi] { comprobarAno(e); });
+    // Checked once the focus has moved, never in the middle of the move (see comprobarAno).
+    connect(p.DBEdit_AnoEdi, &QLineEdit::editingFinished, this,
+            [this, e = p.DBEdit_AnoEdi] { QTimer::singleShot(0, this, [this, e] { comprobarAno(e); }); });
     g->addWidget(p.Label_ISBN, row, 0);
     g->addWidget(p.DBEdit_ISBN, row, 1);
     g->addWidget(p.Label_AnoEdi, row, 2);
@@ -515,9 +519,14 @@ void TF_AddTitLib::actualizarEstado()
                                             QT_TR_NOOP(" Añadir Nuevo Libro - Varios títulos, un autor")};
     setWindowTitle(tr(kTitulos[m_tipo + 1]));
 
-    Pnl_InfoAltasLib->setVisible(m_tipo == Ninguno);
+    // Hide before showing: showing a panel lays the window out at once, and with
+    // two panels on show the window would grow to hold both and stay grown.
     for (int k = 0; k < 3; ++k)
-        paneles[k].panel->setVisible(k == m_tipo);
+        if (k != m_tipo)
+            paneles[k].panel->hide();
+    Pnl_InfoAltasLib->setVisible(m_tipo == Ninguno);
+    if (m_tipo != Ninguno)
+        paneles[m_tipo].panel->show();
     PanelInfoGrabar->setTitle(leyendaLista());
     PanelInfoGrabar->setVisible(m_tipo != Ninguno && (ListBox1->count() > 0 || (m_tipo == VariosTitulosUnAutor && m_indiceSec > 0)));
 
@@ -665,8 +674,12 @@ void TF_AddTitLib::autorElegido(int kind)
 void TF_AddTitLib::comprobarAno(QLineEdit *edit)
 {
     const auto *campo = qobject_cast<TCampoNumero *>(edit);
-    if (edit->text().trimmed().isEmpty() || !campo || !campo->esNumero())
+    if (!isVisible() || edit->text().trimmed().isEmpty() || !campo || !campo->esNumero())
         return; // the year is optional; one that is no number is refused on saving
+    // Where the user went on leaving the year (the year itself after Return). A box
+    // asked in the middle of the move would eat the click that made it and leave
+    // the focus behind; asked after it, the focus is put back there once answered.
+    const QPointer<QWidget> destino = focusWidget();
     const int ano = entero(campo);
     bool rechazar = false;
     switch (comprobarAnoEdicion(ano, QDate::currentDate().year())) {
@@ -682,6 +695,8 @@ void TF_AddTitLib::comprobarAno(QLineEdit *edit)
     if (rechazar) {
         edit->clear();
         edit->setFocus();
+    } else if (destino && destino->isVisible() && destino->isEnabled()) {
+        destino->setFocus(Qt::OtherFocusReason); // keeps what was typed there, unselected
     }
 }
 

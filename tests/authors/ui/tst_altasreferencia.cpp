@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
+#include "authors/ui/U_AddAutLib.h"
+#include "authors/ui/U_AddEdiLib.h"
 #include "authors/ui/U_AltasMinimas.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Dataset.h"
@@ -104,10 +106,10 @@ class TestAltasReferencia : public QObject
     }
 
     // Runs `f` once the modal window is up.
-    void cuandoAbra(std::function<void(TF_AltaMinima *)> f)
+    void cuandoAbra(std::function<void(VentanaAlta *)> f)
     {
         QTimer::singleShot(0, this, [f] {
-            auto *w = qobject_cast<TF_AltaMinima *>(QApplication::activeModalWidget());
+            auto *w = qobject_cast<VentanaAlta *>(QApplication::activeModalWidget());
             if (!w) {
                 qWarning("no adding window open");
                 if (QWidget *m = QApplication::activeModalWidget())
@@ -477,7 +479,7 @@ private slots:
     void ventanaProcedencia()
     {
         QStringList pasos;
-        cuandoAbra([&](TF_AltaMinima *w) {
+        cuandoAbra([&](VentanaAlta *w) {
             auto *edit = w->findChild<QLineEdit *>("Edit_NomPro");
             auto *grabar = w->findChild<QPushButton *>("SB_GrabarProc");
             QVERIFY(edit && grabar && w->BB_Terminar);
@@ -510,7 +512,7 @@ private slots:
     // The author window passes the chosen country; a window left without saving returns nothing.
     void ventanaAutor()
     {
-        cuandoAbra([](TF_AltaMinima *w) {
+        cuandoAbra([](VentanaAlta *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral(" Añadir nuevo autor"));
             auto *pais = w->findChild<QComboBox *>("DBLookupC_PaisAutor");
             QVERIFY(pais);
@@ -530,7 +532,7 @@ private slots:
         QVERIFY2(ui::shownMessages().first().startsWith(QStringLiteral("Authors - Empty name of author|")),
                  qPrintable(ui::shownMessages().first()));
 
-        cuandoAbra([](TF_AltaMinima *w) { w->BB_Terminar->click(); });
+        cuandoAbra([](VentanaAlta *w) { w->BB_Terminar->click(); });
         QCOMPARE(anadirEditorial(nullptr, *m_cat), QString());
         QCOMPARE(n("SELECT COUNT(*) FROM EDITORIALES"), 0);
         sinIncumplimientos();

@@ -1,4 +1,9 @@
 #include "tests/TestSupport.h"
+#include "classification/ui/U_AddElemLib.h"
+#include "classification/ui/U_AsignarElem.h"
+#include "classification/AltaElementos.h"
+#include <QTableWidget>
+#include <QLineEdit>
 #include "authors/AltasReferencia.h"
 #include "titles/AltaTitulo.h"
 #include "catalogue_db/Catalogue.h"
@@ -101,7 +106,7 @@ private slots:
             m_db->exec(sqlTitulo(t));
         m_db->exec("INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA, F_ALTA) VALUES (1, 2, 'Novela', '2020-01-01')");
         m_db->exec("INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA, F_ALTA) VALUES (2, 0, 'Ensayo', '2020-01-01')");
-        m_db->exec("UPDATE TEMGEN SET N_TEMAS = 2");
+        m_db->exec("UPDATE TEMGEN SET N_TEMAS = 2, N_NUMLASTTEM = 2");
         // One title with notes and paragraphs, so every filter has something to show.
         m_db->exec("UPDATE TITULOS SET NOTAS = 'Nota', NUMPARRAFOS = 1, HASNOTASCAS = 'Si', HASNOTASCAT = 'Si', "
                    "HASNOTASING = 'Yes', HASNOTASFRA = 'Oui', HASNOTASALE = 'Ja', HASNOTASITA = 'Si', HASNOTASPOR = 'Sim', "
@@ -619,6 +624,81 @@ private slots:
         QCOMPARE(m_w->statusBar()->isVisible(), info == "S");
     }
 
+    // The first screen of 0, 1 and 300 titles comes from the list's count and
+    // its first page in the list order (the other environments read nothing);
+    // Ctrl+End reaches the last title while the rest of the keys is on its way,
+    // and the list keeps it when they arrive. An environment shown reads its list.
+    void firstScreenAndEndBeforeTheKeys_data()
+    {
+        QTest::addColumn<int>("cuantos");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one title") << 1;
+        QTest::newRow("300 titles") << 300;
+    }
+    void firstScreenAndEndBeforeTheKeys()
+    {
+        QFETCH(int, cuantos);
+        struct Restaurar
+        {
+            ~Restaurar()
+            {
+                Dataset::holdBackgroundKeys(false);
+                ListasEntorno::setFilasListaLarga(1024);
+            }
+        } restaurar;
+        m_db->exec("DELETE FROM TITULOS");
+        // By title the list runs against the numbers: the first title is the last number.
+        for (int i = 1; i <= cuantos; ++i)
+            m_db->exec(sqlTitulo({i, QString::fromUtf8("Título %1").arg(cuantos + 1 - i, 3, 10, QLatin1Char('0')), {"Autor"},
+                                  QString(), false, QString(), false, 0, QString()}));
+        m_db->exec(QStringLiteral("UPDATE LIBGEN SET N_VOLUMENES = %1, N_TOTTIT = %1, N_LIBROSLEIDOS = 0, N_LIBROSNOLEIDOS = %1, "
+                                  "N_LIBROSWITHNOTAS = 0, N_TITULOSWITHPAR = 0").arg(cuantos));
+        m_db->exec("UPDATE SETTINGS SET ITEMINDEXORDLIB = 2, ITEMINDEXORDTEM = 1");
+        m_cat->DMMain->T_SETTINGS->refresh();
+        ListasEntorno::setFilasListaLarga(100); // 300 titles open by parts: 256 keys first
+        Dataset::holdBackgroundKeys(true);
+        abrir();
+
+        Dataset &q = titulos();
+        QTableView *grid = m_w->PanelLib->DBGrid_Lib;
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QStringLiteral("Libros: %1").arg(cuantos));
+        QCOMPARE(grid->model()->rowCount(), cuantos);
+        QCOMPARE(q.keysComplete(), cuantos < 256);
+        QVERIFY(m_w->listas()->elementoEnEspera(ElementKind::Tema));
+        QVERIFY(m_cat->DMTemColCla->Q_TEMAS->unread());
+        if (cuantos == 0) {
+            QCOMPARE(q.recNo(), -1);
+        } else {
+            QCOMPARE(q.recNo(), 0);
+            QCOMPARE(grid->model()->index(0, 2).data().toString(), QString::fromUtf8("Título 001"));
+            QCOMPARE(q.fieldByName("NUMTIT").asInteger(), cuantos);
+            QCOMPARE(m_w->PanelLib->DatosLib[1]->text(), QString("Autor"));
+        }
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(q.recNo(), cuantos - 1);
+        QCOMPARE(q.keysComplete(), cuantos < 256);
+        if (cuantos > 0) {
+            const QString ultimo = QString::fromUtf8("Título %1").arg(cuantos, 3, 10, QLatin1Char('0'));
+            QCOMPARE(grid->currentIndex().row(), cuantos - 1);
+            QCOMPARE(grid->model()->index(cuantos - 1, 2).data().toString(), ultimo);
+            QCOMPARE(q.fieldByName("NOMTIT").asString(), ultimo);
+            QCOMPARE(q.fieldByName("NUMTIT").asInteger(), 1);
+            QCOMPARE(m_w->PanelLib->DatosLib[1]->text(), QString("Autor"));
+        }
+
+        Dataset::holdBackgroundKeys(false);
+        QTRY_VERIFY(q.keysComplete());
+        QCOMPARE(q.recNo(), cuantos - 1);
+        QCOMPARE(grid->model()->rowCount(), cuantos);
+
+        m_w->abrirEntorno(Entorno::Temas);
+        QVERIFY(!m_w->listas()->elementoEnEspera(ElementKind::Tema));
+        QCOMPARE(m_w->Paneles[int(ElementKind::Tema)]->grid->model()->rowCount(), 2);
+        QCOMPARE(m_w->Paneles[int(ElementKind::Tema)]->nombre->text(), QString("Ensayo"));
+    }
+
     // Buttons whose windows come later say so in the interface language.
     void notYetAvailable_data()
     {
@@ -652,6 +732,121 @@ private slots:
         for (QPushButton *b : m_w->PanelLib->BtnFiltros)
             QVERIFY(!b->isEnabled());
         QVERIFY(!m_w->PanelLib->sRadioGGridTit->button(0)->isEnabled());
+    }
+
+    // "Nuevo" of the four element toolbars: the kind's adding window, then the
+    // list on the last element saved there and the caption counting it.
+    void newElementFromItsToolbar_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("subjects") << int(ElementKind::Tema) << "Temas (4)";
+        QTest::newRow("collections") << int(ElementKind::Coleccion) << "Colecciones (2)";
+        QTest::newRow("classifications") << int(ElementKind::Clasificacion) << "Clasificaciones (2)";
+        QTest::newRow("groups") << int(ElementKind::Grupo) << "Grupos (2)";
+    }
+    void newElementFromItsToolbar()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        const ElementKind k = static_cast<ElementKind>(kind);
+        const DescriptorElemento &d = descriptor(k);
+        abrir();
+        m_w->abrirEntorno(static_cast<Entorno>(d.entorno));
+        alAbrirVentana(QStringLiteral("TF_Add%1Lib").arg(QLatin1String(d.abrev)), [](QDialog *dlg) {
+            auto *w = qobject_cast<TF_AddElemLib *>(dlg);
+            QVERIFY(w);
+            for (const char *n : {"Zoología", "Arte"}) {
+                w->Edit_Nombre->setText(QString::fromUtf8(n));
+                w->SB_Grabar->click();
+            }
+            w->BB_Terminar->click();
+        });
+        auto *b = m_w->findChild<QAbstractButton *>(QStringLiteral("sSB%1New").arg(QLatin1String(d.abrev)));
+        QVERIFY(b && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        Dataset &q = *datosElemento(*m_cat, k).query;
+        QCOMPARE(q.fieldByName(QLatin1String(d.columnaNombre)).asString(), QString("Arte"));
+        QCOMPARE(m_w->Paneles[kind]->caption->text(), caption);
+        QVERIFY(ui::shownMessages().isEmpty());
+    }
+
+    // "Asignar ..." of the books toolbar, then "Quitar título" of the element's
+    // panel: the windows, their notices and the rows, for the four kinds.
+    void assignAndRemoveThroughTheWindows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("asignado");
+        QTest::addColumn<QString>("eliminado");
+        QTest::newRow("subjects") << int(ElementKind::Tema) << "Ha sido asignado al tema:" << "Ha sido eliminado del tema:";
+        QTest::newRow("collections") << int(ElementKind::Coleccion) << QString::fromUtf8("Ha sido asignado a la colección:")
+                                     << QString::fromUtf8("Ha sido eliminado de la colección:");
+        QTest::newRow("classifications") << int(ElementKind::Clasificacion) << QString::fromUtf8("Ha sido asignado a la clasificación:")
+                                         << QString::fromUtf8("Ha sido eliminado de la clasificación:");
+        QTest::newRow("groups") << int(ElementKind::Grupo) << "Ha sido asignado al grupo:" << "Ha sido eliminado del grupo:";
+    }
+    void assignAndRemoveThroughTheWindows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, asignado);
+        QFETCH(QString, eliminado);
+        const ElementKind k = static_cast<ElementKind>(kind);
+        const DescriptorElemento &d = descriptor(k);
+        abrir();
+        if (k != ElementKind::Tema)
+            QVERIFY(altaElemento(*m_cat, tipoDe(k), {QStringLiteral("Ensayo"), {}, {}}).grabado());
+        const QString ab = QLatin1String(d.abrev);
+        const QString elTitulo = k == ElementKind::Coleccion ? QString("El libro:") : QString::fromUtf8("El título:");
+        auto enTitulo = [&] { return m_db->scalar(QStringLiteral("SELECT %1 FROM TITULOS WHERE NUMTIT = 3").arg(QLatin1String(d.enTitulo))).toString(); };
+        auto cuenta = [&] {
+            return m_db->scalar(QStringLiteral("SELECT NUMEROTOTTIT FROM %1 WHERE %2 = 'Ensayo'").arg(QLatin1String(d.tabla), QLatin1String(d.columnaNombre))).toInt();
+        };
+
+        m_w->abrirEntorno(Entorno::Libros);
+        QVERIFY(titulos().locate("NUMTIT", 3)); // "Tres autores": no element of any kind
+        m_w->refrescarPaneles();
+        auto *asignar = m_w->findChild<QAbstractButton *>(QStringLiteral("sSBTitAsg") + ab);
+        QVERIFY(asignar && asignar->isEnabled());
+        alAbrirVentana(QStringLiteral("TF_Asignar") + ab, [](QDialog *dlg) {
+            auto *w = qobject_cast<TF_AsignarElem *>(dlg);
+            const auto hallados = w->DBGrid_Elementos->findItems(QStringLiteral("Ensayo"), Qt::MatchExactly);
+            QCOMPARE(hallados.size(), 1);
+            w->DBGrid_Elementos->setCurrentItem(hallados.first());
+            w->BB_Aceptar->click();
+        });
+        QTest::mouseClick(asignar, Qt::LeftButton);
+        QCOMPARE(ui::shownMessages(), QStringList{QString::fromUtf8("Asignación completada|") + elTitulo + "\nTres autores\n" + asignado + "\nEnsayo"});
+        QCOMPARE(enTitulo(), QString("Ensayo"));
+        QCOMPARE(cuenta(), 1);
+        QCOMPARE(titulos().fieldByName("NUMTIT").asInteger(), 3); // the books list stays on the title
+        m_w->refrescarPaneles();
+        QVERIFY(!asignar->isEnabled()); // it has one now
+
+        ui::clearShownMessages();
+        m_w->abrirEntorno(static_cast<Entorno>(d.entorno));
+        ElementDatasets &e = datosElemento(*m_cat, k);
+        QCOMPARE(e.query->fieldByName(QLatin1String(d.columnaNombre)).asString(), QString("Ensayo"));
+        QVERIFY(e.titles->locate("NUMTIT", 3));
+        m_w->refrescarPaneles();
+        QPushButton *quitar = m_w->Paneles[kind]->quitarTitulo;
+        QVERIFY(quitar && quitar->isEnabled());
+        QCOMPARE(quitar->objectName(), QStringLiteral("sBtn%1QuitarTit").arg(ab));
+        alAbrirVentana(QStringLiteral("TF_Quitar") + ab, [](QDialog *dlg) { qobject_cast<TF_QuitarElem *>(dlg)->BB_No->click(); });
+        QTest::mouseClick(quitar, Qt::LeftButton);
+        QCOMPARE(enTitulo(), QString("Ensayo")); // "No" changes nothing
+        alAbrirVentana(QStringLiteral("TF_Quitar") + ab, [](QDialog *dlg) {
+            auto *w = qobject_cast<TF_QuitarElem *>(dlg);
+            QCOMPARE(w->Label_Titulo->text(), QString("Tres autores"));
+            QCOMPARE(w->Label_Elemento->text(), QString("Ensayo"));
+            w->BB_Si->click();
+        });
+        QTest::mouseClick(quitar, Qt::LeftButton);
+        QCOMPARE(enTitulo(), QString());
+        QCOMPARE(cuenta(), 0);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY2(ui::shownMessages().first().startsWith(QString::fromUtf8("Eliminación completada|") + elTitulo + "\nTres autores\n" + eliminado + "\nEnsayo\n"),
+                 qPrintable(ui::shownMessages().first()));
+        QCOMPARE(e.query->fieldByName(QLatin1String(d.columnaNombre)).asString(), QString("Ensayo"));
     }
 
     // The buttons whose windows exist open them: the repair button the checker,

@@ -15,8 +15,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
@@ -168,6 +171,95 @@ private slots:
         QVERIFY2(ui::shownMessages().first().startsWith(esperado), qPrintable(ui::shownMessages().first()));
         QVERIFY(ui::shownMessages().first().contains("Error opening database"));
         aplicarTextosIdioma(IdiomaCas);
+    }
+
+    // A request to end (SIGTERM, as a logout or `kill` sends it) ends the program
+    // whatever is on show: an early box nobody answers (offscreen, nobody clicks),
+    // the first-run language window, or the main window, which then closes as the
+    // user would and records the end of the session.
+    void terminarEnCadaMomento_data()
+    {
+        QTest::addColumn<QString>("momento");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("already running box") << "enMarcha" << 1;
+        QTest::newRow("unreadable catalogue box") << "danado" << 2;
+        QTest::newRow("first-run language window") << "idioma" << 0;
+        QTest::newRow("main window") << "principal" << 0;
+    }
+    void terminarEnCadaMomento()
+    {
+        QFETCH(QString, momento);
+        QFETCH(int, codigo);
+        const QString programa = QString::fromUtf8(TOMEO_BUILD_DIR "/tomeo");
+        QVERIFY2(QFileInfo(programa).isExecutable(), "build the tomeo target first");
+        m_db.reset();
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        QTemporaryDir dir;
+        const QString lock = dir.filePath("tomeo.lock");
+        std::unique_ptr<InstanciaUnica> otraCopia;
+        QString catalogo = f.path();
+        const auto ajustar = [&](const QString &sql) {
+            Connection c;
+            QString error;
+            QVERIFY2(c.open(f.path(), ConnectionSettings::defaults(), &error), qPrintable(error));
+            QSqlQuery q(c.db());
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        };
+        if (momento == "enMarcha") {
+            otraCopia = std::make_unique<InstanciaUnica>(lock);
+            QVERIFY(otraCopia->resultado() == InstanciaUnica::Resultado::Primera);
+        } else if (momento == "danado") {
+            catalogo = dir.filePath("TOMEO.GDB");
+            QFile junk(catalogo);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("this is not a database");
+        } else {
+            // No splash, no help and no backup window to get in the way.
+            ajustar(QStringLiteral("UPDATE SETTINGS SET SHOWINITIALWIN = '%1', SHOWINITIALHELP = 'N', SHOWBACKUPFORM = 2")
+                        .arg(momento == "idioma" ? "S" : "N"));
+            ajustar("UPDATE AUXGEN SET SPLASHINISHOW = 'N'");
+        }
+
+        QProcess tomeo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config")); // the user's own settings stay out of it
+        tomeo.setProcessEnvironment(env);
+        tomeo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tomeo.start(programa, {"--catalogue", catalogo, "--instance-lock", lock});
+        QVERIFY(tomeo.waitForStarted());
+        // Time to reach what is to be on show (the main window: past the start of the engine).
+        QTest::qWait(momento == "principal" ? 4000 : 1500);
+        QCOMPARE(tomeo.state(), QProcess::Running);
+        QElapsedTimer reloj;
+        reloj.start();
+        tomeo.terminate();
+        const bool termino = tomeo.waitForFinished(5000);
+        if (!termino) {
+            tomeo.kill();
+            tomeo.waitForFinished();
+        }
+        QVERIFY2(termino, "still running 5 s after SIGTERM");
+        QVERIFY2(reloj.elapsed() < 3000, qPrintable(QString::number(reloj.elapsed())));
+        QCOMPARE(tomeo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tomeo.exitCode(), codigo);
+
+        if (momento == "principal" || momento == "idioma") {
+            Connection c;
+            QString error;
+            QVERIFY2(c.open(f.path(), ConnectionSettings::defaults(), &error), qPrintable(error));
+            QSqlQuery q(c.db());
+            QVERIFY(q.exec("SELECT SESIONNUM, FECHAULTIMA FROM AUXGEN") && q.next());
+            if (momento == "principal") {
+                QCOMPARE(q.value(0).toInt(), 1);
+                QVERIFY(q.value(1).toDateTime().date() == QDate::currentDate());
+                QVERIFY(q.exec("SELECT FORMMAINWIDTH FROM SETTINGS") && q.next());
+                QVERIFY(q.value(0).toInt() > 0);
+            } else {
+                QCOMPARE(q.value(0).toInt(), 0); // ended before the main window: no session
+            }
+        }
     }
 
     // A catalogue the user may only read opens for reading: one notice, the

@@ -411,7 +411,8 @@ private slots:
                 QCOMPARE(guardados(e).count(esperado), veces);
             }
         } else {
-            TF_AltaMinima v(e.elemento, cat());
+            const std::unique_ptr<VentanaAlta> ventana(crearVentanaAlta(e.elemento, cat()));
+            VentanaAlta &v = *ventana;
             v.show();
             auto *f = v.findChild<QLineEdit *>(QLatin1String(e.campo));
             QVERIFY(f);

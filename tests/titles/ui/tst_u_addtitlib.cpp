@@ -24,7 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace tomeo;
@@ -56,6 +58,23 @@ bool pulsar(QPushButton *b)
 }
 
 QStringList mensajes() { return ui::shownMessages(); }
+
+// Counts, by type, the events a widget receives.
+class ContadorEventos : public QObject
+{
+public:
+    ContadorEventos(QObject *o, QHash<int, int> &cuenta) : m_cuenta(cuenta) { o->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        ++m_cuenta[e->type()];
+        return false;
+    }
+
+private:
+    QHash<int, int> &m_cuenta;
+};
 
 bool mostrado(const QString &fragmento)
 {
@@ -504,6 +523,7 @@ private slots:
         if (delta < -50)
             ui::setNextAnswer(respuesta);
         edit("DBEdit_NumEdi1T1A")->setFocus();
+        QCoreApplication::processEvents(); // the check comes once the focus has moved
         if (mensaje.isEmpty()) {
             QVERIFY(mensajes().isEmpty());
         } else {
@@ -513,6 +533,64 @@ private slots:
         QCOMPARE(ano->text(), queda ? y : QString());
         if (!queda)
             QTRY_VERIFY(ano->hasFocus());
+    }
+
+    // The year's question comes once the focus has moved, on a box really on show
+    // as the user meets it: the click that left the field is not lost, and after
+    // the answer what is typed goes where the user went, or back to the year
+    // when the answer refuses it.
+    void preguntaAnoNoPierdeLoSiguiente_data()
+    {
+        QTest::addColumn<bool>("respuesta");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("yes, to the price") << true << "CurrencyPrecio1T1A";
+        QTest::newRow("yes, to the pages") << true << "DBEdit_NumPag1T1A";
+        QTest::newRow("no, back to the year") << false << "CurrencyPrecio1T1A";
+    }
+    void preguntaAnoNoPierdeLoSiguiente()
+    {
+        QFETCH(bool, respuesta);
+        QFETCH(QString, destino);
+        abrir(0);
+        libroSimple("Libro de otro siglo");
+        QLineEdit *ano = edit("DBEdit_AnoEdi1T1A");
+        auto *campo = m_w->findChild<QLineEdit *>(destino);
+        QVERIFY(campo);
+        const QString y = QString::number(m_ano - 60);
+        ano->setFocus();
+        QTRY_VERIFY(ano->hasFocus());
+        QTest::keyClicks(ano, y);
+        ui::setNextAnswer(respuesta);
+        // Clicked and typed through the window, as the user's input comes; the
+        // button is let go while the box is up, as the user does.
+        QWindow *ventana = m_w->windowHandle();
+        const QPoint punto = campo->mapTo(m_w.get(), campo->rect().center());
+        QHash<int, int> recibidos; // events of the field the user went to, by type
+        ContadorEventos contador(campo, recibidos);
+        QHash<int, int> alPreguntar;
+        ui::setPreguntasEnPantalla(true, [&] {
+            alPreguntar = recibidos;
+            QTest::mouseRelease(ventana, Qt::LeftButton, {}, punto);
+        });
+        const auto fuera = qScopeGuard([] { ui::setPreguntasEnPantalla(false); });
+        QTest::mousePress(ventana, Qt::LeftButton, {}, punto);
+        QTRY_COMPARE(mensajes().size(), 1);
+        QVERIFY(mensajes().first().contains(QString::fromUtf8("es correcto?")));
+        // Asked once the click had reached the field and given it the focus.
+        QCOMPARE(alPreguntar.value(QEvent::MouseButtonPress), 1);
+        QVERIFY(alPreguntar.value(QEvent::FocusIn) >= 1);
+        // The box gone, the window is active again (the window manager does it;
+        // the offscreen platform leaves it to the test).
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(m_w.get()));
+        m_w->activateWindow();
+        QTRY_VERIFY(m_w->isActiveWindow());
+        QLineEdit *esperado = respuesta ? campo : ano;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(esperado));
+        for (char c : {'4', '2'})
+            QTest::keyClick(ventana, c);
+        QCOMPARE(esperado->text(), QString("42"));
+        QCOMPARE(respuesta ? ano->text() : campo->text(), respuesta ? y : QString());
+        QCOMPARE(mensajes().size(), 1);
     }
 
     // Number fields in each interface language: the language's decimal separator
@@ -660,7 +738,7 @@ private slots:
         edit("Edit_Titulo1T1A")->setText("Campos de Soria");
         QVERIFY(!boton("BB_Grabar1T1A")->isEnabled());
         QTimer::singleShot(0, this, [] {
-            auto *a = qobject_cast<TF_AltaMinima *>(QApplication::activeModalWidget());
+            auto *a = qobject_cast<VentanaAlta *>(QApplication::activeModalWidget());
             if (!a)
                 return;
             a->Edit_Nombre->setText(QString::fromUtf8("Antonio Machado Ruiz"));
