@@ -13,6 +13,9 @@
 #include "statistics/Estadisticas.h"
 #include "titles/ui/U_AddTitLib.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "authors/ui/VentanaAlta.h"
+#include "classification/ui/U_AddElemLib.h"
+#include "classification/ui/U_AsignarElem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,6 +123,24 @@ int main(int argc, char **argv)
             TF_DoctorTomeo d(cat, &w);
             d.show();
             guardar(&d, out.filePath(QStringLiteral("doctor_%1.png").arg(sufijo)));
+            d.reject();
+        }
+        {
+            TF_AddElemLib d(TipoElemento::Grupos, cat, &w);
+            d.show();
+            guardar(&d, out.filePath(QStringLiteral("addgrulib_%1.png").arg(sufijo)));
+            d.reject();
+        }
+        {
+            std::unique_ptr<QDialog> d(crearVentanaAlta(TipoElemento::Autores, cat, &w));
+            d->show();
+            guardar(d.get(), out.filePath(QStringLiteral("addautlib_%1.png").arg(sufijo)));
+            d->reject();
+        }
+        {
+            TF_AsignarElem d(TipoElemento::Colecciones, cat, cat.DM_TitAnd_PUIP->Q_TITULOS->fieldByName("NUMTIT").asInteger(), &w);
+            d.show();
+            guardar(&d, out.filePath(QStringLiteral("asignarcol_%1.png").arg(sufijo)));
             d.reject();
         }
     }
