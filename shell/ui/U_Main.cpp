@@ -785,9 +785,17 @@ void TF_Main::aplicarAjustesVentana()
 {
     const bool info = m_ajustes.infoPanel;
     statusBar()->setVisible(info);
-    setMinimumSize(1030, info ? 747 : 720);
-    if (QScreen *s = screen())
+    QSize minimo(1030, info ? 747 : 720);
+    if (QScreen *s = screen()) {
+        // On a screen smaller than that (768 lines less a panel and the title
+        // bar) the minimum gives way to the room there is: the window must
+        // never run off the screen.
+        const QRect libre = s->availableGeometry();
+        const int marco = qMax(0, frameGeometry().height() - geometry().height());
+        minimo = minimo.boundedTo(QSize(libre.width(), libre.height() - marco));
         setMaximumSize(s->size());
+    }
+    setMinimumSize(minimo);
     auto *lay = static_cast<QHBoxLayout *>(m_central->layout());
     lay->removeWidget(ToolBox_Entornos);
     lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos, 0, Qt::AlignTop);

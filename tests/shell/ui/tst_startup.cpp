@@ -115,8 +115,9 @@ private slots:
         QCOMPARE(m_cat->DMTemColCla->Q_TEMAS->sql(), QStringList{"Select * From TEMAS Order By NOMTEMA"});
         QCOMPARE(m_cat->DMTomeo->Q_EDITORIALES->sql(), QStringList{"Select * From EDITORIALES Order By NOMEDITOR"});
         QCOMPARE(m_cat->DM_TitAnd_PUIP->Q_IDIOMAS->sql(), QStringList{"Select * From IDIOMAS Order By NumTotVol Desc"});
-        QCOMPARE(w.minimumWidth(), 1030);
-        QCOMPARE(w.minimumHeight(), 747);
+        // 1030 x 747, or less on a screen without that room (this one is 800 x 600).
+        QCOMPARE(w.minimumSize(), QSize(1030, 747).boundedTo(w.screen()->availableGeometry().size()));
+        QVERIFY(w.minimumHeight() <= w.screen()->availableGeometry().height());
         QTRY_COMPARE(helpPages, QStringList{"Introduction"});
         QCOMPARE(w.PanelLib->Label_NumLib->text(), QString("Books: 0"));
         aplicarTextosIdioma(IdiomaCas); // the open window re-texts itself
