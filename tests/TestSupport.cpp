@@ -2,6 +2,9 @@
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
+#include "authors/AltasReferencia.h"
+#include "statistics/Auditoria.h"
+#include "titles/AltaTitulo.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -84,6 +87,29 @@ QStringList volcadoCatalogo(Connection &c)
     }
     filas.sort();
     return filas;
+}
+
+QString textoAuditoria(Connection &c)
+{
+    QStringList l;
+    for (const Incumplimiento &i : auditarCatalogo(c))
+        l << textoIncumplimiento(i);
+    return l.join(QLatin1Char('\n'));
+}
+
+QList<int> librosDeBorges(Catalogue &cat)
+{
+    DatosAutor a;
+    a.nombre = QStringLiteral("Borges");
+    altaAutor(cat, a);
+    DatosLibro d;
+    d.autores = {QStringLiteral("Borges")};
+    QList<int> r;
+    for (const char *t : {"Ficciones", "El Aleph"}) {
+        d.titulo = QString::fromUtf8(t);
+        r << grabarLibro(cat, d);
+    }
+    return r;
 }
 
 QString validacionMotor(const QString &path, bool *ejecutada)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -57,6 +58,14 @@ private:
 // Every row of every table of the catalogue, as text, in a fixed order: two
 // dumps are equal when the catalogue holds the same rows.
 QStringList volcadoCatalogo(Connection &c);
+
+// What the invariant audit finds, one line per broken invariant; empty when
+// the catalogue is consistent.
+QString textoAuditoria(Connection &c);
+
+// Two books of one author, entered through the program's operations: the
+// numbers of "Ficciones" and "El Aleph" by Borges.
+QList<int> librosDeBorges(Catalogue &cat);
 
 // The engine's own validation (gfix -v -n -full, read-only) of a catalogue file
 // nobody has open. Empty when it found nothing but the warnings an abrupt end

@@ -7,8 +7,12 @@
 #include "shell/ui/U_FrameGru.h"
 #include "shell/ui/U_FrameLib.h"
 #include "shell/ui/U_FrameTem.h"
+#include "shell/ui/PanelElemento.h"
 #include "shell/ui/U_Main.h"
 #include "titles/ui/U_AddTitLib.h"
+#include "titles/ui/U_DeleteTit.h"
+#include "titles/ui/U_EditSeg.h"
+#include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "catalogue_db/Catalogue.h"
@@ -91,6 +95,20 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             main.situarElemento(k, abrir(&main, cat, tipoDe(k)));
         });
     }
+    // "Editar notas": the notes of the environment's current element; the list then shows it again.
+    std::optional<ElementKind> conNotas = clasificadorDe(e);
+    if (e == Entorno::Autores || e == Entorno::Editoriales)
+        conNotas = e == Entorno::Autores ? ElementKind::Autor : ElementKind::Editorial;
+    if (conNotas) {
+        const ElementKind k = *conNotas;
+        f->acciones.insert(QStringLiteral("sSB%1EditarNotas").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            const QString nombre = q->fieldByName(QLatin1String(descriptor(k).columnaNombre)).asString();
+            main.situarElemento(k, abrirEditarNotas(&main, cat, tipoDe(k), nombre));
+        });
+    }
     if (e == Entorno::Libros) {
         f->acciones.insert(QStringLiteral("sSBTitNew"), [&main, &cat] {
             abrirAltaLibros(&main, cat, main.listas());
@@ -114,8 +132,29 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
                 }
                 main.enfocarLibros();
             });
+        // "Seguimiento": the reading record of the current title; then the books list in its mode again, on it.
+        f->acciones.insert(QStringLiteral("sSBTitSegui"), [&main, &cat] {
+            Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            if (!libros->isActive() || libros->recNo() < 0)
+                return;
+            const int numTit = libros->fieldByName("NUMTIT").asInteger();
+            abrirSeguimiento(&main, cat, numTit);
+            ui::protegido(&main, QStringLiteral("Tomeo"), [&] {
+                main.listas()->reconstruirLibrosTrasEdicion();
+                libros->locate(QStringLiteral("NUMTIT"), numTit);
+            });
+            main.enfocarLibros();
+        });
         f->acciones.insert(QStringLiteral("sSBTitVerAnt"), [&main, &cat] {
             abrirAntologias(&main, cat, main.listas());
+            main.enfocarLibros();
+        });
+        // "Eliminar": the current book (the toolbar has refused a contained title already).
+        f->acciones.insert(QStringLiteral("borrarTitulo"), [&main, &cat] {
+            Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            if (!libros->isActive() || libros->recNo() < 0)
+                return;
+            abrirBorrarTitulo(&main, cat, main.listas(), libros->fieldByName("NUMTIT").asInteger());
             main.enfocarLibros();
         });
     }

@@ -48,13 +48,7 @@ Fallo falloAlAbrir(const QString &path, QString *texto)
     return DatabaseError(*texto).fallo();
 }
 
-QString auditoria(Connection &c)
-{
-    QStringList l;
-    for (const Incumplimiento &i : auditarCatalogo(c))
-        l << textoIncumplimiento(i);
-    return l.join(QLatin1Char('\n'));
-}
+QString auditoria(Connection &c) { return test::textoAuditoria(c); }
 
 int grabarAutorYLibro(Catalogue &cat, const QString &nombre, const QString &notas = {})
 {

@@ -24,29 +24,16 @@ class TestAsignaciones : public QObject
     int m_libro = 0, m_otro = 0;
 
     QVariant valor(const QString &sql) { return m_db->scalar(sql); }
-    QString auditoria()
-    {
-        QStringList l;
-        for (const Incumplimiento &i : auditarCatalogo(m_db->c()))
-            l << textoIncumplimiento(i);
-        return l.join(QLatin1Char('\n'));
-    }
+    QString auditoria() { return test::textoAuditoria(m_db->c()); }
 
 private slots:
     void init()
     {
         m_db = std::make_unique<test::CatalogoPrueba>();
         QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
-        Catalogue &cat = m_db->cat();
-        DatosAutor a;
-        a.nombre = QStringLiteral("Borges");
-        altaAutor(cat, a);
-        DatosLibro d;
-        d.titulo = QStringLiteral("Ficciones");
-        d.autores = {QStringLiteral("Borges")};
-        m_libro = grabarLibro(cat, d);
-        d.titulo = QStringLiteral("El Aleph");
-        m_otro = grabarLibro(cat, d);
+        const QList<int> libros = test::librosDeBorges(m_db->cat());
+        m_libro = libros.at(0);
+        m_otro = libros.at(1);
     }
     void cleanup() { m_db.reset(); }
 

@@ -11,6 +11,8 @@
 #include "statistics/Auditoria.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
+#include "titles/BorrarTitulo.h"
+#include "titles/Seguimiento.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -96,6 +98,13 @@ class TestInyeccion : public QObject
                  asignarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta"));
              },
              [](Catalogue &c) { quitarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta")); }},
+            {"book deleted", {}, [](Catalogue &c) { borrarTitulo(c, numero(c, "TITULOS", "Varios")); }},
+            {"volume deleted",
+             [](test::CatalogoPrueba &db) {
+                 Catalogue &c = db.cat();
+                 asignarTitulo(c, TipoElemento::Temas, numero(c, "TITULOS", "Primero"), numero(c, "TEMAS", "Novela"));
+             },
+             [](Catalogue &c) { borrarTitulo(c, numero(c, "TITULOS", "Volumen")); }},
             {"language", {}, [](Catalogue &c) { altaIdioma(c, QStringLiteral("Griego")); }},
             {"country", {}, [](Catalogue &c) { altaPais(c, QStringLiteral("Grecia")); }},
             {"origin", {}, [](Catalogue &c) { altaProcedencia(c, QStringLiteral("Feria")); }},
@@ -118,16 +127,30 @@ class TestInyeccion : public QObject
             {"session start", {}, [](Catalogue &c) { registrarInicioSesion(*c.DMMain); }},
             {"session end", {}, [](Catalogue &c) { registrarFinSesion(*c.DMMain, true, 900, 700, {}); }},
             {"first-run window", {}, [](Catalogue &c) { guardarVentanaInicial(*c.DMMain, true, false, true); }},
+            {"reading record",
+             {},
+             [](Catalogue &c) {
+                 DatosSeguimiento d;
+                 d.leido = true;
+                 d.calificacion = 2;
+                 d.empezado = QDate::currentDate();
+                 d.notas = QStringLiteral("Releer");
+                 grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), d);
+             }},
+            {"reading record: another rating, no notes",
+             {},
+             [](Catalogue &c) {
+                 DatosSeguimiento d;
+                 d.leido = true;
+                 d.calificacion = 6;
+                 grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), d);
+             }},
+            {"reading record: not read", {}, [](Catalogue &c) { grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), {}); }},
+            {"element notes", {}, [](Catalogue &c) { grabarNotasElemento(c, TipoElemento::Temas, QString::fromUtf8("Poesía"), QStringLiteral("Rima")); }},
         };
     }
 
-    static QString auditoria(Connection &c)
-    {
-        QStringList l;
-        for (const Incumplimiento &i : auditarCatalogo(c))
-            l << textoIncumplimiento(i);
-        return l.join(QLatin1Char('\n'));
-    }
+    static QString auditoria(Connection &c) { return test::textoAuditoria(c); }
 
 private slots:
     void initTestCase() { setIdiomaActual(IdiomaCas); }

@@ -8,6 +8,8 @@
 #include "statistics/Auditoria.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
+#include "titles/BorrarTitulo.h"
+#include "titles/Seguimiento.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -60,7 +62,7 @@ private slots:
         QVERIFY(autores.size() >= 4);
         auto alguno = [&r](const QStringList &l) { return l.isEmpty() || r.bounded(3) == 0 ? QString() : l.at(int(r.bounded(l.size()))); };
 
-        int grabados = 0, rechazados = 0;
+        int grabados = 0, rechazados = 0, borrados = 0;
         for (int i = 0; i < 240; ++i) {
             DatosLibro d;
             // Titles sometimes at or past the column width, sometimes only punctuation.
@@ -130,6 +132,43 @@ private slots:
                     }
                 }
             }
+            // Now and then the reading record of any row (containers and
+            // contained titles too): read or not, any grade, notes or none.
+            if (i % 3 == 1) {
+                const int titulos = db.scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+                if (titulos > 0) {
+                    const int numTit = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS ORDER BY NUMTIT")
+                                                     .arg(r.bounded(titulos))).toInt();
+                    DatosSeguimiento s;
+                    s.leido = r.bounded(3) != 0;
+                    s.calificacion = int(r.bounded(kSinCalificacion + 1));
+                    if (r.bounded(2)) {
+                        s.empezado = QDate::currentDate().addDays(-int(r.bounded(400)));
+                        s.terminado = s.empezado.addDays(int(r.bounded(40)));
+                        if (s.terminado > QDate::currentDate())
+                            s.terminado = QDate::currentDate();
+                    }
+                    s.notas = r.bounded(2) ? nombreAzar(r, 300) : QString();
+                    grabarSeguimiento(cat, numTit, s);
+                }
+                const int temas = db.scalar("SELECT COUNT(*) FROM TEMAS").toInt();
+                if (temas > 0 && r.bounded(3) == 0) {
+                    const QString tema = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NOMTEMA FROM TEMAS ORDER BY NUMTEMA")
+                                                       .arg(r.bounded(temas))).toString();
+                    grabarNotasElemento(cat, TipoElemento::Temas, tema, nombreAzar(r, 300));
+                }
+            }
+            // Now and then a book or a volume deleted: its numbers are freed for
+            // the next books, which must take them without collision.
+            if (i % 7 == 3) {
+                const int volumenes = db.scalar("SELECT COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No'").toInt();
+                if (volumenes > 0) {
+                    const int numTit = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS WHERE ISTITSEC = 'No' "
+                                                                "ORDER BY NUMTIT").arg(r.bounded(volumenes))).toInt();
+                    borrarTitulo(cat, numTit);
+                    ++borrados;
+                }
+            }
             // The checker's repair between entries: the entries keep every
             // last-number counter right, so it never has one to raise.
             if (i % 80 == 79)
@@ -138,6 +177,8 @@ private slots:
         QVERIFY(grabados > 150);
         QVERIFY(db.scalar("SELECT COUNT(*) FROM TITULOS WHERE HASTEM = 'Si' OR HASCOL = 'Si' OR HASCLA = 'Si' OR HASGRU = 'Si'").toInt() > 5);
         QVERIFY(rechazados > 0);
+        QVERIFY(borrados > 20);
+        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT NUMTIT) FROM TITULOS").toInt(), db.scalar("SELECT COUNT(*) FROM TITULOS").toInt());
 
         const QList<Incumplimiento> fallos = auditarCatalogo(cat.conexion());
         QStringList lineas;
@@ -148,6 +189,11 @@ private slots:
         // The counts the entry keeps on the way that the scans recompute later.
         QCOMPARE(db.scalar("SELECT N_LIBROSNOLEIDOS FROM LIBGEN").toInt(),
                  db.scalar("SELECT COUNT(*) FROM TITULOS WHERE LEIDOCAS = 'No' AND ISCONTE = 'No'").toInt());
+        QCOMPARE(db.scalar("SELECT N_LIBROSLEIDOS FROM LIBGEN").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM TITULOS WHERE LEIDOCAS = 'Si' AND ISCONTE = 'No'").toInt());
+        QCOMPARE(db.scalar("SELECT N_LIBROSWITHCALIF FROM LIBGEN").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM TITULOS WHERE ITEMINDEXCALIF < 8 AND ISCONTE = 'No'").toInt());
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM TITULOS WHERE ITEMINDEXCALIF < 8 AND ISCONTE = 'No'").toInt() > 5);
         QCOMPARE(db.scalar("SELECT N_LIBROSWITHNOTAS FROM LIBGEN").toInt(),
                  db.scalar("SELECT COUNT(*) FROM TITULOS WHERE NOTAS <> ''").toInt());
         QCOMPARE(db.scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(),

@@ -41,13 +41,7 @@ class TestAddAutLib : public QObject
 
     QVariant valor(const QString &sql) { return m_db->scalar(sql); }
     int n(const QString &sql) { return valor(sql).toInt(); }
-    QString auditoria()
-    {
-        QStringList l;
-        for (const Incumplimiento &i : auditarCatalogo(m_db->c()))
-            l << textoIncumplimiento(i);
-        return l.join(QLatin1Char('\n'));
-    }
+    QString auditoria() { return test::textoAuditoria(m_db->c()); }
     // Everything an add may write: a refused, cancelled or abandoned entry leaves it as it was.
     QString huella()
     {

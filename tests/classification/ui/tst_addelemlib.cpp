@@ -27,13 +27,7 @@ class TestAddElemLib : public QObject
     std::unique_ptr<test::CatalogoPrueba> m_db;
 
     QVariant valor(const QString &sql) { return m_db->scalar(sql); }
-    QString auditoria()
-    {
-        QStringList l;
-        for (const Incumplimiento &i : auditarCatalogo(m_db->c()))
-            l << textoIncumplimiento(i);
-        return l.join(QLatin1Char('\n'));
-    }
+    QString auditoria() { return test::textoAuditoria(m_db->c()); }
     static void teclear(TF_AddElemLib &w, const QString &nombre)
     {
         w.Edit_Nombre->clear();

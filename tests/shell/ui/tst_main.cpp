@@ -1,6 +1,12 @@
 #include "tests/TestSupport.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "kit/NotasConContador.h"
+#include "kit/RadioGroup.h"
+#include "titles/ui/U_EditSeg.h"
+#include "titles/ui/U_EditarNotas.h"
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include "classification/AltaElementos.h"
 #include <QTableWidget>
 #include <QLineEdit>
@@ -849,6 +855,45 @@ private slots:
         QCOMPARE(e.query->fieldByName(QLatin1String(d.columnaNombre)).asString(), QString("Ensayo"));
     }
 
+    // "Seguimiento" on the current title and "Editar notas" on the current subject.
+    void pursuitAndNotesThroughTheToolbars()
+    {
+        abrir();
+        m_w->abrirEntorno(Entorno::Libros);
+        QVERIFY(titulos().locate("NUMTIT", 3));
+        m_w->refrescarPaneles();
+        auto *segui = m_w->findChild<QAbstractButton *>(QStringLiteral("sSBTitSegui"));
+        QVERIFY(segui && segui->isEnabled());
+        alAbrirVentana(QStringLiteral("TF_EditSeg"), [](QDialog *dlg) {
+            auto *w = qobject_cast<TF_EditSeg *>(dlg);
+            w->RadioG_Leido->button(1)->click();
+            w->RadioG_Calif->button(1)->click();
+            w->DBMemo1->memo()->setPlainText(QStringLiteral("Releer"));
+            w->BB_Aceptar->click();
+        });
+        QTest::mouseClick(segui, Qt::LeftButton);
+        QCOMPARE(m_db->scalar("SELECT NOMCALIFCAS || '/' || LEIDOCAS || '/' || NOTAS FROM TITULOS WHERE NUMTIT = 3").toString(),
+                 QString("Excelente/Si/Releer"));
+        QCOMPARE(m_db->scalar("SELECT N_EXCELENTE FROM LIBGEN").toInt(), 1);
+        QCOMPARE(titulos().fieldByName("NUMTIT").asInteger(), 3); // the books list stays on the title
+
+        m_w->abrirEntorno(Entorno::Temas);
+        ElementDatasets &e = datosElemento(*m_cat, ElementKind::Tema);
+        QVERIFY(e.query->locate("NOMTEMA", "Ensayo"));
+        m_w->refrescarPaneles();
+        auto *notas = m_w->findChild<QAbstractButton *>(QStringLiteral("sSBTemEditarNotas"));
+        QVERIFY(notas && notas->isEnabled());
+        alAbrirVentana(QStringLiteral("TF_EditarNotas"), [](QDialog *dlg) {
+            auto *w = qobject_cast<TF_EditarNotas *>(dlg);
+            QCOMPARE(w->DBText_Nombre->text(), QString("Ensayo"));
+            w->DBMemo1->memo()->setPlainText(QStringLiteral("rima"));
+            w->BB_Guardar->click();
+        });
+        QTest::mouseClick(notas, Qt::LeftButton);
+        QCOMPARE(m_db->scalar("SELECT NOTAS FROM TEMAS WHERE NOMTEMA = 'Ensayo'").toString(), QString("rima"));
+        QCOMPARE(e.query->fieldByName("NOMTEMA").asString(), QString("Ensayo"));
+    }
+
     // The buttons whose windows exist open them: the repair button the checker,
     // the books toolbar the title entry and the anthologies.
     void windowsOpen()
@@ -878,6 +923,47 @@ private slots:
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(abierta, QString(QLatin1String(boton) == QLatin1String("sSBTitNew") ? "F_AddTitLib" : "F_VerAntologias"));
         }
+        QVERIFY(ui::shownMessages().isEmpty());
+    }
+
+    // "Eliminar" on the books toolbar: a contained title gets the notice and
+    // stays; a volume is deleted through its window and leaves the books list.
+    void deleteThroughTheToolbar()
+    {
+        // The rows above were written by hand: new numbers start after them.
+        m_db->exec("UPDATE LIBGEN SET N_NUMLASTTIT = (SELECT MAX(NUMTIT) FROM TITULOS)");
+        abrir();
+        DatosAutor a;
+        a.nombre = QStringLiteral("Borges");
+        QVERIFY(altaAutor(*m_cat, a).grabado());
+        DatosLibro d;
+        d.titulo = QStringLiteral("Obras");
+        d.autores = {"Borges"};
+        const int volumen = grabarVolumen(*m_cat, d, {{"Aleph", {}}, {"Funes", {}}});
+        const int filas = m_db->scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+        m_w->abrirEntorno(Entorno::Libros);
+        m_w->listas()->reconstruirLibrosTrasEdicion();
+        auto *borrar = m_w->findChild<QAbstractButton *>("sSBTitDel");
+        QVERIFY(borrar);
+
+        QVERIFY(titulos().locate("NUMTIT", volumen + 1));
+        m_w->refrescarPaneles();
+        QVERIFY(borrar->isEnabled());
+        ui::clearShownMessages();
+        QTest::mouseClick(borrar, Qt::LeftButton);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY2(ui::shownMessages().first().contains(QString::fromUtf8("Sólo puede ser eliminado el volúmen que lo contiene")),
+                 qPrintable(ui::shownMessages().first()));
+        QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM TITULOS").toInt(), filas);
+
+        QVERIFY(titulos().locate("NUMTIT", volumen));
+        m_w->refrescarPaneles();
+        ui::clearShownMessages();
+        alAbrirVentana(QStringLiteral("TF_DeleteTit"), [](QDialog *dlg) { dlg->findChild<QPushButton *>("BB_Si")->click(); });
+        QTest::mouseClick(borrar, Qt::LeftButton);
+        QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM TITULOS").toInt(), filas - 3);
+        QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM LIBBORRADOS").toInt(), 1);
+        QVERIFY(!titulos().locate("NUMTIT", volumen));
         QVERIFY(ui::shownMessages().isEmpty());
     }
 };
