@@ -19,6 +19,11 @@
 #include "shell/ui/U_Splash.h"
 #include "statistics/ui/U_ProgressActGen.h"
 #include "titles/ui/U_AddTitLib.h"
+#include "titles/ui/U_DeleteTit.h"
+#include "titles/ui/U_EditSeg.h"
+#include "titles/ui/U_EditarNotas.h"
+#include "classification/ui/U_AddElemLib.h"
+#include "classification/ui/U_AsignarElem.h"
 #include "titles/ui/U_MostrarTitRep.h"
 #include "titles/ui/U_TitSecRepetido.h"
 #include "titles/ui/U_VerAntologias.h"
@@ -302,6 +307,16 @@ private slots:
             {"alta pais", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Paises, cat(), p); }},
             {"alta procedencia", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Procedencias, cat(), p); }},
             {"alta ubicacion", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Ubicaciones, cat(), p); }},
+            {"alta tema", [&]() -> QWidget * { return new TF_AddTemLib(cat(), p); }},
+            {"alta grupo", [&]() -> QWidget * { return new TF_AddGruLib(cat(), p); }},
+            {"asignar coleccion", [&]() -> QWidget * { return new TF_AsignarElem(TipoElemento::Colecciones, cat(), 1, p); }},
+            {"quitar clasificacion", [&]() -> QWidget * { return new TF_QuitarElem(TipoElemento::Clasificaciones, cat(), 1, 1, p); }},
+            {"borrar titulo", [&]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
+            {"seguimiento", [&]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
+            {"notas clasificacion",
+             [&]() -> QWidget * {
+                 return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);
+             }},
             {"ajustes", [&]() -> QWidget * { return new TF_Ajustes(*cat().DMMain, p); }},
             {"doctor", [&]() -> QWidget * { return new TF_DoctorTomeo(cat(), p); }},
             {"actualizacion general", [&]() -> QWidget * { return new TF_ProgressActGen(cat(), p); }},
