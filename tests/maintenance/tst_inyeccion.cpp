@@ -12,6 +12,7 @@
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
 #include "titles/BorrarTitulo.h"
+#include "titles/ModificarTitulo.h"
 #include "titles/Seguimiento.h"
 
 #include <QSqlQuery>
@@ -98,6 +99,33 @@ class TestInyeccion : public QObject
                  asignarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta"));
              },
              [](Catalogue &c) { quitarTitulo(c, TipoElemento::Grupos, numero(c, "TITULOS", "Ficciones"), numero(c, "GRU", "Estantería alta")); }},
+            {"book modified (every input)", {},
+             [](Catalogue &c) {
+                 const int n = numero(c, "TITULOS", "Uno");
+                 CambiosTitulo m = cambiosIniciales(leerTituloAModificar(c, n));
+                 m.titulo = QStringLiteral("Uno bis");
+                 m.editorial = QString::fromUtf8("Cátedra");
+                 m.idiomaCas = QString::fromUtf8("Latín");
+                 m.procedencia = QStringLiteral("Regalo");
+                 m.ubicacion = QString::fromUtf8("Salón");
+                 m.precio = 12;
+                 m.anoEdicion = 1999;
+                 m.fechaAlta = QDate(2012, 4, 5);
+                 m.cambiarAutores = true;
+                 m.autores = {QStringLiteral("Borges"), QStringLiteral("Cervantes")};
+                 modificarTitulo(c, n, m);
+             }},
+            {"volume modified (author, editorial, language, date)", {},
+             [](Catalogue &c) {
+                 const int n = numero(c, "TITULOS", "Volumen");
+                 CambiosTitulo m = cambiosIniciales(leerTituloAModificar(c, n));
+                 m.editorial = QString::fromUtf8("Cátedra");
+                 m.idiomaCas = QString::fromUtf8("Latín");
+                 m.fechaAlta = QDate(2011, 1, 2);
+                 m.cambiarAutores = true;
+                 m.autores = {QStringLiteral("Cervantes")};
+                 modificarTitulo(c, n, m);
+             }},
             {"book deleted", {}, [](Catalogue &c) { borrarTitulo(c, numero(c, "TITULOS", "Varios")); }},
             {"volume deleted",
              [](test::CatalogoPrueba &db) {

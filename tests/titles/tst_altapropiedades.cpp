@@ -9,6 +9,7 @@
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
 #include "titles/BorrarTitulo.h"
+#include "titles/ModificarTitulo.h"
 #include "titles/Seguimiento.h"
 
 #include <QRandomGenerator>
@@ -62,7 +63,7 @@ private slots:
         QVERIFY(autores.size() >= 4);
         auto alguno = [&r](const QStringList &l) { return l.isEmpty() || r.bounded(3) == 0 ? QString() : l.at(int(r.bounded(l.size()))); };
 
-        int grabados = 0, rechazados = 0, borrados = 0;
+        int grabados = 0, rechazados = 0, borrados = 0, modificados = 0;
         for (int i = 0; i < 240; ++i) {
             DatosLibro d;
             // Titles sometimes at or past the column width, sometimes only punctuation.
@@ -158,6 +159,50 @@ private slots:
                     grabarNotasElemento(cat, TipoElemento::Temas, tema, nombreAzar(r, 300));
                 }
             }
+            // Now and then any row changed (a contained title changes its name
+            // only), any input at random, the authors too; the audit must hold
+            // right after it.
+            if (i % 4 == 2) {
+                const int titulos = db.scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+                if (titulos > 0) {
+                    const int numTit = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS ORDER BY NUMTIT")
+                                                     .arg(r.bounded(titulos))).toInt();
+                    const TituloAModificar antes = leerTituloAModificar(cat, numTit);
+                    CambiosTitulo m = cambiosIniciales(antes);
+                    if (r.bounded(3) == 0)
+                        m.titulo = nombreAzar(r, 40);
+                    if (r.bounded(2))
+                        m.editorial = alguno(editoriales);
+                    if (r.bounded(2))
+                        m.idiomaCas = alguno(idiomas);
+                    if (r.bounded(3) == 0)
+                        m.procedencia = alguno(procedencias);
+                    if (r.bounded(3) == 0)
+                        m.ubicacion = alguno(ubicaciones);
+                    if (r.bounded(2))
+                        m.precio = r.bounded(3) == 0 ? 0.0 : int(r.bounded(10000)) / 100.0;
+                    if (r.bounded(3) == 0)
+                        m.anoEdicion = int(r.bounded(2026));
+                    if (r.bounded(3) == 0)
+                        m.fechaAlta = r.bounded(3) == 0 ? QDate() : QDate(1990 + int(r.bounded(30)), 1 + int(r.bounded(12)), 1);
+                    if (r.bounded(2)) {
+                        m.cambiarAutores = true;
+                        m.autores.clear();
+                        QStringList quedan = autores;
+                        const int k = antes.contenedor ? 1 : 1 + int(r.bounded(4));
+                        for (int a = 0; a < k; ++a)
+                            m.autores << quedan.takeAt(int(r.bounded(quedan.size())));
+                    }
+                    try {
+                        modificarTitulo(cat, numTit, m);
+                        ++modificados;
+                    } catch (const std::invalid_argument &) {
+                        ++rechazados; // an empty title
+                    }
+                    const QString a = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after changing %1: %2").arg(numTit).arg(a)));
+                }
+            }
             // Now and then a book or a volume deleted: its numbers are freed for
             // the next books, which must take them without collision.
             if (i % 7 == 3) {
@@ -178,6 +223,7 @@ private slots:
         QVERIFY(db.scalar("SELECT COUNT(*) FROM TITULOS WHERE HASTEM = 'Si' OR HASCOL = 'Si' OR HASCLA = 'Si' OR HASGRU = 'Si'").toInt() > 5);
         QVERIFY(rechazados > 0);
         QVERIFY(borrados > 20);
+        QVERIFY(modificados > 40);
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT NUMTIT) FROM TITULOS").toInt(), db.scalar("SELECT COUNT(*) FROM TITULOS").toInt());
 
         const QList<Incumplimiento> fallos = auditarCatalogo(cat.conexion());
