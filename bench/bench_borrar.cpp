@@ -1,11 +1,13 @@
-// Deleting a volume of 10 titles on a large catalogue, with its recomputations,
-// beside the general update of the same run.
+// Changing a book (editorial, language and author) and deleting a volume of 10
+// titles on a large catalogue, each with its recomputations, beside the general
+// update of the same run.
 //
 //   bench_borrar [--titles N] [--from PATH]
 //
 // --from copies an existing catalogue into a temporary folder (the file given is
 // never written); without it a catalogue of N titles is generated. Each round
-// saves a fresh volume (not timed) and deletes it (timed). Figures go to stdout,
+// changes one book back and forth (timed), saves a fresh volume (not timed) and
+// deletes it (timed). Figures go to stdout,
 // one "name: value unit" per line.
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
@@ -16,6 +18,7 @@
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
 #include "titles/BorrarTitulo.h"
+#include "titles/ModificarTitulo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,9 +76,22 @@ int main(int argc, char **argv)
     cat.crearModulos();
     Connection &c = cat.conexion();
     QString autor;
-    int filas = 0;
+    int filas = 0, libro = 0;
+    QStringList autores, editoriales, idiomas;
     {
         ReadScope rs(c);
+        auto dos = [&](const QString &sql, QStringList &l) {
+            QSqlQuery q = ejecutarSql(c, sql);
+            while (q.next())
+                l << q.value(0).toString();
+        };
+        dos(QStringLiteral("SELECT FIRST 2 NOMAUTOR FROM AUTORES ORDER BY NUMAUTOR DESC"), autores);
+        dos(QStringLiteral("SELECT FIRST 2 NOMEDITOR FROM EDITORIALES ORDER BY NUMEDITOR"), editoriales);
+        dos(QStringLiteral("SELECT FIRST 2 NOMIDIOMACAS FROM IDIOMAS ORDER BY NOMIDIOMACAS"), idiomas);
+        QSqlQuery b = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE ISCONTE = 'No' AND "
+                                                    "ISTITSEC = 'No' AND NUMAUTORES = 1 ORDER BY NUMTIT DESC"));
+        if (b.next())
+            libro = b.value(0).toInt();
         QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NOMAUTOR FROM AUTORES ORDER BY NUMAUTOR"));
         if (q.next())
             autor = q.value(0).toString();
@@ -83,17 +99,36 @@ int main(int argc, char **argv)
         if (n.next())
             filas = n.value(0).toInt();
     }
-    if (autor.isEmpty()) {
-        fprintf(stderr, "the catalogue has no author\n");
+    if (autor.isEmpty() || autores.size() < 2 || editoriales.size() < 2 || idiomas.size() < 2 || libro == 0) {
+        fprintf(stderr, "the catalogue lacks two authors, editorials or languages, or a book of one author\n");
         return 1;
     }
     ActualizacionGeneral(cat); // warm the engine's cache
-    std::vector<double> gen, op, cierre;
+    std::vector<double> gen, op, cierre, mod, modCierre;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
         ActualizacionGeneral(cat);
         gen.push_back(ms(t));
+
+        // The book goes to the other editorial, language and author each round.
+        CambiosTitulo m = cambiosIniciales(leerTituloAModificar(cat, libro));
+        m.editorial = editoriales.at(i % 2);
+        m.idiomaCas = idiomas.at(i % 2);
+        m.cambiarAutores = true;
+        m.autores = {autores.at(i % 2)};
+        if (m.editorial == leerTituloAModificar(cat, libro).editorial) {
+            m.editorial = editoriales.at((i + 1) % 2);
+            m.idiomaCas = idiomas.at((i + 1) % 2);
+            m.autores = {autores.at((i + 1) % 2)};
+        }
+        t.restart();
+        modificarTitulo(cat, libro, m);
+        mod.push_back(ms(t));
+        RecalcularPorcentajesLibreria(cat);
+        if (Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS; libros && libros->isActive())
+            libros->refresh();
+        modCierre.push_back(ms(t));
 
         DatosLibro v;
         v.titulo = QStringLiteral("Volumen de prueba %1").arg(i);
@@ -113,11 +148,14 @@ int main(int argc, char **argv)
             libros->refresh();
         cierre.push_back(ms(t));
     }
-    const double g = median(gen), o = median(op), d = median(cierre);
+    const double g = median(gen), o = median(op), d = median(cierre), mo = median(mod), mc = median(modCierre);
     out << "titles: " << filas << "\n";
     out << "general_update: " << QString::number(g, 'f', 1) << " ms\n";
+    out << "modify_title: " << QString::number(mo, 'f', 1) << " ms\n";
+    out << "modify_and_close: " << QString::number(mc, 'f', 1) << " ms\n";
     out << "delete_container_10: " << QString::number(o, 'f', 1) << " ms\n";
     out << "delete_and_close: " << QString::number(d, 'f', 1) << " ms\n";
+    out << "ratio modify_and_close: " << QString::number(g > 0 ? mc / g : 0, 'f', 2) << " (goal <= 3)\n";
     out << "ratio delete_and_close: " << QString::number(g > 0 ? d / g : 0, 'f', 2) << " (goal <= 3)\n";
     return 0;
 }
