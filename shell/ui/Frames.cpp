@@ -13,6 +13,7 @@
 #include "titles/ui/U_DeleteTit.h"
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
+#include "titles/ui/U_ModifTit.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "catalogue_db/Catalogue.h"
@@ -143,6 +144,14 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
                 main.listas()->reconstruirLibrosTrasEdicion();
                 libros->locate(QStringLiteral("NUMTIT"), numTit);
             });
+            main.enfocarLibros();
+        });
+        // "Modificación": the data of the current title; abrirModificarTitulo puts the books list back on it.
+        f->acciones.insert(QStringLiteral("sSBTitModif"), [&main, &cat] {
+            Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            if (!libros->isActive() || libros->recNo() < 0)
+                return;
+            abrirModificarTitulo(&main, cat, main.listas(), libros->fieldByName("NUMTIT").asInteger());
             main.enfocarLibros();
         });
         f->acciones.insert(QStringLiteral("sSBTitVerAnt"), [&main, &cat] {

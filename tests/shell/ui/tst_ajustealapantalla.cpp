@@ -22,6 +22,7 @@
 #include "titles/ui/U_DeleteTit.h"
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
+#include "titles/ui/U_ModifTit.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "titles/ui/U_MostrarTitRep.h"
@@ -268,7 +269,7 @@ private slots:
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
                                    "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
-                                   "presentacion", "ayuda"};
+                                   "presentacion", "ayuda", "modificar titulo"};
         for (int idioma : {IdiomaCas, IdiomaIng})
             for (const QString &v : ventanas)
                 QTest::newRow(qPrintable(v + (idioma == IdiomaIng ? " en" : " es"))) << idioma << v;
@@ -313,6 +314,7 @@ private slots:
             {"quitar clasificacion", [&]() -> QWidget * { return new TF_QuitarElem(TipoElemento::Clasificaciones, cat(), 1, 1, p); }},
             {"borrar titulo", [&]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
             {"seguimiento", [&]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
+            {"modificar titulo", [&]() -> QWidget * { return new TF_ModifTit(cat(), 1, p); }},
             {"notas clasificacion",
              [&]() -> QWidget * {
                  return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);

@@ -5,6 +5,7 @@
 #include "kit/RadioGroup.h"
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
+#include "titles/ui/U_ModifTit.h"
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include "classification/AltaElementos.h"
@@ -892,6 +893,38 @@ private slots:
         QTest::mouseClick(notas, Qt::LeftButton);
         QCOMPARE(m_db->scalar("SELECT NOTAS FROM TEMAS WHERE NOMTEMA = 'Ensayo'").toString(), QString("rima"));
         QCOMPARE(e.query->fieldByName("NOMTEMA").asString(), QString("Ensayo"));
+    }
+
+    // "Modificación" on the books toolbar: the current title in its window; once
+    // saved, the books list shows the new name and stays on the title.
+    void modifyThroughTheToolbar()
+    {
+        abrir();
+        m_w->abrirEntorno(Entorno::Libros);
+        QVERIFY(titulos().locate("NUMTIT", 3));
+        m_w->refrescarPaneles();
+        auto *modif = m_w->findChild<QAbstractButton *>(QStringLiteral("sSBTitModif"));
+        QVERIFY(modif && modif->isEnabled());
+        int abierta = 0;
+        alAbrirVentana(QStringLiteral("TF_ModifTit"), [&abierta](QDialog *dlg) {
+            auto *w = qobject_cast<TF_ModifTit *>(dlg);
+            abierta = w->libro().numTit;
+            w->DBEdit_Titulo->setText(QStringLiteral("Tres autoras"));
+            w->BB_Modificar->click();
+        });
+        QTest::mouseClick(modif, Qt::LeftButton);
+        QCOMPARE(abierta, 3);
+        QVERIFY2(ui::shownMessages().isEmpty(), qPrintable(ui::shownMessages().join('\n')));
+        QCOMPARE(m_db->scalar("SELECT NOMTIT || '/' || NOMTITANT FROM TITULOS WHERE NUMTIT = 3").toString(),
+                 QString("Tres autoras/Tres autores"));
+        QCOMPARE(titulos().fieldByName("NUMTIT").asInteger(), 3);
+        QCOMPARE(titulos().fieldByName("NOMTIT").asString(), QString("Tres autoras"));
+
+        // Left without changes: nothing is written.
+        alAbrirVentana(QStringLiteral("TF_ModifTit"), [](QDialog *dlg) { qobject_cast<TF_ModifTit *>(dlg)->BB_Cancelar->click(); });
+        QTest::mouseClick(modif, Qt::LeftButton);
+        QCOMPARE(m_db->scalar("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = 3").toString(), QString("Tres autoras"));
+        QCOMPARE(titulos().fieldByName("NUMTIT").asInteger(), 3);
     }
 
     // The buttons whose windows exist open them: the repair button the checker,
