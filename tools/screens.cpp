@@ -12,6 +12,8 @@
 #include "shell/ui/U_Main.h"
 #include "statistics/Estadisticas.h"
 #include "titles/ui/U_AddTitLib.h"
+#include "titles/ui/U_ModifTit.h"
+#include "kit/RadioGroup.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "authors/ui/VentanaAlta.h"
 #include "classification/ui/U_AddElemLib.h"
@@ -118,6 +120,21 @@ int main(int argc, char **argv)
                 guardar(&a, out.filePath(QStringLiteral("addtitlib_kind%1_%2.png").arg(k).arg(sufijo)));
             }
             a.reject();
+        }
+        {
+            // A book of one author with "Modificar" chosen, then a volume of several titles.
+            TF_ModifTit m(cat, cat.DM_TitAnd_PUIP->Q_TITULOS->fieldByName("NUMTIT").asInteger(), &w);
+            m.show();
+            m.RadioG_ModifLibAutor->button(1)->click();
+            guardar(&m, out.filePath(QStringLiteral("modiftit_%1.png").arg(sufijo)));
+            m.reject();
+            QSqlQuery q(cat.conexion().db());
+            if (q.exec("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE ISCONTE = 'Si'") && q.next()) {
+                TF_ModifTit v(cat, q.value(0).toInt(), &w);
+                v.show();
+                guardar(&v, out.filePath(QStringLiteral("modiftit_volume_%1.png").arg(sufijo)));
+                v.reject();
+            }
         }
         {
             TF_DoctorTomeo d(cat, &w);
