@@ -9,13 +9,25 @@
 //                          the greatest number in use raised), one line per
 //                          counter raised, then audits as check does; exit 2
 //                          also when the repair fails (then nothing of it stays)
+//   tomeo-cli backup PATH DIR
+//                          backs the catalogue up into DIR under the day's name
+//                          (TomeoBackupDDMMYYYY.gdk) and prints the backup's
+//                          path; exit 0 done, 1 failed (no backup left half made)
+//   tomeo-cli restore BACKUP PATH
+//                          restores BACKUP beside PATH, audits it and only then
+//                          puts it in PATH's place, keeping the old catalogue as
+//                          PATH.before-restore-<date>; prints where each went;
+//                          exit 0 done, 1 failed (PATH as it was), 3 refused
+//                          because another program has PATH open
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
 #include "statistics/Auditoria.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 namespace {
@@ -70,6 +82,38 @@ int reparar(const QString &path, QTextStream &out, QTextStream &err)
     return auditar(cat.conexion(), path, out, err);
 }
 
+int copiar(const QString &path, const QString &dir, QTextStream &out, QTextStream &err)
+{
+    try {
+        out << tomeo::hacerCopia(path, dir, tomeo::ConnectionSettings::load(), QDate::currentDate()) << Qt::endl;
+        return 0;
+    } catch (const tomeo::ErrorCopia &e) {
+        err << "tomeo-cli: backup failed: " << e.mensaje() << Qt::endl;
+        return 1;
+    }
+}
+
+int restaurar(const QString &copia, const QString &path, QTextStream &out, QTextStream &err)
+{
+    const auto ajustes = tomeo::ConnectionSettings::load();
+    if (tomeo::catalogoEnUso(path, ajustes)) {
+        err << "tomeo-cli: " << path << " is open in another program; close it there first" << Qt::endl;
+        return 3;
+    }
+    try {
+        const tomeo::Restauracion r = tomeo::restaurarCatalogo(copia, path, ajustes);
+        out << "Restored " << r.destino << Qt::endl;
+        if (!r.anterior.isEmpty())
+            out << "Previous catalogue kept as " << r.anterior << Qt::endl;
+        for (const QString &l : r.auditoria)
+            out << "audit: " << l << '\n';
+        return 0;
+    } catch (const tomeo::ErrorCopia &e) {
+        err << "tomeo-cli: restore failed, " << path << " left as it was: " << e.mensaje() << Qt::endl;
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,8 +136,14 @@ int main(int argc, char **argv)
         return verificar(args.at(2), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("check") && args.at(2) == QLatin1String("--repair"))
         return reparar(args.at(3), out, err);
+    if (args.size() == 4 && args.at(1) == QLatin1String("backup"))
+        return copiar(args.at(2), args.at(3), out, err);
+    if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
+        return restaurar(args.at(2), args.at(3), out, err);
     err << "usage: tomeo-cli init PATH\n"
-           "       tomeo-cli check [--repair] PATH"
+           "       tomeo-cli check [--repair] PATH\n"
+           "       tomeo-cli backup PATH DIR\n"
+           "       tomeo-cli restore BACKUP PATH"
         << Qt::endl;
     return 2;
 }

@@ -1,0 +1,410 @@
+#include "maintenance/CopiaSeguridad.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Helpers.h"
+#include "statistics/Auditoria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlQuery>
+#include <ibase.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tomeo {
+
+namespace {
+
+QString textoEstado(const ISC_STATUS *status)
+{
+    QString msg;
+    char buf[512];
+    const ISC_STATUS *p = status;
+    while (fb_interpret(buf, sizeof buf, &p)) {
+        if (!msg.isEmpty())
+            msg += QStringLiteral(" - ");
+        msg += QString::fromLocal8Bit(buf);
+    }
+    return msg;
+}
+
+
+QString errnoTexto() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The engine's host and its file path: "host:path" on a server, the local path
+// (made absolute) for the embedded engine.
+std::pair<QByteArray, QByteArray> hostYRuta(const QString &catalogo)
+{
+    if (esCatalogoRemoto(catalogo)) {
+        const int colon = int(catalogo.indexOf(QLatin1Char(':')));
+        return {catalogo.left(colon).toUtf8(), catalogo.mid(colon + 1).toUtf8()};
+    }
+    return {QByteArray(), QFileInfo(catalogo).absoluteFilePath().toUtf8()};
+}
+
+// One attachment to the engine's service manager, detached on every path out.
+class Servicio
+{
+public:
+    Servicio(const QByteArray &host, const ConnectionSettings &ajustes)
+    {
+        QByteArray spb;
+        spb.append(char(isc_spb_version));
+        spb.append(char(isc_spb_current_version));
+        auto anadir = [&spb](char tag, const QByteArray &v) {
+            spb.append(tag);
+            spb.append(char(v.size()));
+            spb.append(v);
+        };
+        anadir(char(isc_spb_user_name), ajustes.user.toUtf8());
+        anadir(char(isc_spb_password), ajustes.password.toUtf8());
+        const QByteArray nombre = host.isEmpty() ? QByteArray("service_mgr") : host + ":service_mgr";
+        if (isc_service_attach(m_st, 0, nombre.constData(), &m_svc, static_cast<unsigned short>(spb.size()), spb.constData()))
+            throw ErrorCopia(textoEstado(m_st));
+    }
+    ~Servicio()
+    {
+        if (m_svc) {
+            ISC_STATUS_ARRAY st;
+            isc_service_detach(st, &m_svc);
+        }
+    }
+    Servicio(const Servicio &) = delete;
+    Servicio &operator=(const Servicio &) = delete;
+
+    // Starts the action and passes on its lines until the service says it has
+    // ended; a failure it reports on the way throws.
+    // Returns whether a line containing `final` was among them.
+    bool ejecutar(const QByteArray &peticion, const LineaCopia &log, const QString &final)
+    {
+        bool visto = false;
+        if (isc_service_start(m_st, &m_svc, nullptr, static_cast<unsigned short>(peticion.size()), peticion.constData()))
+            throw ErrorCopia(textoEstado(m_st));
+        // Asking whether the service waits for input too: a restore from a cut
+        // backup asks for "the next volume" and would wait for ever.
+        const char pedir[] = {char(isc_info_svc_stdin), char(isc_info_svc_line)};
+        char buf[16384];
+        QString ultima;
+        for (bool fin = false; !fin;) {
+            if (isc_service_query(m_st, &m_svc, nullptr, 0, nullptr, sizeof pedir, pedir, sizeof buf, buf))
+                throw ErrorCopia(textoEstado(m_st) + (ultima.isEmpty() ? QString() : QStringLiteral(" (") + ultima + QLatin1Char(')')));
+            const char *p = buf;
+            const char *const limite = buf + sizeof buf;
+            while (p < limite && *p != char(isc_info_end)) {
+                const char item = *p++;
+                if (item == char(isc_info_svc_stdin)) {
+                    if (isc_vax_integer(p, 4) > 0)
+                        throw ErrorCopia(QStringLiteral("the backup file is incomplete or damaged") +
+                                         (ultima.isEmpty() ? QString() : QStringLiteral(" (") + ultima + QLatin1Char(')')));
+                    p += 4;
+                } else if (item == char(isc_info_svc_line)) {
+                    const int largo = int(isc_vax_integer(p, 2));
+                    p += 2;
+                    if (largo == 0) {
+                        fin = true; // the end of the output
+                        continue;
+                    }
+                    ultima = QString::fromUtf8(p, largo);
+                    p += largo;
+                    if (ultima.contains(final))
+                        visto = true;
+                    if (log)
+                        log(ultima);
+                } else if (item == char(isc_info_truncated) || item == char(isc_info_svc_timeout)) {
+                    break; // ask again
+                } else {
+                    throw ErrorCopia(QStringLiteral("unexpected answer of the service (%1)").arg(int(item)));
+                }
+            }
+        }
+        return visto;
+    }
+
+private:
+    ISC_STATUS_ARRAY m_st{};
+    isc_svc_handle m_svc = 0;
+};
+
+// A request item with a two-byte length, as the services want names.
+void anadirTexto(QByteArray &b, char tag, const QByteArray &v)
+{
+    b.append(tag);
+    const auto n = static_cast<quint16>(v.size());
+    b.append(char(n & 0xff));
+    b.append(char(n >> 8));
+    b.append(v);
+}
+
+void anadirEntero(QByteArray &b, char tag, quint32 v)
+{
+    b.append(tag);
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+}
+
+// The file's data and its folder's entry reach the disk before we go on.
+void sincronizar(const QString &ruta)
+{
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void renombrar(const QString &de, const QString &a)
+{
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) != 0)
+        throw ErrorCopia(QStringLiteral("%1 -> %2: %3").arg(de, a, errnoTexto()));
+    sincronizar(QFileInfo(a).absolutePath());
+}
+
+// The embedded engine asks its questions on the program's own terminal (a cut
+// backup makes it ask for the next volume): with no terminal to read, it gives
+// up at once instead of waiting. Neither program reads its standard input.
+void sinEntradaDeTerminal()
+{
+    const int nulo = ::open("/dev/null", O_RDONLY);
+    if (nulo >= 0) {
+        ::dup2(nulo, STDIN_FILENO);
+        ::close(nulo);
+    }
+}
+
+QString marca(const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+void escribirAuxgen(Catalogue &cat, const QStringList &columnas, const QVariantList &valores)
+{
+    QStringList sets;
+    for (const QString &c : columnas)
+        sets << c + QStringLiteral(" = ?");
+    enOperacion(cat.conexion(), [&] {
+        ejecutarSql(cat.conexion(), QStringLiteral("UPDATE AUXGEN SET %1").arg(sets.join(QStringLiteral(", "))), valores);
+    });
+    if (cat.DMMain && cat.DMMain->T_AUXGEN && cat.DMMain->T_AUXGEN->isActive())
+        cat.DMMain->T_AUXGEN->refresh();
+}
+
+} // namespace
+
+QString nombreCopia(const QDate &dia)
+{
+    return QStringLiteral("TomeoBackup") + dia.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".gdk");
+}
+
+QString fechaHoraCopia(const QDateTime &t)
+{
+    const QLocale l;
+    return l.toString(t.date(), QLocale::ShortFormat) + QStringLiteral("   ") + l.toString(t.time(), QLocale::LongFormat);
+}
+
+QString hacerCopia(const QString &catalogo, const QString &carpeta, const ConnectionSettings &ajustes, const QDate &dia,
+                   const LineaCopia &log)
+{
+    const QString dir = carpeta.trimmed();
+    if (dir.isEmpty())
+        throw ErrorCopia(QStringLiteral("no destination folder"));
+    const auto [host, ruta] = hostYRuta(catalogo);
+    if (host.isEmpty()) {
+        QDir d(dir);
+        if (!d.exists() && !QDir().mkdir(dir))
+            throw ErrorCopia(QStringLiteral("%1: %2").arg(dir, QStringLiteral("the folder could not be created")));
+    }
+    const QString final = QDir(dir).filePath(nombreCopia(dia));
+    // Written aside first: a failure must not cost the day's earlier backup.
+    const QString temporal = final + QStringLiteral(".part");
+    QFile::remove(temporal);
+    QByteArray pet;
+    pet.append(char(isc_action_svc_backup));
+    anadirTexto(pet, char(isc_spb_dbname), ruta);
+    anadirTexto(pet, char(isc_spb_bkp_file), QDir(dir).absoluteFilePath(QFileInfo(temporal).fileName()).toUtf8());
+    pet.append(char(isc_spb_verbose));
+    anadirEntero(pet, char(isc_spb_options), isc_spb_bkp_ignore_limbo | isc_spb_bkp_non_transportable);
+    try {
+        Servicio s(host, ajustes);
+        // The engine ends a whole backup with this line; without it the file is not trusted.
+        if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
+            throw ErrorCopia(QStringLiteral("the engine did not finish the backup"));
+    } catch (...) {
+        if (host.isEmpty())
+            QFile::remove(temporal);
+        throw;
+    }
+    if (host.isEmpty()) {
+        if (QFileInfo(temporal).size() <= 0) {
+            QFile::remove(temporal);
+            throw ErrorCopia(QStringLiteral("%1: the backup came out empty").arg(temporal));
+        }
+        sincronizar(temporal);
+        renombrar(temporal, final);
+    }
+    return final;
+}
+
+void restaurarEnArchivo(const QString &copia, const QString &nuevo, const ConnectionSettings &ajustes,
+                        const LineaCopia &log)
+{
+    const auto [host, ruta] = hostYRuta(nuevo);
+    if (host.isEmpty()) {
+        if (!QFileInfo(copia).isFile() || QFileInfo(copia).size() <= 0)
+            throw ErrorCopia(QStringLiteral("%1: no backup file there").arg(copia));
+        if (QFileInfo::exists(nuevo))
+            throw ErrorCopia(QStringLiteral("%1 already exists").arg(nuevo));
+    }
+    QByteArray pet;
+    pet.append(char(isc_action_svc_restore));
+    anadirTexto(pet, char(isc_spb_bkp_file), host.isEmpty() ? QFileInfo(copia).absoluteFilePath().toUtf8() : copia.toUtf8());
+    anadirTexto(pet, char(isc_spb_dbname), ruta);
+    pet.append(char(isc_spb_verbose));
+    anadirEntero(pet, char(isc_spb_options), isc_spb_res_create | isc_spb_res_use_all_space);
+    if (host.isEmpty())
+        sinEntradaDeTerminal();
+    try {
+        Servicio s(host, ajustes);
+        // A restore from a cut backup ends early, after asking for "the next
+        // volume", without an error: only a restore that reached its last step
+        // is trusted.
+        if (!s.ejecutar(pet, log, QStringLiteral("finishing, closing, and going home")))
+            throw ErrorCopia(QStringLiteral("the backup file is incomplete or damaged: the engine did not finish the restore"));
+    } catch (...) {
+        if (host.isEmpty())
+            QFile::remove(nuevo);
+        throw;
+    }
+    if (host.isEmpty()) {
+        if (QFileInfo(nuevo).size() <= 0) {
+            QFile::remove(nuevo);
+            throw ErrorCopia(QStringLiteral("%1: the restore wrote nothing").arg(nuevo));
+        }
+        sincronizar(nuevo);
+    }
+}
+
+QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    Connection c;
+    QString error;
+    if (!c.open(ruta, ajustes, &error))
+        throw ErrorCopia(error);
+    QStringList r;
+    try {
+        // A file of another program opens but has not our tables.
+        {
+            ReadScope rs(c);
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM LIBGEN"));
+            if (!q.next() || q.value(0).toInt() != 1)
+                throw ErrorCopia(QStringLiteral("%1: not a catalogue of this program").arg(ruta));
+        }
+        for (const Incumplimiento &i : auditarCatalogo(c))
+            r << textoIncumplimiento(i);
+    } catch (const DatabaseError &e) {
+        c.close();
+        throw ErrorCopia(QStringLiteral("%1: %2").arg(ruta, e.message()));
+    }
+    c.close();
+    return r;
+}
+
+bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    if (!QFileInfo::exists(ruta))
+        return false;
+    Connection c;
+    QString error;
+    if (c.open(ruta, ajustes, &error)) {
+        c.close();
+        return false;
+    }
+    return clasificarFallo(error) == Fallo::EnUso;
+}
+
+QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora)
+{
+    return destino + QStringLiteral(".restoring-") + marca(ahora);
+}
+
+QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QDateTime &ahora)
+{
+    QString guardado;
+    if (QFileInfo::exists(destino)) {
+        guardado = destino + QStringLiteral(".before-restore-") + marca(ahora);
+        for (int i = 2; QFileInfo::exists(guardado); ++i)
+            guardado = destino + QStringLiteral(".before-restore-") + marca(ahora) + QStringLiteral("-%1").arg(i);
+        // A second name for the old file: the catalogue's name never goes missing.
+        if (::link(QFile::encodeName(destino).constData(), QFile::encodeName(guardado).constData()) != 0) {
+            // A file system without hard links: a whole copy, then the rename.
+            if (!QFile::copy(destino, guardado))
+                throw ErrorCopia(QStringLiteral("%1 could not be kept as %2: %3").arg(destino, guardado, errnoTexto()));
+            sincronizar(guardado);
+        }
+        sincronizar(QFileInfo(guardado).absolutePath());
+    }
+    try {
+        renombrar(nuevo, destino);
+    } catch (...) {
+        if (!guardado.isEmpty())
+            QFile::remove(guardado);
+        throw;
+    }
+    return guardado;
+}
+
+void deshacerSustitucion(const QString &guardado, const QString &destino)
+{
+    if (!guardado.isEmpty())
+        renombrar(guardado, destino);
+}
+
+Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
+                               const LineaCopia &log)
+{
+    Restauracion r;
+    r.destino = QFileInfo(destino).absoluteFilePath();
+    if (catalogoEnUso(r.destino, ajustes))
+        throw ErrorCopia(QStringLiteral("%1 is open in another program; close it there first").arg(r.destino));
+    const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
+    restaurarEnArchivo(copia, temporal, ajustes, log);
+    try {
+        r.auditoria = validarRestaurado(temporal, ajustes);
+        if (catalogoEnUso(r.destino, ajustes))
+            throw ErrorCopia(QStringLiteral("%1 is open in another program; close it there first").arg(r.destino));
+        r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime());
+    } catch (...) {
+        QFile::remove(temporal);
+        throw;
+    }
+    return r;
+}
+
+void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora)
+{
+    escribirAuxgen(cat, {QStringLiteral("DATEMODIFYCOPYBACKUP")}, {fechaHoraCopia(ahora)});
+}
+
+void anotarCopia(Catalogue &cat, const QString &copia, qint64 tamanoCatalogo, const QString &origen, const QString &carpeta,
+                 const QDateTime &ahora)
+{
+    escribirAuxgen(cat,
+                   {QStringLiteral("LASTCOPYBACKUP"), QStringLiteral("SIZECOPYBACKUP"), QStringLiteral("INIFILECOPYBACKUP"),
+                    QStringLiteral("INIDIRCOPYBACKUP")},
+                   {cortarAncho(copia + QStringLiteral("   ") + fechaHoraCopia(ahora), 255),
+                    QString::number(tamanoCatalogo) + QStringLiteral(" Bytes"), cortarAncho(origen.trimmed(), 255),
+                    cortarAncho(carpeta.trimmed(), 255)});
+}
+
+void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString &copia, const QString &carpeta,
+                        const QDateTime &ahora)
+{
+    escribirAuxgen(cat,
+                   {QStringLiteral("LASTRESTOREBACKUP"), QStringLiteral("INIFILERESTOREBACKUP"), QStringLiteral("INIDIRRESTOREBACKUP")},
+                   {cortarAncho(restaurado + QStringLiteral("   ") + fechaHoraCopia(ahora), 255),
+                    cortarAncho(copia.trimmed(), 255), cortarAncho(carpeta.trimmed(), 255)});
+}
+
+} // namespace tomeo

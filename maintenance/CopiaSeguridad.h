@@ -1,0 +1,104 @@
+#pragma once
+// Backups and restores of a catalogue through the engine's own backup and
+// restore services, done so that no step can cost the user his catalogue:
+//
+// - a backup is written under a temporary name beside its final one and takes
+//   that name only once the service has reported success and the file is not
+//   empty; the names carry a zero-padded day and month;
+// - a restore never writes over a catalogue: it restores into a new file in the
+//   destination folder, opens that file and audits it, and only then puts it in
+//   place with one atomic rename, keeping the catalogue it replaces under a
+//   dated name beside it. At every moment the catalogue's name holds either the
+//   old file or the new one, whole.
+//
+// The service's own lines go to the caller's log as they come. Every failure
+// throws ErrorCopia with what happened in the engine's or the system's words;
+// nothing of a failed step is left under the final names.
+#include "catalogue_db/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace tomeo {
+
+class Catalogue;
+
+class ErrorCopia : public std::runtime_error
+{
+public:
+    explicit ErrorCopia(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
+    QString mensaje() const { return m_mensaje; }
+
+private:
+    QString m_mensaje;
+};
+
+using LineaCopia = std::function<void(const QString &linea)>;
+
+// "TomeoBackupDDMMYYYY.gdk": 1 November and 11 January never share a name.
+QString nombreCopia(const QDate &dia);
+
+// Backs up `catalogo` (a local path, or host:path on a server) into `carpeta`,
+// created (one level) when missing, under the day's name; a backup of the same
+// day is replaced only once the new one is whole. Returns the backup's path.
+QString hacerCopia(const QString &catalogo, const QString &carpeta, const ConnectionSettings &ajustes,
+                   const QDate &dia, const LineaCopia &log = {});
+
+// Restores `copia` into the new file `nuevo` (which must not exist). The file is
+// removed again when the service fails.
+void restaurarEnArchivo(const QString &copia, const QString &nuevo, const ConnectionSettings &ajustes,
+                        const LineaCopia &log = {});
+
+// Opens a restored file and audits it: throws when it cannot be opened as a
+// catalogue; returns the audit's findings (empty: consistent).
+QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &ajustes);
+
+// True when another program holds `ruta` open (the engine refuses us), so it
+// must not be replaced.
+bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes);
+
+// Puts `nuevo` in the place of `destino` with one rename. When `destino` exists
+// it is kept first as "<destino>.before-restore-YYYYMMDD-HHMMSS" (a second name
+// of the same file, so nothing is copied and nothing is ever missing); returns
+// that path, or an empty text when there was nothing to keep.
+QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QDateTime &ahora);
+
+// Undoes sustituirCatalogo: the kept file takes the catalogue's name again.
+void deshacerSustitucion(const QString &guardado, const QString &destino);
+
+struct Restauracion
+{
+    QString destino;          // the catalogue restored
+    QString anterior;         // where the replaced catalogue was kept, or empty
+    QStringList auditoria;    // what the audit of the restored file found
+};
+
+// The whole restore of a catalogue nobody has open: restore beside it,
+// validate, swap. `destino` is the catalogue file's path (TOMEO.GDB). Throws
+// ErrorCopia, with the catalogue left as it was, when any step fails or when
+// another program holds the catalogue open.
+Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
+                               const LineaCopia &log = {});
+
+// The file a restore writes first, in the destination's folder.
+QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora);
+
+// AUXGEN's bookkeeping, each one operation.
+// At the start of a backup (and when the program ends) with the
+// catalogue-changed flag set: DATEMODIFYCOPYBACKUP is now.
+void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora);
+// After a backup: the backup's path and time, the catalogue's size, the boxes.
+void anotarCopia(Catalogue &cat, const QString &copia, qint64 tamanoCatalogo, const QString &origen,
+                 const QString &carpeta, const QDateTime &ahora);
+// After a restore: the restored file and time, the boxes.
+void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString &copia, const QString &carpeta,
+                        const QDateTime &ahora);
+
+// "date   time" as AUXGEN keeps it (short date, long time of the locale).
+QString fechaHoraCopia(const QDateTime &t);
+
+} // namespace tomeo

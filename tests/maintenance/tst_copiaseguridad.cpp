@@ -1,0 +1,261 @@
+#include "tests/TestSupport.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Connection.h"
+#include "maintenance/CopiaSeguridad.h"
+#include "titles/AltaTitulo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+using namespace tomeo;
+
+// Backups and restores: a round trip gives the same rows; a backup never costs
+// the day's earlier one; a restore from a bad file, one that fails half-way or
+// one killed at any moment leaves a whole, consistent catalogue in place.
+class TestCopiaSeguridad : public QObject
+{
+    Q_OBJECT
+
+    static QString cli() { return QString::fromUtf8(TOMEO_BUILD_DIR "/tomeo-cli"); }
+
+    // The rows of a closed catalogue file.
+    static QStringList volcado(const QString &ruta)
+    {
+        Connection c;
+        QString error;
+        if (!c.open(ruta, ConnectionSettings::defaults(), &error))
+            return {QStringLiteral("cannot open: ") + error};
+        return test::volcadoCatalogo(c);
+    }
+    static QString auditoria(const QString &ruta)
+    {
+        Connection c;
+        QString error;
+        if (!c.open(ruta, ConnectionSettings::defaults(), &error))
+            return QStringLiteral("cannot open: ") + error;
+        return test::textoAuditoria(c);
+    }
+
+    // A catalogue with `libros` books of one author.
+    static void llenar(const QString &ruta, int libros)
+    {
+        Catalogue cat;
+        QString error;
+        QVERIFY2(cat.abrir(ruta, ConnectionSettings::defaults(), &error), qPrintable(error));
+        cat.crearModulos();
+        DatosAutor a;
+        a.nombre = QStringLiteral("Borges");
+        altaAutor(cat, a);
+        for (int i = 0; i < libros; ++i) {
+            DatosLibro d;
+            d.titulo = QStringLiteral("Libro %1").arg(i);
+            d.autores = {QStringLiteral("Borges")};
+            grabarLibro(cat, d);
+        }
+    }
+
+    static QStringList restosDe(const QString &carpeta)
+    {
+        return QDir(carpeta).entryList({QStringLiteral("*.restoring-*"), QStringLiteral("*.part")}, QDir::Files);
+    }
+
+private slots:
+    void nombres_data()
+    {
+        QTest::addColumn<QDate>("dia");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("5 March") << QDate(2009, 3, 5) << "TomeoBackup05032009.gdk";
+        QTest::newRow("1 November") << QDate(2009, 11, 1) << "TomeoBackup01112009.gdk";
+        QTest::newRow("11 January") << QDate(2009, 1, 11) << "TomeoBackup11012009.gdk";
+        QTest::newRow("15 November") << QDate(2009, 11, 15) << "TomeoBackup15112009.gdk";
+    }
+    void nombres()
+    {
+        QFETCH(QDate, dia);
+        QFETCH(QString, nombre);
+        QCOMPARE(nombreCopia(dia), nombre);
+    }
+
+    // Backed up while open, restored into a new folder: the same rows; restored
+    // over a catalogue: the old one kept beside it, whole.
+    void idaYVuelta()
+    {
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        llenar(f.path(), 3);
+        QTemporaryDir dir;
+        QStringList lineas;
+        QString copia;
+        {
+            // The program keeps its catalogue open while it backs it up.
+            Catalogue abierto;
+            QString error;
+            QVERIFY(abierto.abrir(f.path(), ConnectionSettings::defaults(), &error));
+            copia = hacerCopia(f.path(), dir.filePath("copias"), ConnectionSettings::defaults(), QDate(2009, 11, 1),
+                               [&](const QString &l) { lineas << l; });
+        }
+        QCOMPARE(copia, QDir(dir.filePath("copias")).filePath("TomeoBackup01112009.gdk"));
+        QVERIFY(QFileInfo(copia).size() > 0);
+        QVERIFY(!lineas.isEmpty());
+        QVERIFY(restosDe(dir.filePath("copias")).isEmpty());
+        const QStringList original = volcado(f.path());
+
+        QVERIFY(QDir().mkpath(dir.filePath("nuevo")));
+        const QString nuevo = dir.filePath("nuevo/TOMEO.GDB");
+        Restauracion r = restaurarCatalogo(copia, nuevo, ConnectionSettings::defaults());
+        QVERIFY(r.anterior.isEmpty());
+        QVERIFY2(r.auditoria.isEmpty(), qPrintable(r.auditoria.join('\n')));
+        QCOMPARE(volcado(nuevo), original);
+
+        // Over a catalogue with other rows: it is kept, whole, under a dated name.
+        test::TempCatalogue otro;
+        llenar(otro.path(), 1);
+        const QStringList antes = volcado(otro.path());
+        r = restaurarCatalogo(copia, otro.path(), ConnectionSettings::defaults());
+        QVERIFY(r.anterior.startsWith(otro.path() + ".before-restore-"));
+        QCOMPARE(volcado(otro.path()), original);
+        QCOMPARE(volcado(r.anterior), antes);
+        QVERIFY(restosDe(otro.folder()).isEmpty());
+    }
+
+    // The day's backup is replaced only by a whole one: a backup that fails
+    // (an unreadable catalogue, a folder that cannot be made) leaves it.
+    void copiaFallidaNoPisaLaAnterior()
+    {
+        test::TempCatalogue f;
+        llenar(f.path(), 1);
+        QTemporaryDir dir;
+        const QString copia = hacerCopia(f.path(), dir.path(), ConnectionSettings::defaults(), QDate(2020, 2, 3));
+        const qint64 tamano = QFileInfo(copia).size();
+        QVERIFY_THROWS_EXCEPTION(ErrorCopia, hacerCopia(dir.filePath("no-existe.gdb"), dir.path(),
+                                                       ConnectionSettings::defaults(), QDate(2020, 2, 3)));
+        QCOMPARE(QFileInfo(copia).size(), tamano);
+        QVERIFY(restosDe(dir.path()).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(ErrorCopia, hacerCopia(f.path(), dir.filePath("a/b/c"), ConnectionSettings::defaults(),
+                                                       QDate(2020, 2, 3)));
+        QVERIFY(!QFileInfo::exists(dir.filePath("a")));
+    }
+
+    // Bad backups, a restore that fails after the service (a file that is not
+    // one of our catalogues), a catalogue another program holds: the catalogue
+    // stays as it was and nothing is left beside it.
+    void restauracionesFallidas_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("truncated backup") << 0;
+        QTest::newRow("random bytes") << 1;
+        QTest::newRow("backup of another program's database") << 2;
+        QTest::newRow("catalogue open in another program") << 3;
+    }
+    void restauracionesFallidas()
+    {
+        QFETCH(int, caso);
+        test::TempCatalogue f;
+        llenar(f.path(), 2);
+        QTemporaryDir dir;
+        QString copia = hacerCopia(f.path(), dir.path(), ConnectionSettings::defaults(), QDate(2021, 1, 1));
+        QFile c(copia);
+        QProcess otro;
+        switch (caso) {
+        case 0: {
+            QVERIFY(c.open(QIODevice::ReadWrite));
+            c.resize(c.size() / 2);
+            c.close();
+            break;
+        }
+        case 1: {
+            QVERIFY(c.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray basura(200000, '\0');
+            for (char &b : basura)
+                b = char(QRandomGenerator::global()->bounded(256));
+            c.write(basura);
+            c.close();
+            break;
+        }
+        case 2: {
+            const QString ajena = dir.filePath("ajena.fdb");
+            QString error;
+            QVERIFY(createCatalogueFile(ajena, test::defaultUser(), test::defaultPassword(), &error));
+            {
+                Connection k;
+                QVERIFY(k.open(ajena, ConnectionSettings::defaults(), &error));
+                k.begin();
+                QSqlQuery q(k.db());
+                QVERIFY(q.exec("DELETE FROM LIBGEN"));
+                k.commit();
+            }
+            copia = hacerCopia(ajena, dir.filePath("ajena"), ConnectionSettings::defaults(), QDate(2021, 1, 1));
+            break;
+        }
+        case 3:
+            otro.start(QString::fromUtf8(TOMEO_BUILD_DIR "/tomeo-azar"), {f.path(), QStringLiteral("1")});
+            QVERIFY(otro.waitForReadyRead(30000));
+            break;
+        }
+        const QStringList antes = caso == 3 ? QStringList() : volcado(f.path());
+        QProcess p;
+        p.start(cli(), {QStringLiteral("restore"), copia, f.path()});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), caso == 3 ? 3 : 1);
+        QVERIFY(p.readAllStandardError().contains("as it was") || caso == 3);
+        if (caso == 3) {
+            otro.kill();
+            otro.waitForFinished();
+        } else {
+            QCOMPARE(volcado(f.path()), antes);
+        }
+        QCOMPARE(auditoria(f.path()), QString());
+        QVERIFY(restosDe(f.folder()).isEmpty());
+        QVERIFY(QDir(f.folder()).entryList({"*.before-restore-*"}, QDir::Files).isEmpty());
+    }
+
+    // Killed at any moment of a restore over a catalogue: the catalogue that
+    // opens next is the old one or the new one, whole and consistent.
+    void restauracionInterrumpida()
+    {
+        test::TempCatalogue f;
+        llenar(f.path(), 1);
+        test::TempCatalogue g;
+        llenar(g.path(), 4);
+        QTemporaryDir dir;
+        const QString copia = hacerCopia(g.path(), dir.path(), ConnectionSettings::defaults(), QDate(2022, 6, 7));
+        const QStringList viejo = volcado(f.path()), nuevo = volcado(g.path());
+        // The old catalogue, kept aside to start each round from it.
+        const QString guardado = dir.filePath("viejo.gdb");
+        QVERIFY(QFile::copy(f.path(), guardado));
+        QRandomGenerator r(1312);
+        int viejos = 0, nuevos = 0;
+        for (int i = 0; i < 20; ++i) {
+            QProcess p;
+            p.start(cli(), {QStringLiteral("restore"), copia, f.path()});
+            QVERIFY(p.waitForStarted());
+            QTest::qWait(int(r.bounded(1300)));
+            // A restore that already ended has no process left (and pid 0 would mean our own group).
+            if (p.state() == QProcess::Running && p.processId() > 0)
+                ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished();
+            const QStringList ahora = volcado(f.path());
+            QVERIFY2(ahora == viejo || ahora == nuevo, qPrintable(ahora.mid(0, 3).join('\n')));
+            (ahora == viejo ? viejos : nuevos) += 1;
+            QCOMPARE(auditoria(f.path()), QString());
+            for (const QString &resto : QDir(f.folder()).entryList({"*.restoring-*", "*.before-restore-*"}, QDir::Files))
+                QFile::remove(QDir(f.folder()).filePath(resto));
+            if (ahora == nuevo) {
+                QVERIFY(QFile::remove(f.path()));
+                QVERIFY(QFile::copy(guardado, f.path()));
+            }
+        }
+        qInfo("%d rounds ended on the old catalogue, %d on the restored one", viejos, nuevos);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCopiaSeguridad)
+#include "tst_copiaseguridad.moc"
