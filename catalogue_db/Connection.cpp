@@ -89,6 +89,7 @@ bool Connection::open(const QString &catalogue, const ConnectionSettings &settin
         return false;
     }
     m_catalogue = catalogue;
+    m_ajustes = settings;
     QSqlQuery q(db());
     m_soloLectura = q.exec(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")) && q.next() && q.value(0).toInt() == 1;
     return true;
@@ -155,6 +156,48 @@ void Connection::close()
     m_soloLectura = false;
     QSqlDatabase::removeDatabase(m_name);
     m_copia.reset();
+}
+
+void Connection::reabrirTras(const std::function<void()> &cambiar, const std::function<void()> &deshacer)
+{
+    if (inTransaction())
+        throw DatabaseError(QStringLiteral("the catalogue cannot be replaced in the middle of an operation"));
+    const QString catalogo = m_catalogue;
+    const ConnectionSettings ajustes = m_ajustes;
+    QList<Dataset *> abiertos;
+    for (Dataset *d : std::as_const(m_datasets))
+        if (d->isActive())
+            abiertos << d;
+    for (Dataset *d : std::as_const(abiertos))
+        d->close();
+    close();
+    auto volver = [&] {
+        QString e;
+        if (open(catalogo, ajustes, &e))
+            for (Dataset *d : std::as_const(abiertos))
+                d->open();
+    };
+    try {
+        cambiar();
+    } catch (...) {
+        volver();
+        throw;
+    }
+    QString error;
+    if (!open(catalogo, ajustes, &error)) {
+        if (deshacer) {
+            try {
+                deshacer();
+            } catch (...) {
+                // The previous file could not take its name back; it is still
+                // kept under its own name, which the caller reports.
+            }
+        }
+        volver();
+        throw DatabaseError(error);
+    }
+    for (Dataset *d : std::as_const(abiertos))
+        d->open();
 }
 
 bool Connection::isOpen() const

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "catalogue_db/Fallos.h"
 #include "catalogue_db/TiposElemento.h"
 
@@ -95,8 +96,17 @@ public:
     bool open(const QString &catalogue, const ConnectionSettings &settings, QString *error);
     void close();
     bool isOpen() const;
+    // The catalogue's file is replaced while the program runs (a restore): every
+    // dataset is closed and the connection with them, `cambiar` runs with the
+    // file free, then the same catalogue is opened again with the same settings
+    // and the datasets that were open are opened again on it. When `cambiar`
+    // throws, or what it leaves does not open, `deshacer` runs (when given and
+    // `cambiar` had finished), the previous catalogue is opened again and the
+    // failure is passed on (a DatabaseError for a file that does not open).
+    void reabrirTras(const std::function<void()> &cambiar, const std::function<void()> &deshacer);
     QSqlDatabase db() const;
     QString catalogue() const { return m_catalogue; }
+    const ConnectionSettings &ajustes() const { return m_ajustes; }
     // The catalogue can be read but not changed: the database is marked
     // read-only, or the file could not be opened for writing (then a read-only
     // copy of it is what is open). The engine refuses every write.
@@ -162,6 +172,7 @@ private:
 
     QString m_name;
     QString m_catalogue;
+    ConnectionSettings m_ajustes; // what the catalogue was opened with, to open it again
     bool m_soloLectura = false;
     std::unique_ptr<QTemporaryDir> m_copia; // holds the read-only copy while it is open
     int m_depth = 0;

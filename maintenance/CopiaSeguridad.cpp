@@ -382,6 +382,32 @@ Restauracion restaurarCatalogo(const QString &copia, const QString &destino, con
     return r;
 }
 
+Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, const LineaCopia &log)
+{
+    Connection &c = cat.conexion();
+    if (esCatalogoRemoto(c.catalogue()))
+        throw ErrorCopia(QStringLiteral("%1 is on a server: restore it there").arg(c.catalogue()));
+    if (c.soloLectura())
+        throw ErrorCopia(QStringLiteral("%1 is open for reading only").arg(c.catalogue()));
+    Restauracion r;
+    r.destino = QFileInfo(c.catalogue()).absoluteFilePath();
+    const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
+    const ConnectionSettings ajustes = c.ajustes();
+    restaurarEnArchivo(copia, temporal, ajustes, log);
+    try {
+        r.auditoria = validarRestaurado(temporal, ajustes);
+        c.reabrirTras([&] { r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime()); },
+                      [&] { deshacerSustitucion(r.anterior, r.destino); });
+    } catch (const DatabaseError &e) {
+        QFile::remove(temporal);
+        throw ErrorCopia(e.message());
+    } catch (...) {
+        QFile::remove(temporal);
+        throw;
+    }
+    return r;
+}
+
 void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora)
 {
     escribirAuxgen(cat, {QStringLiteral("DATEMODIFYCOPYBACKUP")}, {fechaHoraCopia(ahora)});

@@ -84,6 +84,13 @@ struct Restauracion
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
                                const LineaCopia &log = {});
 
+// The same for the catalogue this program has open: restored beside it and
+// validated while it stays open, then every list and the connection are closed
+// for the swap and opened again on the restored catalogue. On any failure the
+// catalogue in use is open again, as it was. The lists show the restored rows
+// once their owners rebuild them (searches and filters are the caller's).
+Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, const LineaCopia &log = {});
+
 // The file a restore writes first, in the destination's folder.
 QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora);
 

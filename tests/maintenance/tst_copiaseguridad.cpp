@@ -3,6 +3,8 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/DataModules.h"
+#include "catalogue_db/Dataset.h"
 #include "maintenance/CopiaSeguridad.h"
 #include "titles/AltaTitulo.h"
 
@@ -215,6 +217,47 @@ private slots:
         QCOMPARE(auditoria(f.path()), QString());
         QVERIFY(restosDe(f.folder()).isEmpty());
         QVERIFY(QDir(f.folder()).entryList({"*.before-restore-*"}, QDir::Files).isEmpty());
+    }
+
+    // The catalogue the program has open: a bad backup leaves it open and
+    // working as it was; a good one puts the restored rows under its lists.
+    void restaurarElAbierto()
+    {
+        test::TempCatalogue g;
+        llenar(g.path(), 4);
+        QTemporaryDir dir;
+        const QString copia = hacerCopia(g.path(), dir.path(), ConnectionSettings::defaults(), QDate(2023, 3, 4));
+        const QString mala = dir.filePath("mala.gdk");
+        QVERIFY(QFile::copy(copia, mala));
+        QVERIFY(QFile::resize(mala, QFileInfo(mala).size() * 2 / 3));
+
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        Catalogue &cat = db.cat();
+        Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+        libros->open();
+        const int antes = libros->recordCount();
+        const QStringList filas = test::volcadoCatalogo(cat.conexion());
+
+        QVERIFY_THROWS_EXCEPTION(ErrorCopia, restaurarCatalogoAbierto(cat, mala));
+        QVERIFY(cat.conexion().isOpen());
+        QCOMPARE(test::volcadoCatalogo(cat.conexion()), filas);
+        QVERIFY(restosDe(QFileInfo(db.path()).absolutePath()).isEmpty());
+
+        const Restauracion r = restaurarCatalogoAbierto(cat, copia);
+        QVERIFY(!r.anterior.isEmpty());
+        QVERIFY(cat.conexion().isOpen());
+        QVERIFY(libros->isActive());
+        QCOMPARE(libros->recordCount(), 4);
+        QVERIFY(antes != 4);
+        QCOMPARE(test::volcadoCatalogo(cat.conexion()), volcado(g.path()));
+        // And it keeps working: a book entered goes into the restored catalogue.
+        DatosLibro d;
+        d.titulo = QStringLiteral("Después");
+        d.autores = {QStringLiteral("Borges")};
+        grabarLibro(cat, d);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), 5);
+        QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
     }
 
     // Killed at any moment of a restore over a catalogue: the catalogue that
