@@ -382,30 +382,56 @@ Restauracion restaurarCatalogo(const QString &copia, const QString &destino, con
     return r;
 }
 
-Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, const LineaCopia &log)
+RestauracionPreparada prepararRestauracion(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
+                                           const LineaCopia &log)
 {
-    Connection &c = cat.conexion();
+    RestauracionPreparada p;
+    p.temporal = rutaTemporalRestauracion(QFileInfo(destino).absoluteFilePath(), QDateTime::currentDateTime());
+    restaurarEnArchivo(copia, p.temporal, ajustes, log);
+    try {
+        p.auditoria = validarRestaurado(p.temporal, ajustes);
+    } catch (...) {
+        QFile::remove(p.temporal);
+        throw;
+    }
+    return p;
+}
+
+namespace {
+void comprobarRestaurable(Connection &c)
+{
     if (esCatalogoRemoto(c.catalogue()))
         throw ErrorCopia(QStringLiteral("%1 is on a server: restore it there").arg(c.catalogue()));
     if (c.soloLectura())
         throw ErrorCopia(QStringLiteral("%1 is open for reading only").arg(c.catalogue()));
+}
+} // namespace
+
+Restauracion completarRestauracionAbierta(Catalogue &cat, const RestauracionPreparada &p)
+{
+    Connection &c = cat.conexion();
     Restauracion r;
     r.destino = QFileInfo(c.catalogue()).absoluteFilePath();
-    const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
-    const ConnectionSettings ajustes = c.ajustes();
-    restaurarEnArchivo(copia, temporal, ajustes, log);
+    r.auditoria = p.auditoria;
     try {
-        r.auditoria = validarRestaurado(temporal, ajustes);
-        c.reabrirTras([&] { r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime()); },
+        comprobarRestaurable(c);
+        c.reabrirTras([&] { r.anterior = sustituirCatalogo(p.temporal, r.destino, QDateTime::currentDateTime()); },
                       [&] { deshacerSustitucion(r.anterior, r.destino); });
     } catch (const DatabaseError &e) {
-        QFile::remove(temporal);
+        QFile::remove(p.temporal);
         throw ErrorCopia(e.message());
     } catch (...) {
-        QFile::remove(temporal);
+        QFile::remove(p.temporal);
         throw;
     }
     return r;
+}
+
+Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, const LineaCopia &log)
+{
+    Connection &c = cat.conexion();
+    comprobarRestaurable(c);
+    return completarRestauracionAbierta(cat, prepararRestauracion(copia, c.catalogue(), c.ajustes(), log));
 }
 
 void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora)

@@ -84,6 +84,20 @@ struct Restauracion
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
                                const LineaCopia &log = {});
 
+// A restore in two steps, for a window that runs the long one away from its
+// thread: the backup restored beside `destino` and audited (no dataset is
+// touched; the new file is removed again on failure) ...
+struct RestauracionPreparada
+{
+    QString temporal;
+    QStringList auditoria;
+};
+RestauracionPreparada prepararRestauracion(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
+                                           const LineaCopia &log = {});
+// ... then, on the datasets' thread, put in the place of the catalogue `cat`
+// has open (see restaurarCatalogoAbierto).
+Restauracion completarRestauracionAbierta(Catalogue &cat, const RestauracionPreparada &p);
+
 // The same for the catalogue this program has open: restored beside it and
 // validated while it stays open, then every list and the connection are closed
 // for the swap and opened again on the restored catalogue. On any failure the

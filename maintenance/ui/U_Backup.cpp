@@ -1,0 +1,482 @@
+#include "maintenance/ui/U_Backup.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Helpers.h"
+#include "kit/Botones.h"
+#include "kit/Dialogs.h"
+#include "maintenance/CopiaSeguridad.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <thread>
+
+namespace tomeo {
+
+namespace {
+
+QLabel *etiqueta(QWidget *parent, const char *nombre, bool negrita = false)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nombre));
+    l->setWordWrap(true);
+    if (negrita) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QLineEdit *caja(QWidget *parent, const char *nombre)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(nombre));
+    e->setClearButtonEnabled(true);
+    return e;
+}
+
+QPushButton *examinar(QWidget *parent, const char *nombre)
+{
+    auto *b = new QPushButton(QStringLiteral("…"), parent);
+    b->setObjectName(QLatin1String(nombre));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString valorAuxgen(Catalogue &cat, const char *col)
+{
+    ReadScope rs(cat.conexion());
+    QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT %1 FROM AUXGEN").arg(QLatin1String(col)));
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+} // namespace
+
+TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
+    : VentanaBase(parent), m_cat(cat)
+{
+    setObjectName(QStringLiteral("F_Backup"));
+    setAyuda(QStringLiteral("Backup.htm"), QStringLiteral("Backup.htm"));
+    auto *lay = new QVBoxLayout(this);
+
+    Label_Cabecera = etiqueta(this, "Label_Cabecera", true);
+    Label_Cabecera->setAlignment(Qt::AlignCenter);
+    Label_Cabecera->setFrameShape(QFrame::StyledPanel);
+    lay->addWidget(Label_Cabecera);
+
+    sPageControl = new QTabWidget(this);
+    sPageControl->setObjectName(QStringLiteral("sPageControl"));
+    lay->addWidget(sPageControl);
+
+    // Backup
+    sTabSheetBackup = new QWidget(sPageControl);
+    sTabSheetBackup->setObjectName(QStringLiteral("sTabSheetBackup"));
+    {
+        auto *g = new QGridLayout(sTabSheetBackup);
+        Label_Origen = etiqueta(sTabSheetBackup, "Label_Origen");
+        sFilenameEditCopy = caja(sTabSheetBackup, "sFilenameEditCopy");
+        sBtnElegirOrigen = examinar(sTabSheetBackup, "sBtnElegirOrigen");
+        Label_DestinoCopia = etiqueta(sTabSheetBackup, "Label_DestinoCopia");
+        sDirectoryEditCopy = caja(sTabSheetBackup, "sDirectoryEditCopy");
+        sBtnElegirDestinoCopia = examinar(sTabSheetBackup, "sBtnElegirDestinoCopia");
+        sBtnCopiarBackup = botonVentana(sTabSheetBackup, "sBtnCopiarBackup");
+        g->addWidget(Label_Origen, 0, 0, 1, 2);
+        g->addWidget(sFilenameEditCopy, 1, 0);
+        g->addWidget(sBtnElegirOrigen, 1, 1);
+        g->addWidget(Label_DestinoCopia, 2, 0, 1, 2);
+        g->addWidget(sDirectoryEditCopy, 3, 0);
+        g->addWidget(sBtnElegirDestinoCopia, 3, 1);
+        auto *panel = new QFrame(sTabSheetBackup);
+        panel->setFrameShape(QFrame::StyledPanel);
+        auto *pg = new QGridLayout(panel);
+        Label_UltimaCopia = etiqueta(panel, "Label_UltimaCopia", true);
+        Label_UltimaCopiaValor = etiqueta(panel, "Label_UltimaCopiaValor");
+        Label_Tamano = etiqueta(panel, "Label_Tamano", true);
+        Label_TamanoValor = etiqueta(panel, "Label_TamanoValor");
+        Label_FechaMod = etiqueta(panel, "Label_FechaMod", true);
+        Label_FechaModValor = etiqueta(panel, "Label_FechaModValor");
+        pg->addWidget(Label_UltimaCopia, 0, 0);
+        pg->addWidget(Label_UltimaCopiaValor, 0, 1);
+        pg->addWidget(Label_Tamano, 1, 0);
+        pg->addWidget(Label_TamanoValor, 1, 1);
+        pg->addWidget(Label_FechaMod, 2, 0);
+        pg->addWidget(Label_FechaModValor, 2, 1);
+        pg->setColumnStretch(1, 1);
+        g->addWidget(panel, 4, 0, 1, 2);
+        Label_OcupadoCopia = etiqueta(sTabSheetBackup, "Label_OcupadoCopia", true);
+        Label_ResultadoCopia = etiqueta(sTabSheetBackup, "Label_ResultadoCopia", true);
+        Label_ResultadoCopia->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(Label_OcupadoCopia, 5, 0, 1, 2);
+        g->addWidget(Label_ResultadoCopia, 6, 0, 1, 2);
+        g->addLayout(filaBotones({}, {sBtnCopiarBackup}), 7, 0, 1, 2);
+        g->setRowStretch(8, 1);
+    }
+    // Restore
+    sTabSheetRestore = new QWidget(sPageControl);
+    sTabSheetRestore->setObjectName(QStringLiteral("sTabSheetRestore"));
+    {
+        auto *g = new QGridLayout(sTabSheetRestore);
+        Label_CopiaRestore = etiqueta(sTabSheetRestore, "Label_CopiaRestore");
+        sFilenameEditRestore = caja(sTabSheetRestore, "sFilenameEditRestore");
+        sBtnElegirCopia = examinar(sTabSheetRestore, "sBtnElegirCopia");
+        Label_DestinoRestore = etiqueta(sTabSheetRestore, "Label_DestinoRestore");
+        sDirectoryEditRestore = caja(sTabSheetRestore, "sDirectoryEditRestore");
+        sBtnElegirDestinoRestore = examinar(sTabSheetRestore, "sBtnElegirDestinoRestore");
+        sBtnRestoreBackup = botonVentana(sTabSheetRestore, "sBtnRestoreBackup");
+        g->addWidget(Label_CopiaRestore, 0, 0, 1, 2);
+        g->addWidget(sFilenameEditRestore, 1, 0);
+        g->addWidget(sBtnElegirCopia, 1, 1);
+        g->addWidget(Label_DestinoRestore, 2, 0, 1, 2);
+        g->addWidget(sDirectoryEditRestore, 3, 0);
+        g->addWidget(sBtnElegirDestinoRestore, 3, 1);
+        auto *panel = new QFrame(sTabSheetRestore);
+        panel->setFrameShape(QFrame::StyledPanel);
+        auto *pg = new QGridLayout(panel);
+        Label_UltimaRest = etiqueta(panel, "Label_UltimaRest", true);
+        Label_UltimaRestValor = etiqueta(panel, "Label_UltimaRestValor");
+        pg->addWidget(Label_UltimaRest, 0, 0);
+        pg->addWidget(Label_UltimaRestValor, 0, 1);
+        pg->setColumnStretch(1, 1);
+        g->addWidget(panel, 4, 0, 1, 2);
+        Label_OcupadoRest = etiqueta(sTabSheetRestore, "Label_OcupadoRest", true);
+        Label_ResultadoRest = etiqueta(sTabSheetRestore, "Label_ResultadoRest", true);
+        Label_ResultadoRest->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(Label_OcupadoRest, 5, 0, 1, 2);
+        g->addWidget(Label_ResultadoRest, 6, 0, 1, 2);
+        g->addLayout(filaBotones({}, {sBtnRestoreBackup}), 7, 0, 1, 2);
+        g->setRowStretch(8, 1);
+    }
+    // Info
+    sTabSheetInfo = new QWidget(sPageControl);
+    sTabSheetInfo->setObjectName(QStringLiteral("sTabSheetInfo"));
+    {
+        auto *v = new QVBoxLayout(sTabSheetInfo);
+        sMemoInfo = new QTextBrowser(sTabSheetInfo);
+        sMemoInfo->setObjectName(QStringLiteral("sMemoInfo"));
+        v->addWidget(sMemoInfo);
+    }
+    sPageControl->addTab(sTabSheetBackup, QString());
+    sPageControl->addTab(sTabSheetRestore, QString());
+    sPageControl->addTab(sTabSheetInfo, QString());
+
+    sMemo1 = new QPlainTextEdit(this);
+    sMemo1->setObjectName(QStringLiteral("sMemo1"));
+    sMemo1->setReadOnly(true);
+    sMemo1->setMaximumBlockCount(5000);
+    sMemo1->setMinimumHeight(110);
+    lay->addWidget(sMemo1);
+    Gauge = new QProgressBar(this);
+    Gauge->setObjectName(QStringLiteral("Gauge"));
+    Gauge->setRange(0, 0); // the engine says nothing of how far it is
+    Gauge->setTextVisible(false);
+    Gauge->hide();
+    lay->addWidget(Gauge);
+
+    BB_Salir = botonVentana(this, "BB_Salir");
+    BB_Ayuda = botonVentana(this, "BB_Ayuda");
+    lay->addLayout(filaBotones({BB_Ayuda}, {BB_Salir}));
+    conectarAyuda(BB_Ayuda);
+    connect(BB_Salir, &QPushButton::clicked, this, &TF_Backup::reject);
+
+    for (QLineEdit *e : {sFilenameEditCopy, sDirectoryEditCopy, sFilenameEditRestore, sDirectoryEditRestore})
+        connect(e, &QLineEdit::textChanged, this, &TF_Backup::actualizarBotones);
+    connect(sBtnCopiarBackup, &QPushButton::clicked, this, &TF_Backup::sBtnCopiarBackupClick);
+    connect(sBtnRestoreBackup, &QPushButton::clicked, this, &TF_Backup::sBtnRestoreBackupClick);
+    connect(sPageControl, &QTabWidget::currentChanged, this, &TF_Backup::entrarEnPestana);
+    connect(sBtnElegirOrigen, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(this, Label_Origen->text(), QFileInfo(sFilenameEditCopy->text()).absolutePath(),
+                                                       QStringLiteral("TOMEO.GDB (TOMEO.GDB);;* (*)"));
+        if (!f.isEmpty())
+            sFilenameEditCopy->setText(QDir::toNativeSeparators(f));
+    });
+    connect(sBtnElegirDestinoCopia, &QPushButton::clicked, this, [this] {
+        const QString d = QFileDialog::getExistingDirectory(this, Label_DestinoCopia->text(), sDirectoryEditCopy->text());
+        if (!d.isEmpty())
+            sDirectoryEditCopy->setText(QDir::toNativeSeparators(d));
+    });
+    connect(sBtnElegirCopia, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(this, Label_CopiaRestore->text(), QFileInfo(sFilenameEditRestore->text()).absolutePath(),
+                                                       QStringLiteral("*.gdk (*.gdk);;* (*)"));
+        if (!f.isEmpty())
+            sFilenameEditRestore->setText(QDir::toNativeSeparators(f));
+    });
+    connect(sBtnElegirDestinoRestore, &QPushButton::clicked, this, [this] {
+        const QString d = QFileDialog::getExistingDirectory(this, Label_DestinoRestore->text(), sDirectoryEditRestore->text());
+        if (!d.isEmpty())
+            sDirectoryEditRestore->setText(QDir::toNativeSeparators(d));
+    });
+
+    // The boxes start where the user left them; the backup's source, never
+    // chosen before, is the catalogue in use.
+    protegido([&] {
+        sFilenameEditCopy->setText(valorAuxgen(m_cat, "INIFILECOPYBACKUP"));
+        sDirectoryEditCopy->setText(valorAuxgen(m_cat, "INIDIRCOPYBACKUP"));
+        sFilenameEditRestore->setText(valorAuxgen(m_cat, "INIFILERESTOREBACKUP"));
+        sDirectoryEditRestore->setText(valorAuxgen(m_cat, "INIDIRRESTOREBACKUP"));
+    });
+    if (sFilenameEditCopy->text().isEmpty())
+        sFilenameEditCopy->setText(QDir::toNativeSeparators(m_cat.conexion().catalogue()));
+    retexto();
+    entrarEnPestana();
+    resize(640, 620);
+    listo();
+}
+
+void TF_Backup::retexto()
+{
+    setWindowTitle(tr("Tomeo - Copias de seguridad (Guardar/Restaurar)"));
+    Label_Cabecera->setText(tr("Guardar/Restaurar los datos de Tomeo"));
+    sPageControl->setTabText(0, tr("Guardar copia"));
+    sPageControl->setTabText(1, tr("Restaurar copia"));
+    sPageControl->setTabText(2, tr("Info"));
+    Label_Origen->setText(tr("Seleccionar archivo de origen   (...Tomeo\\Data\\TOMEO.GDB)"));
+    Label_DestinoCopia->setText(tr("Seleccionar directorio de destino  (...\\TomeoBackupFile.gdk)"));
+    sBtnCopiarBackup->setText(tr("Copiar"));
+    Label_UltimaCopia->setText(tr("Ultima copia realizada:"));
+    Label_Tamano->setText(tr("Tamaño del archivo:"));
+    Label_FechaMod->setText(tr("Fecha de modificación:"));
+    Label_OcupadoCopia->setText(tr("Copiando archivo. Espere..."));
+    Label_CopiaRestore->setText(tr("Seleccionar archivo de backup   (...\\TomeoBackupFile.gdk)"));
+    Label_DestinoRestore->setText(tr("Seleccionar directorio de destino   (...Tomeo\\Data\\TOMEO.GDB)"));
+    sBtnRestoreBackup->setText(tr("Restaurar"));
+    Label_UltimaRest->setText(tr("Ultima restauración realizada:"));
+    Label_OcupadoRest->setText(tr("Restaurando archivo. Espere..."));
+    BB_Salir->setText(tr("Salir"));
+    BB_Ayuda->setText(tr("Ayuda"));
+    sMemoInfo->setHtml(
+        QStringLiteral("<h3>%1</h3><p>%2</p><p>%3 <i>%4</i></p><p>%5</p>")
+            .arg(tr("INFORMACION IMPORTANTE ACERCA DE LAS COPIAS DE SEGURIDAD"),
+                 tr("Todos los datos de Tomeo están en un solo archivo, TOMEO.GDB, en la carpeta Data de Tomeo. "
+                    "Guarde de vez en cuando una copia de ese archivo en otro disco o en otro equipo."),
+                 tr("Si algún día lo necesita, basta con volver a copiar ese archivo en la carpeta ...\\Tomeo\\Data\\."),
+                 tr("(Para que este sistema tenga efecto, es necesario reiniciar Tomeo)"),
+                 tr("Las copias que hace esta ventana son archivos .GDK, más pequeños que el catálogo, que sólo se "
+                    "recuperan con \"Restaurar copia\". Su nombre lleva la fecha del día: "
+                    "TomeoBackup(dd)(mm)(aaaa).gdk. Una segunda copia del mismo día sustituye a la primera, y sólo "
+                    "cuando está completa. Al restaurar sobre el catálogo en uso, el catálogo anterior se guarda "
+                    "junto a él con el nombre TOMEO.GDB.before-restore- seguido de la fecha y la hora.")));
+    leerAnotaciones();
+}
+
+void TF_Backup::leerAnotaciones()
+{
+    protegido([&] {
+        Label_UltimaCopiaValor->setText(valorAuxgen(m_cat, "LASTCOPYBACKUP"));
+        Label_TamanoValor->setText(valorAuxgen(m_cat, "SIZECOPYBACKUP"));
+        Label_FechaModValor->setText(valorAuxgen(m_cat, "DATEMODIFYCOPYBACKUP"));
+        Label_UltimaRestValor->setText(valorAuxgen(m_cat, "LASTRESTOREBACKUP"));
+    });
+}
+
+void TF_Backup::entrarEnPestana()
+{
+    if (m_enMarcha)
+        return;
+    for (QLabel *l : {Label_OcupadoCopia, Label_ResultadoCopia, Label_OcupadoRest, Label_ResultadoRest})
+        l->hide();
+    sMemo1->clear();
+    actualizarBotones();
+}
+
+void TF_Backup::actualizarBotones()
+{
+    sBtnCopiarBackup->setEnabled(!m_enMarcha && !sFilenameEditCopy->text().trimmed().isEmpty() &&
+                                 !sDirectoryEditCopy->text().trimmed().isEmpty());
+    sBtnRestoreBackup->setEnabled(!m_enMarcha && !sFilenameEditRestore->text().trimmed().isEmpty() &&
+                                  !sDirectoryEditRestore->text().trimmed().isEmpty() && !m_cat.conexion().soloLectura());
+}
+
+void TF_Backup::ocupado(bool on)
+{
+    m_enMarcha = on;
+    sPageControl->setEnabled(!on);
+    BB_Salir->setEnabled(!on);
+    Gauge->setVisible(on);
+    actualizarBotones();
+}
+
+void TF_Backup::anotarLinea(const QString &linea) { sMemo1->appendPlainText(linea); }
+
+void TF_Backup::enSegundoPlano(const std::function<void()> &f)
+{
+    QEventLoop bucle;
+    std::exception_ptr fallo;
+    std::thread hilo([&] {
+        try {
+            f();
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&bucle, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Input is refused meanwhile (the window is disabled); painting goes on.
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    hilo.join();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+void TF_Backup::sBtnCopiarBackupClick()
+{
+    if (m_enMarcha)
+        return;
+    const QDateTime inicio = QDateTime::currentDateTime();
+    Label_ResultadoCopia->hide();
+    Label_OcupadoCopia->show();
+    ocupado(true);
+    const QString catalogo = m_cat.conexion().catalogue();
+    const QString carpeta = QDir::fromNativeSeparators(sDirectoryEditCopy->text().trimmed());
+    const ConnectionSettings ajustes = m_cat.conexion().ajustes();
+    QPointer<TF_Backup> yo(this);
+    const auto linea = [yo](const QString &l) {
+        QMetaObject::invokeMethod(yo, [yo, l] { if (yo) yo->anotarLinea(l); }, Qt::QueuedConnection);
+    };
+    try {
+        if (catalogoCambiado())
+            anotarCatalogoModificado(m_cat, inicio);
+        anotarLinea(tr("*** INICIANDO PROCESO DE COPIA DE BASE DE DATOS"));
+        QString copia;
+        enSegundoPlano([&] { copia = hacerCopia(catalogo, carpeta, ajustes, inicio.date(), linea); });
+        QCoreApplication::processEvents(); // the last lines of the engine
+        const QDateTime fin = QDateTime::currentDateTime();
+        anotarCopia(m_cat, QDir::toNativeSeparators(copia), esCatalogoRemoto(catalogo) ? 0 : QFileInfo(catalogo).size(),
+                    sFilenameEditCopy->text(), sDirectoryEditCopy->text(), fin);
+        // Only a whole backup clears the flag the exit reminder looks at.
+        setCatalogoCambiado(false);
+        m_ultimaCopia = copia;
+        Label_ResultadoCopia->setText(tr("La copia se realizó satisfactoriamente") + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(copia) + QStringLiteral("   ") + fechaHoraCopia(fin));
+        Label_ResultadoCopia->show();
+        anotarLinea(tr("*** COPIA DE BASE DE DATOS FINALIZADA"));
+    } catch (const ErrorCopia &e) {
+        QCoreApplication::processEvents();
+        anotarLinea(e.mensaje());
+        ui::critical(this, windowTitle(), tr("No se ha podido hacer la copia de seguridad."), e.mensaje());
+    } catch (const DatabaseError &e) {
+        errorCatalogo(e);
+    }
+    Label_OcupadoCopia->hide();
+    ocupado(false);
+    leerAnotaciones();
+}
+
+void TF_Backup::sBtnRestoreBackupClick()
+{
+    if (m_enMarcha)
+        return;
+    const QString copia = QDir::fromNativeSeparators(sFilenameEditRestore->text().trimmed());
+    const QString carpeta = QDir::fromNativeSeparators(sDirectoryEditRestore->text().trimmed());
+    const QString destino = QFileInfo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB"))).absoluteFilePath();
+    const QString enUso = esCatalogoRemoto(m_cat.conexion().catalogue())
+                              ? QString()
+                              : QFileInfo(m_cat.conexion().catalogue()).absoluteFilePath();
+    const bool sobreElAbierto = destino == enUso;
+    // A catalogue is never replaced without asking; the one replaced is kept.
+    if (QFileInfo::exists(destino)) {
+        const QString pregunta =
+            sobreElAbierto
+                ? tr("La copia sustituirá al catálogo que está usando ahora:\n%1\n\nEl catálogo actual se guardará junto a él "
+                     "(TOMEO.GDB.before-restore-...). ¿Restaurar la copia?")
+                      .arg(QDir::toNativeSeparators(destino))
+                : tr("En la carpeta elegida ya hay un catálogo:\n%1\n\nSe guardará junto a él (TOMEO.GDB.before-restore-...) "
+                     "y la copia ocupará su lugar. ¿Restaurar la copia?")
+                      .arg(QDir::toNativeSeparators(destino));
+        if (!ui::question(this, windowTitle(), pregunta))
+            return;
+    }
+    Label_ResultadoRest->hide();
+    Label_OcupadoRest->show();
+    ocupado(true);
+    const ConnectionSettings ajustes = m_cat.conexion().ajustes();
+    QPointer<TF_Backup> yo(this);
+    const auto linea = [yo](const QString &l) {
+        QMetaObject::invokeMethod(yo, [yo, l] { if (yo) yo->anotarLinea(l); }, Qt::QueuedConnection);
+    };
+    anotarLinea(tr("*** INICIANDO PROCESO DE RESTAURACION DE BASE DE DATOS"));
+    anotarLinea(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")));
+    try {
+        Restauracion r;
+        if (sobreElAbierto) {
+            RestauracionPreparada p;
+            enSegundoPlano([&] { p = prepararRestauracion(copia, destino, ajustes, linea); });
+            QCoreApplication::processEvents();
+            r = completarRestauracionAbierta(m_cat, p);
+        } else {
+            if (!QDir(carpeta).exists() && !QDir().mkpath(carpeta))
+                throw ErrorCopia(QDir::toNativeSeparators(carpeta) + QStringLiteral(": the folder could not be created"));
+            enSegundoPlano([&] { r = restaurarCatalogo(copia, destino, ajustes, linea); });
+            QCoreApplication::processEvents();
+        }
+        if (!r.auditoria.isEmpty()) {
+            anotarLinea(tr("Revisión del catálogo restaurado (puede repararse con el Rastreador):"));
+            for (const QString &l : std::as_const(r.auditoria))
+                anotarLinea(QStringLiteral("  ") + l);
+        }
+        if (!r.anterior.isEmpty())
+            anotarLinea(tr("El catálogo anterior se ha guardado como %1").arg(QDir::toNativeSeparators(r.anterior)));
+        const QDateTime fin = QDateTime::currentDateTime();
+        if (sobreElAbierto && trasRestaurar)
+            trasRestaurar();
+        // Written into the catalogue in use (the restored one, when it was replaced).
+        anotarRestauracion(m_cat, QDir::toNativeSeparators(destino), sFilenameEditRestore->text(), sDirectoryEditRestore->text(), fin);
+        Label_ResultadoRest->setText(tr("La restauración se realizó satisfactoriamente") + QStringLiteral("\n\n") +
+                                     QDir::toNativeSeparators(copia) + QLatin1Char('\n') + QDir::toNativeSeparators(destino) +
+                                     QLatin1Char('\n') + QLocale().toString(fin.date(), QLocale::ShortFormat) +
+                                     QStringLiteral(" - ") + QLocale().toString(fin.time(), QLocale::LongFormat));
+        Label_ResultadoRest->show();
+        anotarLinea(tr("*** RESTAURACION DE BASE DE DATOS FINALIZADA"));
+    } catch (const ErrorCopia &e) {
+        QCoreApplication::processEvents();
+        anotarLinea(e.mensaje());
+        ui::critical(this, windowTitle(),
+                     tr("No se ha podido restaurar la copia. El catálogo sigue como estaba."), e.mensaje());
+    } catch (const DatabaseError &e) {
+        errorCatalogo(e);
+    }
+    Label_OcupadoRest->hide();
+    ocupado(false);
+    leerAnotaciones();
+}
+
+void TF_Backup::reject()
+{
+    if (m_enMarcha)
+        return; // the engine is working on the catalogue: the window stays
+    VentanaBase::reject();
+}
+
+void TF_Backup::closeEvent(QCloseEvent *e)
+{
+    if (m_enMarcha) {
+        e->ignore();
+        return;
+    }
+    VentanaBase::closeEvent(e);
+}
+
+void abrirBackup(QWidget *parent, Catalogue &cat, const std::function<void()> &trasRestaurar)
+{
+    TF_Backup w(cat, parent);
+    w.trasRestaurar = trasRestaurar;
+    w.exec();
+}
+
+} // namespace tomeo

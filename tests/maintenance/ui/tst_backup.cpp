@@ -1,0 +1,190 @@
+#include "tests/TestSupport.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/DataModules.h"
+#include "catalogue_db/Dataset.h"
+#include "catalogue_db/Helpers.h"
+#include "kit/Dialogs.h"
+#include "languages/Idioma.h"
+#include "maintenance/CopiaSeguridad.h"
+#include "maintenance/ui/U_Backup.h"
+#include "titles/AltaTitulo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tomeo;
+
+// The backup window: a backup that clears the changed flag only when whole, a
+// failed one that says so, a restore over the catalogue in use that the lists
+// then show, a refused or failed one that changes nothing; texts in both languages.
+class TestBackup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<test::CatalogoPrueba> m_db;
+
+    QString auxgen(const char *col) { return m_db->scalar(QStringLiteral("SELECT %1 FROM AUXGEN").arg(QLatin1String(col))).toString(); }
+
+    static void libros(Catalogue &cat, int n, const QString &prefijo)
+    {
+        DatosAutor a;
+        a.nombre = QStringLiteral("Borges");
+        altaAutor(cat, a);
+        for (int i = 0; i < n; ++i) {
+            DatosLibro d;
+            d.titulo = QStringLiteral("%1 %2").arg(prefijo).arg(i);
+            d.autores = {QStringLiteral("Borges")};
+            grabarLibro(cat, d);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        ui::setTestMode(true);
+        ui::clearShownMessages();
+        aplicarTextosIdioma(IdiomaCas);
+        m_db = std::make_unique<test::CatalogoPrueba>();
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        libros(m_db->cat(), 1, QStringLiteral("Propio"));
+    }
+    void cleanup()
+    {
+        m_db.reset();
+        aplicarTextosIdioma(IdiomaCas);
+    }
+
+    void textos_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("es") << int(IdiomaCas)
+                            << QStringList{"Tomeo - Copias de seguridad (Guardar/Restaurar)", "Guardar copia", "Restaurar copia",
+                                           "Copiar", "Restaurar", "Salir"};
+        QTest::newRow("en") << int(IdiomaIng)
+                            << QStringList{"Tomeo - Backup (Save/Restore)", "Backup", "Restore", "Copy", "Restore", "Exit"};
+    }
+    void textos()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, esperado);
+        aplicarTextosIdioma(idioma);
+        TF_Backup w(m_db->cat());
+        QCOMPARE((QStringList{w.windowTitle(), w.sPageControl->tabText(0), w.sPageControl->tabText(1), w.sBtnCopiarBackup->text(),
+                              w.sBtnRestoreBackup->text(), w.BB_Salir->text()}),
+                 esperado);
+        // Each button waits for both of its boxes.
+        w.sDirectoryEditCopy->clear();
+        QVERIFY(!w.sBtnCopiarBackup->isEnabled());
+        w.sDirectoryEditCopy->setText(QStringLiteral("/tmp"));
+        QVERIFY(w.sBtnCopiarBackup->isEnabled());
+        w.sFilenameEditRestore->clear();
+        QVERIFY(!w.sBtnRestoreBackup->isEnabled());
+    }
+
+    void copia()
+    {
+        QTemporaryDir dir;
+        setCatalogoCambiado(true);
+        {
+            TF_Backup w(m_db->cat());
+            // A folder that cannot be made: said so, no file, the flag stays.
+            w.sDirectoryEditCopy->setText(dir.filePath("a/b"));
+            w.sBtnCopiarBackupClick();
+            QCOMPARE(ui::shownMessages().size(), 1);
+            QVERIFY(ui::shownMessages().first().startsWith("Tomeo - Copias de seguridad (Guardar/Restaurar)|No se ha podido hacer"));
+            QVERIFY(catalogoCambiado());
+            QVERIFY(w.ultimaCopia().isEmpty());
+            ui::clearShownMessages();
+
+            w.sDirectoryEditCopy->setText(dir.filePath("copias"));
+            w.sBtnCopiarBackupClick();
+            QVERIFY2(ui::shownMessages().isEmpty(), qPrintable(ui::shownMessages().join('\n')));
+            QCOMPARE(w.ultimaCopia(), QDir(dir.filePath("copias")).filePath(nombreCopia(QDate::currentDate())));
+            QVERIFY(QFileInfo(w.ultimaCopia()).size() > 0);
+            QVERIFY(!catalogoCambiado());
+            QVERIFY(w.Label_ResultadoCopia->isVisibleTo(&w));
+            QVERIFY(w.Label_ResultadoCopia->text().startsWith("La copia se realizó satisfactoriamente\n"));
+            const QString log = w.sMemo1->toPlainText();
+            QVERIFY(log.startsWith("*** INICIANDO PROCESO DE COPIA DE BASE DE DATOS"));
+            QVERIFY(log.endsWith("*** COPIA DE BASE DE DATOS FINALIZADA"));
+            QVERIFY(log.count('\n') > 5); // the engine's own lines
+        }
+        QVERIFY(auxgen("LASTCOPYBACKUP").startsWith(QDir::toNativeSeparators(QDir(dir.filePath("copias")).filePath(nombreCopia(QDate::currentDate())))));
+        QVERIFY(auxgen("SIZECOPYBACKUP").endsWith(" Bytes"));
+        QCOMPARE(auxgen("INIDIRCOPYBACKUP"), dir.filePath("copias"));
+        QVERIFY(!auxgen("DATEMODIFYCOPYBACKUP").isEmpty());
+        // The window opens on what was used last.
+        TF_Backup otra(m_db->cat());
+        QCOMPARE(otra.sDirectoryEditCopy->text(), dir.filePath("copias"));
+        QVERIFY(otra.Label_UltimaCopiaValor->text().contains(nombreCopia(QDate::currentDate())));
+    }
+
+    // Over the catalogue in use: No changes nothing; a cut backup fails and
+    // changes nothing; a whole one is what the lists show afterwards.
+    void restauracionDelAbierto()
+    {
+        QTemporaryDir dir;
+        test::TempCatalogue otro;
+        {
+            Catalogue c;
+            QString e;
+            QVERIFY(c.abrir(otro.path(), ConnectionSettings::defaults(), &e));
+            c.crearModulos();
+            libros(c, 4, QStringLiteral("Ajeno"));
+        }
+        const QString copia = hacerCopia(otro.path(), dir.path(), ConnectionSettings::defaults(), QDate(2024, 1, 2));
+        const QString cortada = dir.filePath("cortada.gdk");
+        QVERIFY(QFile::copy(copia, cortada));
+        QVERIFY(QFile::resize(cortada, QFileInfo(cortada).size() / 2));
+
+        Catalogue &cat = m_db->cat();
+        Dataset *q = cat.DM_TitAnd_PUIP->Q_TITULOS;
+        q->open();
+        QCOMPARE(q->recordCount(), 1);
+        const QStringList filas = test::volcadoCatalogo(cat.conexion());
+        int avisos = 0;
+        TF_Backup w(cat);
+        w.trasRestaurar = [&] { ++avisos; };
+        w.sPageControl->setCurrentIndex(1);
+        w.sDirectoryEditRestore->setText(QFileInfo(m_db->path()).absolutePath());
+
+        w.sFilenameEditRestore->setText(copia);
+        ui::setNextAnswer(false);
+        w.sBtnRestoreBackupClick();
+        QCOMPARE(test::volcadoCatalogo(cat.conexion()), filas);
+
+        w.sFilenameEditRestore->setText(cortada);
+        ui::setNextAnswer(true);
+        ui::clearShownMessages();
+        w.sBtnRestoreBackupClick();
+        QCOMPARE(ui::shownMessages().size(), 2); // the question, then the failure
+        QVERIFY(ui::shownMessages().last().contains("El catálogo sigue como estaba."));
+        QCOMPARE(test::volcadoCatalogo(cat.conexion()), filas);
+        QCOMPARE(avisos, 0);
+
+        w.sFilenameEditRestore->setText(copia);
+        ui::setNextAnswer(true);
+        ui::clearShownMessages();
+        w.sBtnRestoreBackupClick();
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QCOMPARE(avisos, 1);
+        QVERIFY(q->isActive());
+        QCOMPARE(q->recordCount(), 4);
+        QVERIFY(w.Label_ResultadoRest->text().startsWith("La restauración se realizó satisfactoriamente"));
+        QVERIFY(w.sMemo1->toPlainText().contains("El catálogo anterior se ha guardado como"));
+        QVERIFY(auxgen("LASTRESTOREBACKUP").startsWith(QDir::toNativeSeparators(QFileInfo(m_db->path()).absoluteFilePath())));
+        QCOMPARE(QDir(QFileInfo(m_db->path()).absolutePath()).entryList({"*.before-restore-*"}, QDir::Files).size(), 1);
+        QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"
