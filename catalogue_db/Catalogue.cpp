@@ -1,4 +1,5 @@
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
 
 #include <QDir>
 #include <initializer_list>
@@ -24,7 +25,14 @@ Catalogue::~Catalogue()
 
 bool Catalogue::abrir(const QString &catalogue, const ConnectionSettings &settings, QString *error)
 {
-    return DMMain->conectar(catalogue, settings, error);
+    if (!DMMain->conectar(catalogue, settings, error))
+        return false;
+    // A file of an earlier version lacks the newer indexes: made once, here. The
+    // program works without them, only slower, so a failure does not stop it.
+    QString fallo;
+    if (!asegurarIndices(conexion(), &fallo))
+        qWarning("Tomeo: the catalogue's indexes could not be completed: %s", qPrintable(fallo));
+    return true;
 }
 
 void Catalogue::crearModulos()

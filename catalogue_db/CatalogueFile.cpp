@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -103,6 +104,36 @@ QStringList schemaStatements()
     if (!current.trimmed().isEmpty())
         out << current;
     return out;
+}
+
+bool asegurarIndices(Connection &c, QString *error)
+{
+    if (c.soloLectura())
+        return true;
+    static const QRegularExpression indice(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+(\\w+)\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    try {
+        QSet<QString> hay;
+        {
+            ReadScope rs(c);
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+            while (q.next())
+                hay.insert(q.value(0).toString().toUpper());
+        }
+        for (const QString &s : schemaStatements()) {
+            const auto m = indice.match(s);
+            if (!m.hasMatch() || hay.contains(m.captured(1).toUpper()))
+                continue;
+            Operation op(c);
+            ejecutarSql(c, s);
+            op.commit();
+        }
+    } catch (const DatabaseError &e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+    return true;
 }
 
 bool createCatalogueFile(const QString &path, const QString &user, const QString &password, QString *error)

@@ -367,6 +367,7 @@ void Dataset::forgetRows()
 {
     stopKeyRead();
     m_keys.clear();
+    m_allKeys.clear();
     m_rows.clear();
     m_cache.clear();
     m_pageRows.clear();
@@ -422,7 +423,8 @@ void Dataset::load(const QVariant &keepKey, int keepPos)
             QVariantList vals;
             const QString sql = positional(QStringLiteral("SELECT %1 FROM %2%3").arg(m_pageCols.isEmpty() ? s.key : pageColumns(), s.table, s.rest), &vals);
             // A long list opens from its first keys and its count; the rest comes later.
-            const bool byParts = m_backgroundFrom >= 0 && !keepKey.isValid() && !inOperation;
+            // A narrowed view needs every key to narrow.
+            const bool byParts = m_backgroundFrom >= 0 && !keepKey.isValid() && !inOperation && !m_keyFilter;
             const int limit = std::max(kPage, (m_backgroundFrom + kPage - 1) / kPage * kPage);
             QSqlQuery q(m_c.db());
             execOrThrow(q, byParts ? sql + QStringLiteral(" ROWS 1 TO %1").arg(limit) : sql, vals, m_c);
@@ -491,6 +493,7 @@ void Dataset::load(const QVariant &keepKey, int keepPos)
     m_keyIndex.clear();
     m_keyIndexValid = false;
     m_pageRows = std::move(pageRows);
+    narrowKeys();
     if (partial)
         startKeyRead(m_keysSql, m_keysValues);
 
@@ -986,6 +989,72 @@ bool Dataset::locate(const QString &field, const QVariant &value)
     return true;
 }
 
+qint64 Dataset::firstKeyWhere(const QString &condition, const QVariantList &values) const
+{
+    if (!isActive())
+        return -1;
+    const Source s = source();
+    if (s.table.isEmpty() || s.key.isEmpty() || m_c.columns(s.table).isEmpty())
+        throw DatabaseError(QStringLiteral("%1: not a list of numbered rows").arg(objectName()));
+    // The list's own text with the condition added to its filter, in its own order.
+    const QString body = withoutOrder(s.rest);
+    const QString order = s.rest.mid(body.size());
+    static const QRegularExpression where(QStringLiteral("^\\s*where\\b"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = where.match(body);
+    // A view (setKeyFilter) shows some rows only: the first of them in list order
+    // is among the rows read until one is shown.
+    const bool vista = m_keyFilter && m_keyed;
+    const QString primera = vista ? QString() : QStringLiteral("FIRST 1 ");
+    QVariantList vals;
+    QString sql;
+    if (body.trimmed().isEmpty()) {
+        sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE (%4)").arg(primera, s.key, s.table, condition);
+    } else if (m.hasMatch()) {
+        sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE (%4) AND (%5)")
+                  .arg(primera, s.key, s.table, positional(body.mid(m.capturedEnd()), &vals), condition);
+    } else {
+        // Anything else than a plain filter: the list as a derived table.
+        sql = QStringLiteral("SELECT %1%2 FROM (SELECT * FROM %3%4) L WHERE (%5)")
+                  .arg(primera, s.key, s.table, positional(body, &vals), condition);
+    }
+    vals += values;
+    sql += positional(order, &vals);
+    ReadScope rs(m_c);
+    QSqlQuery q(m_c.db());
+    execOrThrow(q, sql, vals, m_c);
+    while (q.next()) {
+        const qint64 key = q.value(0).toLongLong();
+        if (!vista || m_keyFilter(key))
+            return key;
+    }
+    return -1;
+}
+
+bool Dataset::locateKey(qint64 key)
+{
+    checkBrowse();
+    if (!m_keyed)
+        return false;
+    int found = -1;
+    if (m_partial) {
+        // Among the first keys and the pages read by their place, without waiting.
+        found = int(m_keys.indexOf(key));
+        for (auto it = m_loosePages.cbegin(); found < 0 && it != m_loosePages.cend(); ++it)
+            if (const qsizetype i = it->indexOf(key); i >= 0)
+                found = it.key() * kPage + int(i);
+    }
+    if (found < 0) {
+        buildKeyIndex();
+        found = m_keyIndex.value(key, -1);
+    }
+    if (found < 0)
+        return false;
+    m_bof = m_eof = false;
+    m_pos = found;
+    scrolled();
+    return true;
+}
+
 void Dataset::edit()
 {
     if (!isActive())
@@ -1106,6 +1175,11 @@ void Dataset::post()
         if (m_keyed) {
             const qint64 key = m_buffer.at(m_keyField).toLongLong();
             m_keys.insert(at, key);
+            if (m_keyFilter) {
+                // In the whole list before the row shown after it.
+                const qsizetype next = at + 1 < m_keys.size() ? m_allKeys.indexOf(m_keys.at(at + 1)) : -1;
+                m_allKeys.insert(next < 0 ? m_allKeys.size() : next, key);
+            }
             m_cache.insert(key, m_buffer);
             if (!m_pageCols.isEmpty())
                 m_pageRows.insert(key, pageRow(m_buffer));
@@ -1128,6 +1202,8 @@ void Dataset::post()
                 m_pageRows.insert(newKey, pageRow(m_buffer));
             if (oldKey != newKey) {
                 m_keys[m_pos] = newKey;
+                if (const qsizetype i = m_allKeys.indexOf(oldKey); i >= 0)
+                    m_allKeys[i] = newKey;
                 m_keyIndexValid = false;
             }
         } else {
@@ -1188,6 +1264,7 @@ void Dataset::remove()
     if (m_keyed) {
         m_cache.remove(m_keys.at(at));
         m_pageRows.remove(m_keys.at(at));
+        m_allKeys.removeOne(m_keys.at(at));
         m_keys.remove(at);
         m_keyIndexValid = false;
     } else {
@@ -1332,6 +1409,7 @@ void Dataset::takeKeys(QVector<qint64> keys, QVector<Row> rows)
         current = it->at(m_pos % kPage);
     const int before = m_count;
     m_keys = std::move(keys);
+    narrowKeys();
     m_partial = false;
     m_count = 0;
     m_loosePages.clear();
@@ -1357,6 +1435,113 @@ void Dataset::takeKeys(QVector<qint64> keys, QVector<Row> rows)
         }
     }
     emit keysCompleted();
+}
+
+// ---------------------------------------------------------------- the key filter
+
+QVector<qint64> Dataset::keysKept(const QVector<qint64> &keys) const
+{
+    QVector<qint64> shown(keys.size());
+    const qint64 *k = keys.constData();
+    qint64 *out = shown.data();
+    qsizetype kept = 0;
+    for (qsizetype i = 0, n = keys.size(); i < n; ++i)
+        if (m_keyFilter(k[i]))
+            out[kept++] = k[i];
+    shown.resize(kept);
+    return shown;
+}
+
+void Dataset::narrowKeys()
+{
+    m_allKeys.clear();
+    if (!m_keyFilter || !m_keyed)
+        return;
+    QVector<qint64> shown = keysKept(m_keys);
+    m_allKeys = std::exchange(m_keys, std::move(shown));
+    m_keyIndexValid = false;
+}
+
+void Dataset::setKeyFilter(std::function<bool(qint64)> keep, bool within)
+{
+    if (!keep) {
+        clearKeyFilter();
+        return;
+    }
+    if (!isActive()) {
+        m_keyFilter = std::move(keep); // narrows the list when it opens
+        return;
+    }
+    checkBrowse();
+    completeKeys();
+    const qint64 current = m_keyed ? keyAt(m_pos) : kNoKey;
+    if (m_keyFilter && m_keyed && within) {
+        m_keyFilter = std::move(keep);
+        m_keys = keysKept(m_keys);
+        m_keyIndexValid = false;
+        showView(current);
+        return;
+    }
+    if (m_keyFilter && m_keyed)
+        m_keys = std::exchange(m_allKeys, {});
+    m_keyFilter = std::move(keep);
+    if (!m_keyed)
+        return;
+    narrowKeys();
+    showView(current);
+}
+
+void Dataset::clearKeyFilter()
+{
+    if (!m_keyFilter)
+        return;
+    if (!isActive() || m_pending || !m_keyed) {
+        // Nothing narrowed (or read) yet.
+        m_keyFilter = {};
+        return;
+    }
+    checkBrowse();
+    m_keyFilter = {};
+    const qint64 current = keyAt(m_pos);
+    m_keys = std::exchange(m_allKeys, {});
+    m_keyIndexValid = false;
+    showView(current);
+}
+
+int Dataset::unfilteredCount() const
+{
+    const int n = recordCount();
+    return m_keyFilter && m_keyed && isActive() ? int(m_allKeys.size()) : n;
+}
+
+// The narrowed or widened list shown, on the row that was current when it is still there.
+void Dataset::showView(qint64 current)
+{
+    const int n = int(m_keys.size());
+    int pos = -1;
+    // One pass over the keys: cheaper than the key index, which a locate builds when it needs it.
+    if (current != kNoKey) {
+        const qint64 *k = m_keys.constData();
+        for (int i = 0; i < n; ++i)
+            if (k[i] == current) {
+                pos = i;
+                break;
+            }
+    }
+    const bool same = pos >= 0;
+    if (!same)
+        pos = n > 0 ? 0 : -1;
+    const bool moved = pos != m_pos;
+    m_pos = pos;
+    m_bof = m_eof = n == 0;
+    if (m_disabled > 0)
+        m_pendingReset = true;
+    else
+        emit modelReset();
+    if (!same)
+        scrolled(); // another row, or none: the hook shows it
+    else if (moved && m_disabled == 0)
+        emit currentRowChanged(m_pos);
 }
 
 void Dataset::disableControls() { ++m_disabled; }

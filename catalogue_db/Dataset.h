@@ -107,6 +107,16 @@ public:
     bool isEmpty() const { return recordCount() == 0; }
     int recNo() const { ensureLoaded(); return m_pos; } // 0-based; -1 when empty
     bool locate(const QString &field, const QVariant &value);
+    // The key of the first row, in list order, among the rows of this list (of
+    // its view, when a key filter narrows it) that also meet `condition` (an SQL
+    // condition on the list's table whose values come as "?" in `values`); -1
+    // when no row does. The catalogue answers it through its indexes: nothing of
+    // the list is read. Keyed lists only.
+    qint64 firstKeyWhere(const QString &condition, const QVariantList &values) const;
+    // Moves to the row of `key`; false, staying put, when the list does not hold
+    // it. A list still waiting for the rest of its keys finds one it holds at
+    // once, and waits for the rest only for a key further down.
+    bool locateKey(qint64 key);
 
     void edit();
     void insert(); // a new row before the current one
@@ -156,6 +166,20 @@ public:
     // For tests: while held, finished background reads wait to be taken in.
     static void holdBackgroundKeys(bool hold);
 
+    // A view of part of a keyed list: only the rows whose key `keep` accepts are
+    // shown, in list order, and the list is not read again (its whole key list is
+    // taken first when still arriving). Counts, positions, moves and locate see
+    // the rows shown. The view stays through reopenings and refreshes, their keys
+    // narrowed the same way, until cleared. The current row stays when it is still
+    // shown, else the first row becomes current. Lists without keys show whole.
+    // `within`: `keep` accepts no row the view hides now (a narrower view), so
+    // only the rows shown are asked.
+    void setKeyFilter(std::function<bool(qint64)> keep, bool within = false);
+    void clearKeyFilter();
+    bool keyFiltered() const { return bool(m_keyFilter); }
+    // The rows of the list without the view.
+    int unfilteredCount() const;
+
 signals:
     void modelReset();
     void rowUpdated(int row);
@@ -197,6 +221,9 @@ private:
     void stopKeyRead();
     void takeKeys(QVector<qint64> keys, QVector<Row> rows);
     void keyReadFinished();
+    void narrowKeys();
+    QVector<qint64> keysKept(const QVector<qint64> &keys) const;
+    void showView(qint64 current);
     // The row at `row`, holding at least column `field` (-1: every column).
     const Row *rowAt(int row, int field = -1) const;
     Row *currentRowPtr();
@@ -248,6 +275,8 @@ private:
     QVariantList m_keysValues;
     std::shared_ptr<KeyRead> m_keyRead;
     QThread *m_keyThread = nullptr;
+    std::function<bool(qint64)> m_keyFilter;
+    QVector<qint64> m_allKeys; // the whole list while the key filter narrows m_keys
     mutable QHash<qint64, int> m_keyIndex;
     mutable bool m_keyIndexValid = false;
     // full mode

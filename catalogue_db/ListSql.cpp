@@ -73,6 +73,12 @@ QStringList sqlElemento(ElementKind k, int orden)
     return {QStringLiteral("Select * From %1 Order By %2").arg(table, by[dentro(orden, kOrdenesElemento)])};
 }
 
+QString lineaOrdenElemento(ElementKind k, int orden)
+{
+    const QString line = sqlElemento(k, orden).constFirst();
+    return line.mid(line.indexOf(QLatin1String("Order By")));
+}
+
 QStringList sqlAntologias()
 {
     return {QStringLiteral("Select * From TITULOS Where IsConte = 'Si' Order By NOMTIT")};

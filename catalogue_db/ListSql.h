@@ -42,6 +42,8 @@ QStringList sqlLibros(FiltroLibros filtro, int orden);
 // number of titles, highest first.
 inline constexpr int kOrdenesElemento = 4;
 QStringList sqlElemento(ElementKind k, int orden);
+// The order line alone ("Order By NUMTEMA" ...), for a list built from other lines.
+QString lineaOrdenElemento(ElementKind k, int orden);
 
 // Containers (Q_ANTOLOGIAS) and the titles of the selected container
 // (Q_SUBTITULOS, parameter paramSubtitulos() = the container's title).

@@ -43,7 +43,7 @@ ListasEntorno::ListasEntorno(Catalogue &cat, QObject *parent) : QObject(parent),
 {
     // Long lists open from their count and first page; the rest of their keys
     // arrives while the window is already in use.
-    const int kListaLarga = g_filasListaLarga;
+    const int kListaLarga = m_filasListaLarga = g_filasListaLarga;
     m_cat.DM_TitAnd_PUIP->Q_TITULOS->setBackgroundKeys(kListaLarga);
     m_cat.DM_TitAnd_PUIP->Q_ANTOLOGIAS->setBackgroundKeys(kListaLarga);
     for (ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
@@ -151,6 +151,10 @@ void ListasEntorno::reconstruirLibros(bool mantenerTitulo)
     if (mantenerTitulo && q.isActive() && q.recNo() >= 0)
         numTit = q.value(QStringLiteral("NUMTIT"));
     const bool busqueda = m_filtro == FiltroLibros::General && m_busquedaActiva;
+    // A search is read whole in one query: opened from its count and first page
+    // in the list's order, the engine would walk the whole table by that order
+    // looking for the few rows a narrow search finds.
+    q.setBackgroundKeys(busqueda ? -1 : m_filasListaLarga);
     rebuildList(q, dm->Q_TITULOSPRINT, sqlLibrosActual(), busqueda ? m_paramsBusqueda : QHash<QString, QVariant>{});
     if (!numTit.isNull() && !q.isEmpty())
         q.locate(QStringLiteral("NUMTIT"), numTit);
@@ -206,7 +210,45 @@ void ListasEntorno::reconstruirElemento(ElementKind k)
     // Before the reading: its after-scroll hook already finds the list shown.
     if (!m_soloTexto)
         m_elementoEnEspera[idx(k)] = false;
-    abrirLista(*e.query, e.queryPrint, sqlElemento(k, m_ordenElemento[idx(k)]));
+    const BusquedaElemento &b = m_busquedaElemento[idx(k)];
+    e.query->setBackgroundKeys(b.activa ? -1 : m_filasListaLarga); // a search is read whole, as the books' is
+    abrirLista(*e.query, e.queryPrint, sqlElementoActual(k), b.activa ? b.params : QHash<QString, QVariant>{});
+}
+
+QStringList ListasEntorno::sqlElementoActual(ElementKind k) const
+{
+    const BusquedaElemento &b = m_busquedaElemento[idx(k)];
+    if (b.activa)
+        return QStringList(b.lineas) << lineaOrdenElemento(k, m_ordenElemento[idx(k)]);
+    return sqlElemento(k, m_ordenElemento[idx(k)]);
+}
+
+void ListasEntorno::setBusquedaElemento(ElementKind k, const QStringList &lineas, const QHash<QString, QVariant> &params)
+{
+    BusquedaElemento &b = m_busquedaElemento[idx(k)];
+    const BusquedaElemento antes = b;
+    b.activa = true;
+    b.lineas = lineas;
+    while (!b.lineas.isEmpty() && esLineaOrden(b.lineas.last()))
+        b.lineas.removeLast();
+    b.params = params;
+    try {
+        reconstruirElemento(k);
+    } catch (...) {
+        // The list keeps what it showed.
+        b = antes;
+        try {
+            reconstruirElemento(k);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void ListasEntorno::restaurarElemento(ElementKind k)
+{
+    m_busquedaElemento[idx(k)] = BusquedaElemento{};
+    reconstruirElemento(k);
 }
 
 // --- Anthologies ---

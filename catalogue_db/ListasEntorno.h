@@ -83,8 +83,16 @@ public:
     // --- Element environments ---
     int ordenElemento(ElementKind k) const { return m_ordenElemento[idx(k)]; }
     void setOrdenElemento(ElementKind k, int orden);
-    // After an element is added, modified or deleted: its list in its current order.
+    // After an element is added, modified or deleted: its list in its current
+    // order, or its active search run again.
     void reconstruirElemento(ElementKind k);
+    // An element list shows its general list or an advanced search, kept as the
+    // books search is (the order line is the list's own, so an order change keeps
+    // the search) until restaurarElemento gives back the general list.
+    bool busquedaElementoActiva(ElementKind k) const { return m_busquedaElemento[idx(k)].activa; }
+    void setBusquedaElemento(ElementKind k, const QStringList &lineas, const QHash<QString, QVariant> &params);
+    void restaurarElemento(ElementKind k);
+    QStringList sqlElementoActual(ElementKind k) const;
 
     // --- Anthologies ---
     void reconstruirAntologias();
@@ -134,6 +142,14 @@ private:
     QStringList m_busqueda;
     QHash<QString, QVariant> m_paramsBusqueda;
     std::array<int, 6> m_ordenElemento{0, 0, 0, 0, 0, 0};
+    struct BusquedaElemento
+    {
+        bool activa = false;
+        QStringList lineas;
+        QHash<QString, QVariant> params;
+    };
+    std::array<BusquedaElemento, 6> m_busquedaElemento{};
+    int m_filasListaLarga = 1024; // lists of this many rows open from their count and first page
     int m_ordenProcedencias = 1;
     int m_ordenUbicaciones = 1;
     int m_ordenIdiomas = 1;

@@ -13,6 +13,7 @@ class QWidget;
 namespace tomeo {
 
 class Catalogue;
+class ListasEntorno;
 
 struct VentanasCompartidas
 {
@@ -27,6 +28,9 @@ struct VentanasCompartidas
     std::function<int(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirAutorEditorial;
     // The general update of the statistics in its progress window.
     std::function<void(QWidget *parent, Catalogue &cat)> actualizacionGeneral;
+    // The choice of a book listing over the books list on screen, or over the
+    // anthologies window's list when `antologias`.
+    std::function<void(QWidget *parent, Catalogue &cat, ListasEntorno *listas, bool antologias)> imprimirLibros;
 };
 
 VentanasCompartidas &ventanas();

@@ -424,6 +424,10 @@ Restauracion completarRestauracionAbierta(Catalogue &cat, const RestauracionPrep
         QFile::remove(p.temporal);
         throw;
     }
+    // Every row may differ now: whoever keeps something of the old catalogue
+    // (an index, a cache) takes it all again.
+    for (int t = 0; t < kNumTiposElemento; ++t)
+        c.anunciar(static_cast<TipoElemento>(t));
     return r;
 }
 

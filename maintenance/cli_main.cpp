@@ -19,16 +19,25 @@
 //                          PATH.before-restore-<date>; prints where each went;
 //                          exit 0 done, 1 failed (PATH as it was), 3 refused
 //                          because another program has PATH open
+//   tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]
+//                          the general list of books printed into a PDF as the
+//                          program prints it (order 0 by number, 1 by date of
+//                          entry, 2 alphabetical; Castilian unless --lang en);
+//                          exit 0 written, 1 the PDF cannot be written (no
+//                          file is left), 2 the catalogue cannot be read
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
 #include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
+#include "reports/ComandoImprimir.h"
 #include "statistics/Auditoria.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -118,7 +127,17 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Printing lays text out with fonts, which needs the GUI application; it
+    // shows no window, so it needs no display either.
+    const bool imprime = argc > 1 && QLatin1String(argv[1]) == QLatin1String("print-books");
+    if (imprime && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> aplicacion;
+    if (imprime)
+        aplicacion = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        aplicacion = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication &app = *aplicacion;
     QTextStream err(stderr);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
@@ -140,10 +159,16 @@ int main(int argc, char **argv)
         return copiar(args.at(2), args.at(3), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
         return restaurar(args.at(2), args.at(3), out, err);
+    if (imprime) {
+        const int r = tomeo::comandoImprimirLibros(args, out, err);
+        if (r >= 0)
+            return r;
+    }
     err << "usage: tomeo-cli init PATH\n"
            "       tomeo-cli check [--repair] PATH\n"
            "       tomeo-cli backup PATH DIR\n"
-           "       tomeo-cli restore BACKUP PATH"
+           "       tomeo-cli restore BACKUP PATH\n"
+           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]"
         << Qt::endl;
     return 2;
 }

@@ -476,7 +476,7 @@ void abrirBackup(QWidget *parent, Catalogue &cat, const std::function<void()> &t
 {
     TF_Backup w(cat, parent);
     w.trasRestaurar = trasRestaurar;
-    w.exec();
+    w.ejecutar();
 }
 
 } // namespace tomeo

@@ -15,12 +15,24 @@
 #include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_ModifTit.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "maintenance/ui/U_LastCont.h"
+#include "reports/ui/U_ImprimirLibros.h"
+#include "search/BusquedaAvanzada.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "search/ui/U_BuscarISBN.h"
+#include "search/ui/U_BuscarString.h"
+#include "search/ui/U_BusAvaElem.h"
+#include "search/ui/U_BusAvaLib.h"
+#include "shell/ui/PanelLibros.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/ListasEntorno.h"
 #include "kit/Avisos.h"
 #include "kit/Dialogs.h"
 #include "kit/Ventanas.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QTableView>
 
 #include <optional>
 
@@ -57,6 +69,29 @@ std::optional<ElementKind> clasificadorDe(Entorno e)
     }
 }
 
+// The order choice of an environment's panel, for the search by first letters.
+OrdenBusqueda ordenDe(TF_Main &main, TipoElemento t)
+{
+    QButtonGroup *g = nullptr;
+    QWidget *grid = nullptr;
+    if (t == TipoElemento::Libros) {
+        g = main.PanelLib->sRadioGGridTit;
+        grid = main.PanelLib->DBGrid_Lib;
+    } else if (const auto k = elementKindDe(t)) {
+        g = main.Paneles[static_cast<int>(*k)]->orden;
+        grid = main.Paneles[static_cast<int>(*k)]->grid;
+    }
+    if (!g)
+        return {};
+    // As if the user clicked the choice: the panel rebuilds the list in that order.
+    return {[g] { return g->checkedId(); },
+            [g](int i) {
+                if (QAbstractButton *b = g->button(i))
+                    b->click();
+            },
+            [grid] { grid->setFocus(); }};
+}
+
 } // namespace
 
 QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *parent)
@@ -77,6 +112,7 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
     enlazar(main, f->enlaces);
     // A filter or search switched on or off changes what the toolbar allows.
     QObject::connect(&main, &TF_Main::modoLibrosCambiado, f, [f] { f->refrescar(); });
+    QObject::connect(&main, &TF_Main::busquedaElementoCambiada, f, [f] { f->refrescar(); });
     if (const std::optional<ElementKind> k = clasificadorDe(e)) {
         // "Nuevo": the kind's adding window; its list then shows the last element saved.
         f->acciones.insert(QStringLiteral("sSB%1New").arg(QLatin1String(descriptor(*k).abrev)), [&main, &cat, k] {
@@ -158,6 +194,18 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             abrirAntologias(&main, cat, main.listas());
             main.enfocarLibros();
         });
+        // "Imprimir": the listing of the books list on screen, or the data of its current title.
+        f->acciones.insert(QStringLiteral("sSBTitImprimir"), [&main, &cat] {
+            // An active search is described in the listing as its result window describes it.
+            setDescripcionBusquedaActiva([&main, &cat]() -> std::optional<DescripcionBusqueda> {
+                const EstadoBusqueda &e = main.busqueda(TipoElemento::Libros);
+                const int encontrados = cat.DM_TitAnd_PUIP->Q_TITULOS->unfilteredCount();
+                return descripcionBusqueda(textosResultado(e, baseResultado(cat, e), encontrados));
+            });
+            abrirImprimirLibros(&main, cat, main.listas(), false);
+            setDescripcionBusquedaActiva({});
+            main.enfocarLibros();
+        });
         // "Eliminar": the current book (the toolbar has refused a contained title already).
         f->acciones.insert(QStringLiteral("borrarTitulo"), [&main, &cat] {
             Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
@@ -165,6 +213,41 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
                 return;
             abrirBorrarTitulo(&main, cat, main.listas(), libros->fieldByName("NUMTIT").asInteger());
             main.enfocarLibros();
+        });
+    }
+    // "Buscar": the first letters of a name move the environment's list.
+    if (const std::optional<TipoElemento> t = tipoDeEntorno(static_cast<int>(e))) {
+        const QString abrev = *t == TipoElemento::Libros ? QStringLiteral("Tit") : QLatin1String(descriptor(*t).abrev);
+        f->acciones.insert(QStringLiteral("sSB%1Buscar").arg(abrev),
+                           [&main, &cat, t] { abrirBuscarString(&main, cat, *t, ordenDe(main, *t)); });
+        // "Ultimo contacto": the last action on the current element, walking the environment's list.
+        f->acciones.insert(QStringLiteral("sSB%1UltimoCont").arg(abrev), [&main, &cat, t] {
+            Dataset *q = *t == TipoElemento::Libros ? cat.DM_TitAnd_PUIP->Q_TITULOS : datosElemento(cat, *elementKindDe(*t)).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            abrirUltimoContacto(&main, cat, *t, q);
+            if (*t == TipoElemento::Libros)
+                main.enfocarLibros();
+        });
+    }
+    if (e == Entorno::Libros) {
+        // "Buscar I.S.B.N.": outside the active list, the restore button's question then the general list.
+        f->acciones.insert(QStringLiteral("sSBTitBuscarISBN"), [&main, &cat] {
+            abrirBuscarISBN(&main, cat, main.listas(), [&main] { main.sRestaurarListTitClick(); });
+            main.enfocarLibros();
+        });
+    }
+    // "Búsqueda avanzada": the environment's search window; the list then holds what it found.
+    if (e == Entorno::Libros) {
+        f->acciones.insert(QStringLiteral("sSBTitBusAva"), [&main, &cat] {
+            if (const auto b = abrirBusquedaLibros(&main, cat, main.listas()))
+                main.busquedaActivada(*b);
+        });
+    } else if (const std::optional<TipoElemento> t = tipoDeEntorno(static_cast<int>(e)); t && elementKindDe(*t)) {
+        const ElementKind k = *elementKindDe(*t);
+        f->acciones.insert(QStringLiteral("sSB%1BusAva").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
+            if (const auto b = abrirBusquedaElemento(&main, cat, main.listas(), k))
+                main.busquedaActivada(*b);
         });
     }
     f->refrescar();

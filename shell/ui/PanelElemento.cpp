@@ -1,6 +1,9 @@
 #include "shell/ui/PanelElemento.h"
 
+#include "kit/CampoFiltro.h"
+#include "kit/Dialogs.h"
 #include "kit/Grids.h"
+#include "search/FiltroRapido.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
@@ -201,7 +204,18 @@ PanelElemento::PanelElemento(Catalogue &cat, ElementKind k, QWidget *parent) : Q
     auto *grids = new QHBoxLayout;
     grid = nuevoGrid(QStringLiteral("DBGrid_") + pl, this);
     gridTitulos = nuevoGrid(QStringLiteral("DBGrid_%1Titulos").arg(pl), this);
-    grids->addWidget(grid, 3);
+    // The quick filter sits right above the element grid it narrows.
+    filtro = new CampoFiltro(QStringLiteral("Filtro_") + pl, this);
+    filtro->setLista(grid);
+    cuentaFiltro = nuevaEtiqueta(QStringLiteral("Label_CuentaFiltro") + a, this);
+    cuentaFiltro->hide();
+    auto *caja = new QHBoxLayout;
+    caja->addWidget(filtro, 1);
+    caja->addWidget(cuentaFiltro);
+    auto *lista = new QVBoxLayout;
+    lista->addLayout(caja);
+    lista->addWidget(grid, 1);
+    grids->addLayout(lista, 3);
     grids->addWidget(gridTitulos, 2);
     v->addLayout(grids, 1);
     linea = nuevaEtiqueta(QStringLiteral("Label_Linea") + a, this);
@@ -253,7 +267,55 @@ PanelElemento::PanelElemento(Catalogue &cat, ElementKind k, QWidget *parent) : Q
     listaAutores = nuevoBoton(QStringLiteral("sBB_ListAut_") + a, this);
     bot->addWidget(listaAutores);
     bot->addStretch(1);
+    // The active advanced search: what it found, its result and the way back to the general list.
+    auto *busq = new QHBoxLayout;
+    Panel_Busqueda = new QWidget(this);
+    Panel_Busqueda->setObjectName(QStringLiteral("Panel_Busqueda") + a);
+    auto *bv = new QVBoxLayout(Panel_Busqueda);
+    bv->setContentsMargins(0, 0, 0, 0);
+    Label_BusquedaActiva = nuevaEtiqueta(QStringLiteral("Label_BusquedaActiva") + a, Panel_Busqueda);
+    Label_BusquedaCuenta = nuevaEtiqueta(QStringLiteral("Label_BusquedaCuenta") + a, Panel_Busqueda);
+    bv->addWidget(Label_BusquedaActiva);
+    bv->addWidget(Label_BusquedaCuenta);
+    Panel_Busqueda->hide();
+    sShowBusAva = nuevoBoton(QStringLiteral("sShowBusAva") + a, this);
+    sDesactivarBusAva = nuevoBoton(QStringLiteral("sDesactivarBusAva") + a, this);
+    sShowBusAva->setEnabled(false);
+    sDesactivarBusAva->setEnabled(false);
+    busq->addWidget(Panel_Busqueda, 1);
+    busq->addWidget(sShowBusAva);
+    busq->addWidget(sDesactivarBusAva);
+    v->addLayout(busq);
     v->addLayout(bot);
+}
+
+void PanelElemento::refrescarBusqueda()
+{
+    if (!m_listas)
+        return;
+    const bool activa = m_listas->busquedaElementoActiva(kind);
+    const int n = activa ? eds().query->unfilteredCount() : 0; // the search's own count, the quick filter aside
+    sShowBusAva->setEnabled(activa);
+    sDesactivarBusAva->setEnabled(activa);
+    Panel_Busqueda->setVisible(activa);
+    // A search that found nothing leaves nothing to order.
+    for (QAbstractButton *b : orden->buttons())
+        b->setEnabled(!activa || n > 0);
+    if (!activa)
+        return;
+    static const char *const lineas[][2] = {
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de temas está activada."), QT_TRANSLATE_NOOP("tomeo::TF_Main", "temas en la búsqueda.")},
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de colecciones está activada."),
+         QT_TRANSLATE_NOOP("tomeo::TF_Main", "colecciones en la búsqueda.")},
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de clasificaciones está activada."),
+         QT_TRANSLATE_NOOP("tomeo::TF_Main", "clasificaciones en la búsqueda.")},
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de grupos está activada."), QT_TRANSLATE_NOOP("tomeo::TF_Main", "grupos en la búsqueda.")},
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de autores está activada."), QT_TRANSLATE_NOOP("tomeo::TF_Main", "autores en la búsqueda.")},
+        {QT_TRANSLATE_NOOP("tomeo::TF_Main", "Búsqueda avanzada de editoriales está activada."),
+         QT_TRANSLATE_NOOP("tomeo::TF_Main", "editoriales en la búsqueda.")},
+    };
+    Label_BusquedaActiva->setText(tr(lineas[ik(kind)][0]));
+    Label_BusquedaCuenta->setText(tr("Han sido encontrados ") + FormatearMiles(n) + QLatin1Char(' ') + tr(lineas[ik(kind)][1]));
 }
 
 ElementDatasets &PanelElemento::eds() const { return datosElemento(m_cat, kind); }
@@ -277,6 +339,31 @@ void PanelElemento::enlazar(ListasEntorno *listas)
     modelTitulos = new DatasetModel(e.titles, this);
     modelTitulos->setColumns({{"NOMTIT", QString(), {}, izq}});
     enlazarGrid(gridTitulos, modelTitulos, e.titles);
+    // Its index is read when something is first typed: element lists are short.
+    filtroRapido = new FiltroRapido(*e.query, e.kind, this);
+    connect(filtro, &QLineEdit::textChanged, this, [this](const QString &t) {
+        ui::protegido(window(), QStringLiteral("Tomeo"), [&] { filtroRapido->setTexto(t); });
+    });
+    auto cuenta = [this] {
+        Dataset &q = *eds().query;
+        const bool activo = filtroRapido->activo() && q.isActive() && !q.unread();
+        cuentaFiltro->setVisible(activo);
+        if (activo)
+            cuentaFiltro->setText(CampoFiltro::textoCuenta(q.recordCount(), q.unfilteredCount()));
+    };
+    connect(filtroRapido, &FiltroRapido::aplicado, this, cuenta);
+    connect(e.query, &Dataset::modelReset, this, cuenta);
+}
+
+bool PanelElemento::situar(const QString &columna, const QVariant &valor)
+{
+    Dataset &q = *eds().query;
+    if (q.locate(columna, valor))
+        return true;
+    if (!q.keyFiltered())
+        return false;
+    filtro->clear();
+    return q.locate(columna, valor);
 }
 
 void PanelElemento::retexto()
@@ -298,6 +385,8 @@ void PanelElemento::retexto()
     if (quitarTitulo)
         quitarTitulo->setText(tr("Quitar título"));
     listaAutores->setText(tr("Lista de autores"));
+    sShowBusAva->setText(tr("Ver búsqueda"));
+    sDesactivarBusAva->setText(tr("Desactivar búsqueda"));
     ampliar->setToolTip(tr("Ampliar la lista"));
     ampliarTitulos->setToolTip(tr("Ampliar la lista de títulos"));
     const QString det[] = {tr("Nombre:"), tr("Último contacto:"), tr("Notas:"), tr("Título:"), tr("Nº de autores:"),
@@ -351,6 +440,7 @@ void PanelElemento::refrescar()
     }
     if (n == 0)
         refrescarTitulo();
+    refrescarBusqueda();
 }
 
 void PanelElemento::refrescarTitulo()
@@ -409,6 +499,8 @@ void PanelElemento::ampliarGrid(int cual)
     ampliar->setChecked(cual == 1);
     ampliarTitulos->setChecked(cual == 2);
     grid->setVisible(cual != 2);
+    filtro->setVisible(cual != 2);
+    cuentaFiltro->setVisible(cual != 2 && filtroRapido && filtroRapido->activo());
     gridTitulos->setVisible(cual != 1);
     detalle->setVisible(cual == 0);
     linea->setVisible(cual == 0);

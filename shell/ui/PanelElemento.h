@@ -14,9 +14,11 @@ class QToolButton;
 
 namespace tomeo {
 
+class CampoFiltro;
 class Catalogue;
 class Dataset;
 class DatasetModel;
+class FiltroRapido;
 class ListasEntorno;
 struct ElementDatasets;
 
@@ -58,11 +60,19 @@ public:
     void refrescarTitulo();   // the current title of the element
     void aplicarColumnas(int opcion); // the settings' column choice of the list
     void ampliarGrid(int cual);       // 0 none, 1 elements, 2 titles
+    // Makes the element whose `columna` holds `valor` current; when the quick
+    // filter hides it, the box is emptied first. False when the list lacks it.
+    bool situar(const QString &columna, const QVariant &valor);
+    // The active advanced search's lines and buttons, and the order choice it allows.
+    void refrescarBusqueda();
 
     const ElementKind kind;
     QLabel *caption = nullptr;          // "Temas (n)"
     QButtonGroup *orden = nullptr;      // sRadioGGridTem …
     QTableView *grid = nullptr;         // DBGrid_Temas …
+    CampoFiltro *filtro = nullptr;      // Filtro_Temas …: narrows the list by name while typed in
+    QLabel *cuentaFiltro = nullptr;     // the rows shown of the list's, while narrowed
+    FiltroRapido *filtroRapido = nullptr;
     QTableView *gridTitulos = nullptr;  // DBGrid_TemasTitulos …
     DatasetModel *model = nullptr;
     DatasetModel *modelTitulos = nullptr;
@@ -78,6 +88,10 @@ public:
     QWidget *detalle = nullptr;               // the data of the element and of its title
     QToolButton *ampliar = nullptr;           // enlarges the element grid over the detail area
     QToolButton *ampliarTitulos = nullptr;    // enlarges the titles grid
+    QPushButton *sShowBusAva = nullptr;       // sShowBusAvaTem …: the result of the active search
+    QPushButton *sDesactivarBusAva = nullptr; // sDesactivarBusAvaTem …: back to the general list
+    QWidget *Panel_Busqueda = nullptr;        // shown while a search is active
+    QLabel *Label_BusquedaActiva = nullptr, *Label_BusquedaCuenta = nullptr;
 
 private:
     ElementDatasets &eds() const;

@@ -1,6 +1,9 @@
 #include "shell/ui/PanelLibros.h"
 
+#include "kit/CampoFiltro.h"
+#include "kit/Dialogs.h"
 #include "kit/Grids.h"
+#include "search/FiltroRapido.h"
 #include "shell/Habilitacion.h"
 #include "shell/ui/PanelElemento.h"
 #include "catalogue_db/Catalogue.h"
@@ -58,7 +61,13 @@ PanelLibros::PanelLibros(Catalogue &cat, QWidget *parent) : QWidget(parent), m_c
 
     auto *mid = new QHBoxLayout;
     DBGrid_Lib = nuevoGrid("DBGrid_Lib", this);
-    mid->addWidget(DBGrid_Lib, 3);
+    // The quick filter sits right above the grid it narrows.
+    Filtro_Lib = new CampoFiltro("Filtro_Lib", this);
+    Filtro_Lib->setLista(DBGrid_Lib);
+    auto *lista = new QVBoxLayout;
+    lista->addWidget(Filtro_Lib);
+    lista->addWidget(DBGrid_Lib, 1);
+    mid->addLayout(lista, 3);
 
     auto *datos = new QWidget(this);
     datos->setObjectName("Panel_DatosLib");
@@ -103,6 +112,9 @@ PanelLibros::PanelLibros(Catalogue &cat, QWidget *parent) : QWidget(parent), m_c
     sRestaurarListTit = nuevoBoton("sRestaurarListTit", this);
     sRestaurarListTit->setEnabled(false);
     filtros->addWidget(sRestaurarListTit);
+    sShowBusAvaTit = nuevoBoton("sShowBusAvaTit", this);
+    sShowBusAvaTit->setEnabled(false);
+    filtros->addWidget(sShowBusAvaTit);
     filtros->addStretch(1);
     v->addLayout(filtros);
 
@@ -129,6 +141,25 @@ void PanelLibros::enlazar(ListasEntorno *listas)
     DBGrid_Lib->setColumnWidth(0, 80);
     DBGrid_Lib->setColumnWidth(1, 90);
     connect(m_cat.DM_TitAnd_PUIP, &TDM_TitAnd_PUIP::titleScrolled, this, [this] { refrescar(); });
+    // The index of the quick filter is read in the background from the start, so
+    // the first keystroke finds it ready.
+    m_filtro = new FiltroRapido(q, TipoElemento::Libros, this);
+    m_filtro->indice().construir();
+    connect(Filtro_Lib, &QLineEdit::textChanged, this, [this](const QString &t) {
+        ui::protegido(window(), QStringLiteral("Tomeo"), [&] { m_filtro->setTexto(t); });
+    });
+    connect(m_filtro, &FiltroRapido::aplicado, this, [this] { refrescarCaption(); });
+}
+
+bool PanelLibros::situar(const QVariant &numTit)
+{
+    Dataset &q = *m_cat.DM_TitAnd_PUIP->Q_TITULOS;
+    if (q.locate("NUMTIT", numTit))
+        return true;
+    if (!q.keyFiltered())
+        return false;
+    Filtro_Lib->clear();
+    return q.locate("NUMTIT", numTit);
 }
 
 void PanelLibros::aplicarColumnas(int opcion)
@@ -168,6 +199,7 @@ void PanelLibros::retexto()
     BtnFiltros[2]->setText(tr("Con notas"));
     BtnFiltros[3]->setText(tr("Con párrafos"));
     sRestaurarListTit->setText(tr("Restaurar lista"));
+    sShowBusAvaTit->setText(tr("Ver búsqueda"));
     m_descripciones[BtnFiltros[0]] = tr(" Mostrar sólo los títulos marcados como leídos.");
     m_descripciones[BtnFiltros[1]] = tr(" Mostrar sólo los títulos sin marca de leídos.");
     m_descripciones[BtnFiltros[2]] = tr(" Mostrar sólo los títulos que tienen texto en NOTAS.");
@@ -263,6 +295,7 @@ void PanelLibros::refrescarFiltro()
     for (QAbstractButton *b : sRadioGGridTit->buttons())
         b->setEnabled(h.orden);
     sRestaurarListTit->setEnabled(!general);
+    sShowBusAvaTit->setEnabled(m_listas->busquedaActiva());
     Panel_Filtro->setVisible(!general);
     if (general) {
         m_descripciones.remove(sRestaurarListTit);
@@ -278,7 +311,8 @@ void PanelLibros::refrescarFiltro()
         m_descripciones[sRestaurarListTit] = tr(" Desactivar la lista de títulos que tienen texto en NOTAS y restaurar la lista general de títulos.");
     else
         m_descripciones[sRestaurarListTit] = tr(" Desactivar la lista de títulos con párrafos y restaurar la lista general de títulos.");
-    const QString n = FormatearMiles(m_cat.DM_TitAnd_PUIP->Q_TITULOS->recordCount());
+    // The filter's or search's own count: the quick filter is only a view on it.
+    const QString n = FormatearMiles(m_cat.DM_TitAnd_PUIP->Q_TITULOS->unfilteredCount());
     QString activo, cola;
     if (m_listas->busquedaActiva()) {
         activo = tr("Búsqueda avanzada de libros está activada.");

@@ -13,8 +13,10 @@ class QTableView;
 
 namespace tomeo {
 
+class CampoFiltro;
 class Catalogue;
 class DatasetModel;
+class FiltroRapido;
 class ListasEntorno;
 
 // The books panel: caption, order choice, the books list beside the current
@@ -40,10 +42,15 @@ public:
     void refrescar();        // the current book
     void refrescarFiltro();  // the filter buttons and the active filter's lines
     void aplicarColumnas(int opcion); // the settings' column choice of the list
+    // Makes the title numbered `numTit` current; when the quick filter hides it,
+    // the box is emptied first. False when the list does not hold it.
+    bool situar(const QVariant &numTit);
+    FiltroRapido *filtroRapido() const { return m_filtro; }
     // One-line descriptions of the panel's buttons, shown while hovered.
     const QHash<QObject *, QString> &descripciones() const { return m_descripciones; }
 
     QTableView *DBGrid_Lib = nullptr;
+    CampoFiltro *Filtro_Lib = nullptr;  // narrows the list while typed in
     QLabel *Label_NumLib = nullptr;      // rows in the list
     QLabel *Label_CaptionLib = nullptr;  // "Libros (n) - Títulos (m)"
     QButtonGroup *sRadioGGridTit = nullptr;
@@ -56,6 +63,7 @@ public:
     QPushButton *SB_LibTit_VerAnt = nullptr;
     std::array<QPushButton *, 4> BtnFiltros{}; // sBtnTitLeidos, sBtnTitNoLeidos, sBtnTitConNotas, sBtnTitConPar
     QPushButton *sRestaurarListTit = nullptr;
+    QPushButton *sShowBusAvaTit = nullptr; // the result of the active advanced search
     QWidget *Panel_Filtro = nullptr;
     QLabel *Label_FiltroActivo = nullptr, *Label_FiltroCuenta = nullptr;
 
@@ -63,6 +71,7 @@ private:
     Catalogue &m_cat;
     ListasEntorno *m_listas = nullptr;
     DatasetModel *m_model = nullptr;
+    FiltroRapido *m_filtro = nullptr;
     QHash<QObject *, QString> m_descripciones;
 };
 

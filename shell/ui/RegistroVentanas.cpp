@@ -2,6 +2,7 @@
 #include "authors/ui/VentanaAlta.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "kit/Ventanas.h"
+#include "reports/ui/U_ImprimirLibros.h"
 #include "statistics/ui/U_ProgressActGen.h"
 
 namespace tomeo {
@@ -13,6 +14,7 @@ void registrarVentanas()
     v.anadirClasificador = anadirElementoClasificador;
     v.anadirAutorEditorial = anadirAutorEditorial;
     v.actualizacionGeneral = mostrarActualizacionGeneral;
+    v.imprimirLibros = abrirImprimirLibros;
 }
 
 } // namespace tomeo

@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 #include "shell/ui/U_InitialWin.h"
 #include "kit/U_Ayuda.h"
+#include "maintenance/ui/U_Backup.h"
 #include "shell/ui/U_Main.h"
 #include "kit/Skins.h"
 #include "shell/ui/U_Splash.h"
@@ -193,12 +194,8 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     // 11. Splash away; run.
     splash.reset();
     main.abrirAyuda = [](const QString &page) { abrirAyuda(page); };
-    main.abrirBackup = [&main] {
-        const bool en = idiomaActual() == IdiomaIng;
-        ui::information(&main, en ? QStringLiteral("Backup") : QStringLiteral("Copias de seguridad"),
-                        en ? QStringLiteral("The backup window is not yet available in this version.")
-                           : QString::fromUtf8("La ventana de copias de seguridad todavía no está disponible en esta versión."));
-    };
+    // The exit reminder: the backup window, as the settings ask for it.
+    main.abrirBackup = [&main, &cat] { abrirBackup(&main, cat, [&main] { main.catalogoSustituido(); }); };
     fin.setVentanaPrincipal(&main);
     main.show();
     return app.exec();

@@ -14,9 +14,14 @@
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
 #include "statistics/Estadisticas.h"
+#include "maintenance/ui/U_Backup.h"
+#include "maintenance/ui/U_Borrados.h"
 #include "maintenance/ui/U_DoctorTomeo.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "search/ui/U_SeeListAuthors.h"
+#include "search/ui/U_SelectTitInAut.h"
+#include "search/ui/U_ShowBusAva.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -68,6 +73,12 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
 {
     setObjectName("F_Main");
     registrarVentanas();
+    elegirAutor = [this](const QStringList &autores) {
+        AutoresDeTitulo a;
+        a.nombres = autores;
+        a.numAutores = int(autores.size());
+        return elegirAutorDeTitulo(this, a);
+    };
     Dataset &set = *m_cat.DMMain->T_SETTINGS;
     set.first();
     const int w = set.fieldByName("FORMMAINWIDTH").asInteger();
@@ -106,8 +117,15 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
         w.exec();
     });
     connect(sSB_Ajustes, &QAction::triggered, this, &TF_Main::sSB_AjustesClick);
-    for (QAction *a : {sSB_Backup, sSB_Borrados, sSB_Agenda})
-        connect(a, &QAction::triggered, this, &TF_Main::noDisponible);
+    connect(sSB_Backup, &QAction::triggered, this, [this] {
+        tomeo::abrirBackup(this, m_cat, [this] { catalogoSustituido(); });
+        refrescarPaneles();
+    });
+    connect(sSB_Borrados, &QAction::triggered, this, [this] {
+        abrirBorrados(this, m_cat);
+        refrescarPaneles();
+    });
+    connect(sSB_Agenda, &QAction::triggered, this, &TF_Main::noDisponible);
     connect(sSB_Reparar, &QAction::triggered, this, [this] {
         abrirDoctorTomeo(this, m_cat);
         refrescarPaneles();
@@ -178,9 +196,11 @@ void TF_Main::construirPaneles()
         for (ElementKind o : kElementosPanel)
             if (QPushButton *b = p->irA[ik(o)])
                 connect(b, &QPushButton::clicked, this, [this, o] { irAElemento(o); });
-        connect(p->listaAutores, &QPushButton::clicked, this, &TF_Main::noDisponible);
+        connect(p->listaAutores, &QPushButton::clicked, this, [this, k] { verAutoresDelTitulo(tipoDe(k)); });
         if (p->quitarTitulo)
             connect(p->quitarTitulo, &QPushButton::clicked, this, [this, k] { quitarTituloDeElemento(k); });
+        connect(p->sShowBusAva, &QPushButton::clicked, this, [this, k] { sShowBusAvaClick(tipoDe(k)); });
+        connect(p->sDesactivarBusAva, &QPushButton::clicked, this, [this, k] { sDesactivarBusAvaClick(k); });
     }
 
     for (ElementKind k : kElementosPanel)
@@ -189,12 +209,13 @@ void TF_Main::construirPaneles()
         abrirAntologias(this, m_cat, m_listas);
         enfocarLibros();
     });
-    connect(PanelLib->sBB_ListAut_Tit, &QPushButton::clicked, this, &TF_Main::noDisponible);
+    connect(PanelLib->sBB_ListAut_Tit, &QPushButton::clicked, this, [this] { verAutoresDelTitulo(TipoElemento::Libros); });
     for (int i = 0; i < int(PanelLib->BtnFiltros.size()); ++i) {
         const FiltroLibros f = PanelLibros::kFiltros[i];
         connect(PanelLib->BtnFiltros[i], &QPushButton::clicked, this, [this, f] { setFiltroLibros(f); });
     }
     connect(PanelLib->sRestaurarListTit, &QPushButton::clicked, this, &TF_Main::sRestaurarListTitClick);
+    connect(PanelLib->sShowBusAvaTit, &QPushButton::clicked, this, [this] { sShowBusAvaClick(TipoElemento::Libros); });
     // Hovered, they describe themselves in the information panel.
     for (QPushButton *b : PanelLib->BtnFiltros)
         b->installEventFilter(this);
@@ -349,9 +370,25 @@ void TF_Main::enfocarLibros()
     refrescarPaneles();
 }
 
-int TF_Main::resultadoBusquedaElemento(ElementKind) const
+int TF_Main::resultadoBusquedaElemento(ElementKind k) const
 {
-    return -1; // the element environments have no advanced search yet
+    if (!m_listas || !m_listas->busquedaElementoActiva(k))
+        return -1;
+    return datosElemento(m_cat, k).query->unfilteredCount(); // the quick filter's view aside
+}
+
+void TF_Main::catalogoSustituido()
+{
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        m_listas->restaurarListaLibros();
+        for (const ElementKind k : {ElementKind::Tema, ElementKind::Coleccion, ElementKind::Clasificacion, ElementKind::Grupo,
+                                    ElementKind::Autor, ElementKind::Editorial})
+            if (m_listas->busquedaElementoActiva(k))
+                m_listas->restaurarElemento(k);
+        m_listas->cargarTodas();
+    });
+    emit modoLibrosCambiado();
+    refrescarPaneles();
 }
 
 void TF_Main::noDisponible()
@@ -448,7 +485,8 @@ void TF_Main::irAElemento(ElementKind k)
     if (!t || t->recNo() < 0)
         return;
     QString nombre = t->fieldByName(columnaEnTitulo(tipoDe(k))).asString();
-    const QString titulo = t->fieldByName("NOMTIT").asString();
+    // The title by its number: two titles may share a name.
+    const QVariant numTit = t->value("NUMTIT");
     if (k == ElementKind::Autor) {
         const QStringList autores = autoresDe(*t);
         if (autores.size() >= 2 && elegirAutor) {
@@ -460,8 +498,8 @@ void TF_Main::irAElemento(ElementKind k)
     abrirEntorno(static_cast<Entorno>(descriptor(k).entorno));
     Paneles[ik(k)]->gridTitulos->setFocus();
     ElementDatasets &e = datosElemento(m_cat, k);
-    if (e.query->locate(kindInfo(e.kind).nameColumn, nombre))
-        e.titles->locate("NOMTIT", titulo);
+    if (Paneles[ik(k)]->situar(kindInfo(e.kind).nameColumn, nombre))
+        e.titles->locate("NUMTIT", numTit);
 }
 
 void TF_Main::situarElemento(ElementKind k, int numero)
@@ -472,7 +510,7 @@ void TF_Main::situarElemento(ElementKind k, int numero)
     ElementDatasets &e = datosElemento(m_cat, k);
     ui::protegido(this, QStringLiteral("Tomeo"), [&] {
         m_listas->asegurarElemento(k);
-        e.query->locate(kindInfo(e.kind).numberColumn, numero);
+        Paneles[ik(k)]->situar(kindInfo(e.kind).numberColumn, numero);
     });
 }
 
@@ -495,6 +533,17 @@ void TF_Main::quitarTituloDeElemento(ElementKind k)
     refrescarPaneles();
 }
 
+void TF_Main::verAutoresDelTitulo(TipoElemento entorno)
+{
+    AutoresDeTitulo a;
+    if (!ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+            if (Dataset *t = titulosDeEntorno(m_cat, entorno); t && t->isActive())
+                a = autoresDeTitulo(*t);
+        }))
+        return;
+    verListaAutores(this, a);
+}
+
 void TF_Main::irATitulo()
 {
     Dataset *t = tituloActual();
@@ -502,7 +551,7 @@ void TF_Main::irATitulo()
         return;
     const QVariant num = t->value("NUMTIT");
     abrirEntorno(Entorno::Libros);
-    m_cat.DM_TitAnd_PUIP->Q_TITULOS->locate("NUMTIT", num);
+    PanelLib->situar(num);
 }
 
 void TF_Main::setFiltroLibros(FiltroLibros f)
@@ -543,6 +592,73 @@ void TF_Main::sRestaurarListTitClick()
     PanelLib->refrescarFiltro();
     retextoLibros();
     emit modoLibrosCambiado();
+}
+
+void TF_Main::busquedaActivada(const EstadoBusqueda &e)
+{
+    if (!m_listas)
+        return;
+    m_busquedas[static_cast<int>(e.ambito)] = e;
+    if (e.ambito == TipoElemento::Libros) {
+        PanelLib->refrescarFiltro();
+        retextoLibros();
+        emit modoLibrosCambiado();
+        enfocarLibros();
+        return;
+    }
+    if (const auto k = elementKindDe(e.ambito)) {
+        PanelElemento *p = Paneles[ik(*k)];
+        p->refrescar();
+        p->refrescarTitulo();
+        p->grid->setFocus();
+        emit busquedaElementoCambiada();
+    }
+}
+
+void TF_Main::sShowBusAvaClick(TipoElemento ambito)
+{
+    if (!m_listas)
+        return;
+    const auto k = elementKindDe(ambito);
+    const bool activa = k ? m_listas->busquedaElementoActiva(*k) : m_listas->busquedaActiva();
+    if (!activa)
+        return;
+    Dataset *lista = k ? datosElemento(m_cat, *k).query : m_cat.DM_TitAnd_PUIP->Q_TITULOS;
+    mostrarResultadoBusqueda(this, m_cat, busqueda(ambito), lista->unfilteredCount());
+}
+
+void TF_Main::sDesactivarBusAvaClick(ElementKind k)
+{
+    if (!m_listas || !m_listas->busquedaElementoActiva(k))
+        return;
+    static const char *const preguntas[][2] = {
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de temas?"), QT_TR_NOOP("quedará restaurada la lista general de temas")},
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de colecciones?"), QT_TR_NOOP("quedará restaurada la lista general de colecciones")},
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de clasificaciones?"),
+         QT_TR_NOOP("quedará restaurada la lista general de clasificaciones")},
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de grupos?"), QT_TR_NOOP("quedará restaurada la lista general de grupos")},
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de autores?"), QT_TR_NOOP("quedará restaurada la lista general de autores")},
+        {QT_TR_NOOP("¿Desactivar búsqueda avanzada de editoriales?"), QT_TR_NOOP("quedará restaurada la lista general de editoriales")},
+    };
+    const QString pregunta = tr(preguntas[ik(k)][0]) + QStringLiteral("\n\n") + tr("Se perderá la búsqueda avanzada actual y")
+                             + QLatin1Char('\n') + tr(preguntas[ik(k)][1]);
+    if (!ui::question(this, QStringLiteral("Tomeo"), pregunta))
+        return;
+    // The element that was current in the result stays current in the general list.
+    ElementDatasets &e = datosElemento(m_cat, k);
+    const QString columna = kindInfo(e.kind).nameColumn;
+    const QVariant nombre = e.query->recNo() >= 0 ? e.query->value(columna) : QVariant();
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        m_listas->restaurarElemento(k);
+        if (nombre.isValid())
+            Paneles[ik(k)]->situar(columna, nombre);
+    });
+    PanelElemento *p = Paneles[ik(k)];
+    p->refrescar();
+    p->refrescarTitulo();
+    p->refrescarCaption();
+    p->grid->setFocus();
+    emit busquedaElementoCambiada();
 }
 
 // ---------------------------------------------------------------------------

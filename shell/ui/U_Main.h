@@ -3,6 +3,7 @@
 #include "shell/ui/PanelElemento.h"
 #include "catalogue_db/Ajustes.h"
 #include "catalogue_db/ListSql.h"
+#include "search/BusquedaAvanzada.h"
 
 #include <QMainWindow>
 #include <array>
@@ -48,8 +49,8 @@ public:
     // Applies the skin after the settings changed it (set by the program's start).
     std::function<void()> aplicarSkin;
     // Chooses one of the current title's authors for the go-to-author button
-    // when it has two or more; an empty answer cancels. Without it the first
-    // author is taken.
+    // when it has two or more (the author choice window); an empty answer
+    // cancels. Without it the first author is taken.
     std::function<QString(const QStringList &autores)> elegirAutor;
 
     // Opens the settings window; applying it with changes calls ajustesAplicados().
@@ -66,6 +67,9 @@ public:
     void setFiltroLibros(FiltroLibros f);
     // Reads the summary rows again and refreshes captions and the current rows' panels.
     void refrescarPaneles();
+    // The catalogue's file was replaced under the open lists (a restore): every
+    // list starts again on the new rows, without searches or filters.
+    void catalogoSustituido();
     // The line of the information panel.
     void setInfo(const QString &text);
     QString info() const;
@@ -85,8 +89,21 @@ public:
     // The element panel's "Quitar título": the current title out of the current element.
     void quitarTituloDeElemento(ElementKind k);
     void irATitulo(); // from an element panel to the books list
+    // The author-list button: every author of the environment's current title.
+    void verAutoresDelTitulo(TipoElemento entorno);
     // The restore-list button: asks and, on Yes, restores the general list.
     void sRestaurarListTitClick();
+
+    // --- Advanced searches ---
+    // A search window ran its search on a list (the books or an element kind's):
+    // the environment shows it as active until its general list is restored.
+    void busquedaActivada(const EstadoBusqueda &e);
+    // The search of a scope (TipoElemento::Libros or an element kind) as run last.
+    const EstadoBusqueda &busqueda(TipoElemento ambito) const { return m_busquedas[static_cast<int>(ambito)]; }
+    // The show buttons: the result window of the scope's active search.
+    void sShowBusAvaClick(TipoElemento ambito);
+    // An element panel's deactivate button: asks and, on Yes, restores the kind's general list.
+    void sDesactivarBusAvaClick(ElementKind k);
 
     bool primeraVezMostrada() const { return m_shown; }
 
@@ -107,6 +124,8 @@ public:
 signals:
     // The books list changed its mode (filter, search or general): toolbars follow it.
     void modoLibrosCambiado();
+    // An element environment's search was switched on or off: its toolbar follows it.
+    void busquedaElementoCambiada();
     void entornoCambiado(tomeo::Entorno e);
 
 protected:
@@ -161,6 +180,7 @@ private:
     EstadoAplicado m_ajustes;
     QWidget *m_strip = nullptr;                     // the toolbar strip's buttons are placed on it
     QList<QToolButton *> m_botonesStrip;
+    std::array<EstadoBusqueda, 7> m_busquedas{}; // by TipoElemento: the books and the six element kinds
 };
 
 } // namespace tomeo

@@ -1,8 +1,10 @@
 // Checks a freshly created catalogue against the expected column list kept beside
 // this test (schema_expected.tsv), and checks the fixed rows every new catalogue
-// starts with.
+// starts with. The indexes on expressions listed there are checked too, in a new
+// catalogue and in one made before them, which gets them when opened.
 
 #include "tests/TestSupport.h"
+#include "catalogue_db/Catalogue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -38,6 +40,7 @@ struct Schema
 {
     QMap<QString, QStringList> columnOrder;
     QMap<QString, Column> columns;
+    QMap<QString, QString> indexes; // "TABLE COMPUTED BY expression" by index name
 
     void add(const QString &table, const QString &column, const Column &def)
     {
@@ -127,6 +130,8 @@ private slots:
     void init();
 
     void columnsMatchExpectedList();
+    void expressionIndexesMatchExpectedList();
+    void olderCatalogueGetsIndexesAtOpen();
     void oneRowTablesHoldTheirStartValues();
     void ratingGradesAreFixedRows();
     void textWidthsCountCharacters_data();
@@ -154,6 +159,11 @@ void TestSchema::initTestCase()
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList f = line.split(u'\t');
+        if (f.value(0) == u"INDEX") {
+            QVERIFY2(f.size() == 4, qPrintable(QStringLiteral("line %1: %2").arg(lineNo).arg(line)));
+            m_expected.indexes.insert(f[1], f[2] + QStringLiteral(" COMPUTED BY ") + f[3]);
+            continue;
+        }
         QVERIFY2(f.size() == 5, qPrintable(QStringLiteral("line %1: %2").arg(lineNo).arg(line)));
         bool widthOk = false;
         const Column c{f[2], f[3].toInt(&widthOk), f[4] == u"1"};
@@ -233,6 +243,67 @@ void TestSchema::columnsMatchExpectedList()
     }
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("%1 difference(s):\n").arg(problems.size()) + problems.join(u'\n')));
+}
+
+namespace {
+// The indexes on expressions of a catalogue, as "TABLE COMPUTED BY EXPRESSION"
+// by name (the expression without blanks or outer brackets).
+QMap<QString, QString> expressionIndexes(QSqlDatabase db, QString *error)
+{
+    QMap<QString, QString> found;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME), TRIM(RDB$RELATION_NAME), RDB$EXPRESSION_SOURCE "
+                               "FROM RDB$INDICES WHERE RDB$EXPRESSION_SOURCE IS NOT NULL"))) {
+        *error = q.lastError().text();
+        return found;
+    }
+    while (q.next()) {
+        QString e = q.value(2).toString().toUpper().remove(u' ');
+        while (e.startsWith(u'(') && e.endsWith(u')'))
+            e = e.mid(1, e.size() - 2);
+        found.insert(q.value(0).toString(), q.value(1).toString() + QStringLiteral(" COMPUTED BY ") + e);
+    }
+    return found;
+}
+} // namespace
+
+void TestSchema::expressionIndexesMatchExpectedList()
+{
+    QVERIFY(!m_expected.indexes.isEmpty());
+    QString error;
+    const QMap<QString, QString> found = expressionIndexes(db(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(found, m_expected.indexes);
+}
+
+// A catalogue made before the indexes on names in capitals gets them the first
+// time the program opens it, and opening it again changes nothing.
+void TestSchema::olderCatalogueGetsIndexesAtOpen()
+{
+    tomeo::test::TempCatalogue older;
+    QVERIFY2(older.ok(), qPrintable(older.error()));
+    const QString name = QStringLiteral("tst_schema_older");
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        d.setDatabaseName(older.path());
+        d.setUserName(tomeo::test::defaultUser());
+        d.setPassword(tomeo::test::defaultPassword());
+        QVERIFY2(d.open(), qPrintable(d.lastError().text()));
+        QSqlQuery q(d);
+        for (const QString &index : m_expected.indexes.keys())
+            QVERIFY2(q.exec(QStringLiteral("DROP INDEX ") + index), qPrintable(q.lastError().text()));
+        QString error;
+        QVERIFY(expressionIndexes(d, &error).isEmpty());
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    for (int vez = 0; vez < 2; ++vez) {
+        tomeo::Catalogue cat;
+        QString error;
+        QVERIFY2(cat.abrir(older.path(), tomeo::ConnectionSettings::defaults(), &error), qPrintable(error));
+        QCOMPARE(expressionIndexes(cat.conexion().db(), &error), m_expected.indexes);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
 }
 
 void TestSchema::oneRowTablesHoldTheirStartValues()

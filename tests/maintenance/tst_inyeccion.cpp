@@ -6,6 +6,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
+#include "maintenance/Historial.h"
 #include "maintenance/Reparacion.h"
 #include "shell/Session.h"
 #include "statistics/Auditoria.h"
@@ -14,6 +15,7 @@
 #include "titles/BorrarTitulo.h"
 #include "titles/ModificarTitulo.h"
 #include "titles/Seguimiento.h"
+#include "search/BusquedaAvanzada.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -175,6 +177,12 @@ class TestInyeccion : public QObject
              }},
             {"reading record: not read", {}, [](Catalogue &c) { grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), {}); }},
             {"element notes", {}, [](Catalogue &c) { grabarNotasElemento(c, TipoElemento::Temas, QString::fromUtf8("Poesía"), QStringLiteral("Rima")); }},
+            {"previous search text saved", {}, [](Catalogue &c) { guardarTextoAnterior(c, TipoElemento::Libros, QStringLiteral("Quijote")); }},
+            {"previous search texts deleted",
+             [](test::CatalogoPrueba &db) { guardarTextoAnterior(db.cat(), TipoElemento::Autores, QStringLiteral("Borges")); },
+             [](Catalogue &c) { borrarTextosAnteriores(c, TipoElemento::Autores); }},
+            // The books deleted above left their rows in the history.
+            {"history list cleared", {}, [](Catalogue &c) { limpiarHistorial(c, Historial::Libros); }},
         };
     }
 

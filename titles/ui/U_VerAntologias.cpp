@@ -3,9 +3,11 @@
 #include "catalogue_db/DatasetModel.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/ListasEntorno.h"
+#include "kit/Avisos.h"
 #include "kit/Dialogs.h"
 #include "kit/Grids.h"
 #include "kit/U_Ayuda.h"
+#include "kit/Ventanas.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -238,8 +240,11 @@ void TF_VerAntologias::sBtnCerrarSelTitClick()
 
 void TF_VerAntologias::sBtnImprimirClick()
 {
-    // The book listings come later; until then say so plainly.
-    ui::information(this, windowTitle(), tr("El listado de antologías todavía no está disponible en esta versión de Tomeo."));
+    // The book listings over this window's list: all the anthologies or the one on show.
+    if (const auto abrir = ventanas().imprimirLibros)
+        abrir(this, m_cat, m_listas, true);
+    else
+        avisoNoDisponible(this);
 }
 
 void TF_VerAntologias::done(int r)

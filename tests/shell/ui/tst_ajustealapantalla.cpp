@@ -12,7 +12,9 @@
 #include "kit/U_ElementosRepVac.h"
 #include "kit/VentanaBase.h"
 #include "languages/Idioma.h"
+#include "maintenance/ui/U_Borrados.h"
 #include "maintenance/ui/U_DoctorTomeo.h"
+#include "maintenance/ui/U_LastCont.h"
 #include "shell/ui/U_Info.h"
 #include "shell/ui/U_InitialWin.h"
 #include "shell/ui/U_Main.h"
@@ -28,6 +30,16 @@
 #include "titles/ui/U_MostrarTitRep.h"
 #include "titles/ui/U_TitSecRepetido.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "reports/ListadosLibros.h"
+#include "reports/ui/U_ImprimirLibros.h"
+#include "reports/ui/U_VistaPrevia.h"
+#include "search/ui/U_BusAvaElem.h"
+#include "search/ui/U_BusAvaLib.h"
+#include "search/ui/U_ShowBusAva.h"
+#include "search/ui/U_BuscarISBN.h"
+#include "search/ui/U_BuscarString.h"
+#include "search/ui/U_SeeListAuthors.h"
+#include "search/ui/U_SelectTitInAut.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -269,7 +281,10 @@ private slots:
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
                                    "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
-                                   "presentacion", "ayuda", "modificar titulo"};
+                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "vista previa", "buscar titulo", "buscar clasificacion",
+                                   "buscar isbn", "elegir autor", "lista de autores", "busqueda avanzada libros",
+                                   "busqueda avanzada autores", "resultado busqueda", "historial borrados",
+                                   "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial"};
         for (int idioma : {IdiomaCas, IdiomaIng})
             for (const QString &v : ventanas)
                 QTest::newRow(qPrintable(v + (idioma == IdiomaIng ? " en" : " es"))) << idioma << v;
@@ -315,12 +330,42 @@ private slots:
             {"borrar titulo", [&]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
             {"seguimiento", [&]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
             {"modificar titulo", [&]() -> QWidget * { return new TF_ModifTit(cat(), 1, p); }},
+            {"buscar titulo", [&]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Libros, {}, p); }},
+            {"buscar clasificacion",
+             [&]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Clasificaciones, {}, p); }},
+            {"buscar isbn", [&]() -> QWidget * { return new TF_BuscarISBN(cat(), m_main->listas(), p); }},
+            {"elegir autor",
+             [&]() -> QWidget * {
+                 AutoresDeTitulo a;
+                 for (int i = 1; i <= 15; ++i)
+                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
+                 return new TF_SelectTitInAut(a, p);
+             }},
+            {"lista de autores",
+             [&]() -> QWidget * {
+                 AutoresDeTitulo a;
+                 a.titulo = QStringLiteral("Obras reunidas de quince autoras con un título muy largo");
+                 for (int i = 1; i <= 15; ++i)
+                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
+                 a.numAutores = 15;
+                 return new TF_SeeListAuthors(a, p);
+             }},
             {"notas clasificacion",
              [&]() -> QWidget * {
                  return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);
              }},
             {"ajustes", [&]() -> QWidget * { return new TF_Ajustes(*cat().DMMain, p); }},
             {"doctor", [&]() -> QWidget * { return new TF_DoctorTomeo(cat(), p); }},
+            {"historial borrados", [&]() -> QWidget * { return new TF_Borrados(cat(), p); }},
+            {"ultimo contacto libro",
+             [&]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Libros, cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
+            {"ultimo contacto clasificacion",
+             [&]() -> QWidget * {
+                 return new TF_LastCont(cat(), TipoElemento::Clasificaciones,
+                                        cat().DMTemColCla->of(ElementKind::Clasificacion).query, p);
+             }},
+            {"ultimo contacto editorial",
+             [&]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Editoriales, cat().DMTomeo->Edi.query, p); }},
             {"actualizacion general", [&]() -> QWidget * { return new TF_ProgressActGen(cat(), p); }},
             {"info", [&]() -> QWidget * { return new TF_Info(p); }},
             {"acerca de", [&]() -> QWidget * { return new TF_AboutTomeo(*cat().DMMain, p); }},
@@ -334,6 +379,24 @@ private slots:
              }},
             {"presentacion", []() -> QWidget * { return new TF_Splash; }},
             {"ayuda", []() -> QWidget * { return new TF_Ayuda; }},
+            {"imprimir libros",
+             [&]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
+            {"vista previa",
+             [&]() -> QWidget * {
+                 return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
+             }},
+            {"busqueda avanzada libros", [&]() -> QWidget * { return new TF_BusAvaLib(cat(), m_main->listas(), p); }},
+            {"busqueda avanzada autores",
+             [&]() -> QWidget * { return new TF_BusAvaElem(ElementKind::Autor, cat(), m_main->listas(), p); }},
+            {"resultado busqueda",
+             [&]() -> QWidget * {
+                 EstadoBusqueda e;
+                 e.criterio = 3;
+                 e.texto = QStringLiteral("Obra maestra");
+                 e.incluir1 = 1;
+                 e.autor = QStringLiteral("Autora Número 1 de Apellidos Compuestos");
+                 return new TF_ShowBusAva(e, 1234, 12, p);
+             }},
         };
         QVERIFY(abrir.contains(ventana));
         std::unique_ptr<QWidget> w(abrir.value(ventana)());

@@ -6,6 +6,9 @@
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_ModifTit.h"
+#include "maintenance/ui/U_Backup.h"
+#include <QLineEdit>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include "classification/AltaElementos.h"
@@ -28,6 +31,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -270,9 +274,14 @@ private slots:
         QVERIFY(q.locate("NOMTIT", "Cuatro autores"));
         QCOMPARE(m_w->PanelLib->Label_AutoresLib->text(), QString("Ana, Berta, Carla, Dora"));
         QVERIFY(m_w->PanelLib->sBB_ListAut_Tit->isEnabled());
+        int listados = 0;
+        alAbrirVentana("TF_SeeListAuthors", [&](QDialog *d) {
+            listados = d->findChild<QListWidget *>("sListBox1")->count();
+            d->accept();
+        });
         QTest::mouseClick(m_w->PanelLib->sBB_ListAut_Tit, Qt::LeftButton);
-        QCOMPARE(ui::shownMessages().size(), 1);
-        QVERIFY(ui::shownMessages().first().contains(QString::fromUtf8("todavía no está disponible")));
+        QCOMPARE(listados, 4);
+        QVERIFY(ui::shownMessages().isEmpty());
     }
 
     // Read filter on, its panel texts, the restore question refused then accepted.
@@ -710,7 +719,7 @@ private slots:
     void notYetAvailable_data()
     {
         QTest::addColumn<QString>("accion");
-        for (const char *a : {"sSB_Backup", "sSB_Borrados", "sSB_Agenda"})
+        for (const char *a : {"sSB_Agenda"})
             QTest::newRow(a) << QString(a);
     }
     void notYetAvailable()
@@ -722,6 +731,20 @@ private slots:
         aplicarTextosIdioma(IdiomaIng);
         a->trigger();
         QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This function is not available yet."});
+    }
+
+    // The strip's backup button opens the backup window on the catalogue in use.
+    void backupFromTheStrip()
+    {
+        abrir();
+        QString catalogo;
+        alAbrirVentana(QStringLiteral("F_Backup"), [&catalogo](QDialog *d) {
+            catalogo = qobject_cast<TF_Backup *>(d)->sFilenameEditCopy->text();
+            d->reject();
+        });
+        m_w->findChild<QAction *>(QStringLiteral("sSB_Backup"))->trigger();
+        QCOMPARE(catalogo, QDir::toNativeSeparators(m_db->path()));
+        QVERIFY(ui::shownMessages().isEmpty());
     }
 
     // A filter is offered only when its count has titles; none on an empty catalogue.

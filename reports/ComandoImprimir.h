@@ -1,0 +1,16 @@
+#pragma once
+// The listings printed from the command line (tomeo-cli print-books).
+#include <QStringList>
+
+class QTextStream;
+
+namespace tomeo {
+
+// `tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]`, given the
+// whole argument list: the general list of books into a PDF, as the program
+// prints it. Returns the exit code (0 written; 1 the PDF cannot be written, and
+// no file is left; 2 the catalogue cannot be read), or -1 when the arguments
+// are wrong. Needs a QGuiApplication (fonts).
+int comandoImprimirLibros(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace tomeo

@@ -1,0 +1,155 @@
+#include "reports/ui/SalidaInforme.h"
+#include "catalogue_db/Connection.h"
+#include "kit/Dialogs.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <memory>
+
+namespace tomeo {
+
+namespace {
+
+std::optional<QString> g_impresoraPrueba;
+QString g_rutaPrueba;
+
+// The wait cursor while a report is made.
+struct CursorEspera
+{
+    CursorEspera() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+std::unique_ptr<QPrinter> impresoraPorDefecto()
+{
+    if (g_impresoraPrueba) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(*g_impresoraPrueba);
+        return p;
+    }
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+        info = QPrinterInfo::availablePrinters().first();
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QString titulo(const DefinicionInforme &def) { return QStringLiteral("Tomeo - ") + def.nombre; }
+
+// Prints on a printer made ready; false (told) when it failed.
+bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
+{
+    impresora.setFullPage(true);
+    impresora.setDocName(def.nombre);
+    impresora.setCreator(QStringLiteral("Tomeo"));
+    const QString fallo = SalidaInforme::tr("No se ha podido imprimir el listado.");
+    int paginas = -1;
+    try {
+        CursorEspera espera;
+        MotorInforme m(def);
+        paginas = m.imprimir(impresora);
+    } catch (const DatabaseError &e) {
+        impresora.abort();
+        ui::errorCatalogo(parent, titulo(def), e, fallo);
+        return false;
+    }
+    if (paginas < 0 || impresora.printerState() == QPrinter::Error) {
+        ui::critical(parent, titulo(def),
+                     fallo + QLatin1Char(' ') + SalidaInforme::tr("Compruebe que la impresora está encendida y preparada, y "
+                                                                  "vuelva a intentarlo, o guarde el listado como PDF."),
+                     impresora.printerName().isEmpty() ? impresora.outputFileName() : impresora.printerName());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SalidaInforme::setImpresoraDePrueba(std::optional<QString> pdf) { g_impresoraPrueba = std::move(pdf); }
+void SalidaInforme::setRutaPdfDePrueba(const QString &ruta) { g_rutaPrueba = ruta; }
+
+bool SalidaInforme::hayImpresora()
+{
+    if (g_impresoraPrueba)
+        return !g_impresoraPrueba->isEmpty();
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+QString SalidaInforme::textoSinImpresora()
+{
+    return tr("No hay ninguna impresora instalada. Se abre la vista previa del listado, desde la que puede guardarlo "
+              "como PDF.");
+}
+
+bool SalidaInforme::imprimir(QWidget *parent, const DefinicionInforme &def)
+{
+    if (!hayImpresora()) {
+        ui::warning(parent, titulo(def), tr("No hay ninguna impresora instalada."));
+        return false;
+    }
+    const auto impresora = impresoraPorDefecto();
+    return enviar(parent, def, *impresora);
+}
+
+bool SalidaInforme::imprimirEligiendo(QWidget *parent, const DefinicionInforme &def)
+{
+    if (!hayImpresora()) {
+        ui::warning(parent, titulo(def), tr("No hay ninguna impresora instalada."));
+        return false;
+    }
+    const auto impresora = impresoraPorDefecto();
+    if (!ui::testMode()) {
+        QPrintDialog dialogo(impresora.get(), parent);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+    }
+    return enviar(parent, def, *impresora);
+}
+
+QString SalidaInforme::pedirRutaPdf(QWidget *parent, const DefinicionInforme &def)
+{
+    if (ui::testMode())
+        return g_rutaPrueba;
+    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (carpeta.isEmpty())
+        carpeta = QDir::homePath();
+    QString nombre = def.nombre;
+    nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
+    QString ruta = QFileDialog::getSaveFileName(parent, tr("Guardar como PDF"), QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")),
+                                                tr("Documentos PDF (*.pdf)"));
+    if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        ruta += QStringLiteral(".pdf");
+    return ruta;
+}
+
+bool SalidaInforme::guardarPdf(QWidget *parent, const DefinicionInforme &def, const QString &ruta)
+{
+    const QString fallo = tr("No se ha podido guardar el listado en %1.").arg(QDir::toNativeSeparators(ruta));
+    QString error;
+    int paginas = -1;
+    try {
+        CursorEspera espera;
+        paginas = guardarInformePdf(def, ruta, &error);
+    } catch (const DatabaseError &e) {
+        ui::errorCatalogo(parent, titulo(def), e, fallo);
+        return false;
+    }
+    if (paginas < 0) {
+        ui::critical(parent, titulo(def),
+                     fallo + QLatin1Char(' ') + tr("Compruebe que la carpeta existe, que puede escribir en ella y que el "
+                                                   "archivo no está abierto en otro programa."),
+                     error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tomeo
