@@ -1,4 +1,5 @@
 #include "maintenance/Historial.h"
+#include "catalogue_db/Numeros.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
@@ -134,7 +135,8 @@ QString texto(const QVariant &v)
         return esFechaVacia(v.toDate()) ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
+        // In the interface language's notation ("21,77" in Castilian).
+        return localeIdioma().toString(v.toDouble(), 'g', 15);
     default:
         return v.toString();
     }

@@ -13,6 +13,11 @@
 #include "statistics/Estadisticas.h"
 #include "titles/ui/U_AddTitLib.h"
 #include "titles/ui/U_ModifTit.h"
+#include "search/ui/U_BusAvaLib.h"
+#include "search/ui/U_BusAvaElem.h"
+#include "maintenance/ui/U_Backup.h"
+#include "maintenance/ui/U_Borrados.h"
+#include "maintenance/ui/U_LastCont.h"
 #include "kit/RadioGroup.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "authors/ui/VentanaAlta.h"
@@ -135,6 +140,36 @@ int main(int argc, char **argv)
                 guardar(&v, out.filePath(QStringLiteral("modiftit_volume_%1.png").arg(sufijo)));
                 v.reject();
             }
+        }
+        {
+            TF_BusAvaLib b(cat, w.listas(), &w);
+            b.show();
+            for (int k : {0, 1, 3})
+                if (auto *r = b.RG_CriteriosBus->button(k)) {
+                    r->click();
+                    guardar(&b, out.filePath(QStringLiteral("busavalib_%1_%2.png").arg(k).arg(sufijo)));
+                }
+            b.reject();
+            TF_BusAvaElem e(ElementKind::Autor, cat, w.listas(), &w);
+            e.show();
+            guardar(&e, out.filePath(QStringLiteral("busavaaut_%1.png").arg(sufijo)));
+            e.reject();
+        }
+        {
+            TF_Backup b(cat, &w);
+            b.show();
+            guardar(&b, out.filePath(QStringLiteral("backup_%1.png").arg(sufijo)));
+            b.sPageControl->setCurrentIndex(1);
+            guardar(&b, out.filePath(QStringLiteral("backup_restore_%1.png").arg(sufijo)));
+            b.reject();
+            TF_Borrados h(cat, &w);
+            h.show();
+            guardar(&h, out.filePath(QStringLiteral("borrados_%1.png").arg(sufijo)));
+            h.reject();
+            TF_LastCont l(cat, TipoElemento::Libros, cat.DM_TitAnd_PUIP->Q_TITULOS, &w);
+            l.show();
+            guardar(&l, out.filePath(QStringLiteral("lastconttit_%1.png").arg(sufijo)));
+            l.reject();
         }
         {
             TF_DoctorTomeo d(cat, &w);

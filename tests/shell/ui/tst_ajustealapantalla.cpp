@@ -25,6 +25,7 @@
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_ModifTit.h"
+#include "maintenance/ui/U_Backup.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "titles/ui/U_MostrarTitRep.h"
@@ -271,20 +272,30 @@ private slots:
         aplicarTextosIdioma(IdiomaCas);
     }
 
-    // Every window, in each language, fits the screen; each dialog opens centred
-    // on the main window.
-    void cadaVentanaCabe_data()
+private:
+    // Every window the table below opens, by its row name.
+    static QStringList nombresVentanas()
     {
-        QTest::addColumn<int>("idioma");
-        QTest::addColumn<QString>("ventana");
-        const QStringList ventanas{"principal", "entrada", "antologias", "titulo repetido", "titulo contenido repetido",
+        return {"principal", "entrada", "antologias", "titulo repetido", "titulo contenido repetido",
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
                                    "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
                                    "presentacion", "ayuda", "modificar titulo", "imprimir libros", "vista previa", "buscar titulo", "buscar clasificacion",
                                    "buscar isbn", "elegir autor", "lista de autores", "busqueda avanzada libros",
                                    "busqueda avanzada autores", "resultado busqueda", "historial borrados",
-                                   "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial"};
+                                   "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial",
+                "alta tema", "alta grupo", "asignar coleccion", "quitar clasificacion", "borrar titulo", "seguimiento",
+                "notas clasificacion", "copias"};
+    }
+
+private slots:
+    // Every window, in each language, fits the screen; each dialog opens centred
+    // on the main window.
+    void cadaVentanaCabe_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("ventana");
+        const QStringList ventanas = nombresVentanas();
         for (int idioma : {IdiomaCas, IdiomaIng})
             for (const QString &v : ventanas)
                 QTest::newRow(qPrintable(v + (idioma == IdiomaIng ? " en" : " es"))) << idioma << v;
@@ -354,6 +365,7 @@ private slots:
              [&]() -> QWidget * {
                  return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);
              }},
+            {"copias", [&]() -> QWidget * { return new TF_Backup(cat(), p); }},
             {"ajustes", [&]() -> QWidget * { return new TF_Ajustes(*cat().DMMain, p); }},
             {"doctor", [&]() -> QWidget * { return new TF_DoctorTomeo(cat(), p); }},
             {"historial borrados", [&]() -> QWidget * { return new TF_Borrados(cat(), p); }},
@@ -398,6 +410,9 @@ private slots:
                  return new TF_ShowBusAva(e, 1234, 12, p);
              }},
         };
+        // A window in the table but not among the rows would never be checked.
+        for (const QString &k : abrir.keys())
+            QVERIFY2(nombresVentanas().contains(k), qPrintable(k + QStringLiteral(" is missing from nombresVentanas()")));
         QVERIFY(abrir.contains(ventana));
         std::unique_ptr<QWidget> w(abrir.value(ventana)());
         comprobarVentana(w.get(), qobject_cast<VentanaBase *>(w.get()) != nullptr);
