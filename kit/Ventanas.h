@@ -14,6 +14,7 @@ namespace tomeo {
 
 class Catalogue;
 class ListasEntorno;
+struct DefinicionInforme;
 
 struct VentanasCompartidas
 {
@@ -31,6 +32,8 @@ struct VentanasCompartidas
     // The choice of a book listing over the books list on screen, or over the
     // anthologies window's list when `antologias`.
     std::function<void(QWidget *parent, Catalogue &cat, ListasEntorno *listas, bool antologias)> imprimirLibros;
+    // The preview of a report, from which it is printed or saved as PDF.
+    std::function<void(QWidget *parent, const DefinicionInforme &def)> vistaPrevia;
 };
 
 VentanasCompartidas &ventanas();

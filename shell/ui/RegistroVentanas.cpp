@@ -3,6 +3,7 @@
 #include "classification/ui/U_AddElemLib.h"
 #include "kit/Ventanas.h"
 #include "reports/ui/U_ImprimirLibros.h"
+#include "reports/ui/U_VistaPrevia.h"
 #include "statistics/ui/U_ProgressActGen.h"
 
 namespace tomeo {
@@ -15,6 +16,7 @@ void registrarVentanas()
     v.anadirAutorEditorial = anadirAutorEditorial;
     v.actualizacionGeneral = mostrarActualizacionGeneral;
     v.imprimirLibros = abrirImprimirLibros;
+    v.vistaPrevia = abrirVistaPrevia;
 }
 
 } // namespace tomeo

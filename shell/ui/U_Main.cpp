@@ -17,6 +17,7 @@
 #include "maintenance/ui/U_Backup.h"
 #include "maintenance/ui/U_Borrados.h"
 #include "maintenance/ui/U_DoctorTomeo.h"
+#include "notebook/ui/U_AgendaTomeo.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "search/ui/U_SeeListAuthors.h"
@@ -125,7 +126,10 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
         abrirBorrados(this, m_cat);
         refrescarPaneles();
     });
-    connect(sSB_Agenda, &QAction::triggered, this, &TF_Main::noDisponible);
+    connect(sSB_Agenda, &QAction::triggered, this, [this] {
+        abrirAgenda(this, m_cat);
+        refrescarPaneles();
+    });
     connect(sSB_Reparar, &QAction::triggered, this, [this] {
         abrirDoctorTomeo(this, m_cat);
         refrescarPaneles();

@@ -5,9 +5,11 @@
 #include "catalogue_db/Ajustes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
 #include "maintenance/Historial.h"
 #include "maintenance/Reparacion.h"
+#include "notebook/Agenda.h"
 #include "shell/Session.h"
 #include "statistics/Auditoria.h"
 #include "statistics/Estadisticas.h"
@@ -66,6 +68,24 @@ class TestInyeccion : public QObject
                                                     .arg(QLatin1String(d->columnaNumero), QLatin1String(tabla), QLatin1String(d->columnaNombre)),
                                   {QString::fromUtf8(nombre)});
         return q.next() ? q.value(0).toInt() : 0;
+    }
+
+    static DatosAgenda agenda(const char *nombre)
+    {
+        DatosAgenda d;
+        d.nombre = QString::fromUtf8(nombre);
+        d.texto = QStringLiteral("Nota");
+        return d;
+    }
+    // The first row of a notebook list, as the list shows it.
+    static FilaLeidaAgenda filaAgenda(Catalogue &c, ListaAgenda l)
+    {
+        Dataset *q[] = {c.DMAgenda->Q_LIBAGENDA, c.DMAgenda->Q_AUTAGENDA, c.DMAgenda->Q_TEMAGENDA, c.DMAgenda->Q_PERAGENDA};
+        Dataset &ds = *q[static_cast<int>(l)];
+        ds.close();
+        ds.setSql(sqlAgenda(l, 0));
+        ds.open();
+        return filaActualAgenda(l, ds);
     }
 
     static QList<Caso> operaciones()
@@ -183,6 +203,14 @@ class TestInyeccion : public QObject
              [](Catalogue &c) { borrarTextosAnteriores(c, TipoElemento::Autores); }},
             // The books deleted above left their rows in the history.
             {"history list cleared", {}, [](Catalogue &c) { limpiarHistorial(c, Historial::Libros); }},
+            {"notebook row added", {}, [](Catalogue &c) { anadirAgenda(c, ListaAgenda::Libros, agenda("Rayuela")); }},
+            {"notebook row modified", [](test::CatalogoPrueba &db) { anadirAgenda(db.cat(), ListaAgenda::Autores, agenda("Cortázar")); },
+             [](Catalogue &c) { modificarAgenda(c, ListaAgenda::Autores, filaAgenda(c, ListaAgenda::Autores), agenda("Onetti")); }},
+            {"notebook row deleted", [](test::CatalogoPrueba &db) { anadirAgenda(db.cat(), ListaAgenda::Temas, agenda("Viajes")); },
+             [](Catalogue &c) { borrarAgenda(c, ListaAgenda::Temas, filaAgenda(c, ListaAgenda::Temas)); }},
+            {"notebook list deleted", [](test::CatalogoPrueba &db) { anadirAgenda(db.cat(), ListaAgenda::Personal, agenda("Cita")); },
+             [](Catalogue &c) { borrarTodoAgenda(c, ListaAgenda::Personal); }},
+            {"notebook order", {}, [](Catalogue &c) { guardarOrdenAgenda(c, ListaAgenda::Libros, 2); }},
         };
     }
 

@@ -41,6 +41,9 @@
 #include "search/ui/U_BuscarString.h"
 #include "search/ui/U_SeeListAuthors.h"
 #include "search/ui/U_SelectTitInAut.h"
+#include "notebook/ui/U_AgendaTomeo.h"
+#include "notebook/ui/U_ModifAllInAgend.h"
+#include "notebook/ui/U_NewInAgend.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -285,7 +288,7 @@ private:
                                    "busqueda avanzada autores", "resultado busqueda", "historial borrados",
                                    "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial",
                 "alta tema", "alta grupo", "asignar coleccion", "quitar clasificacion", "borrar titulo", "seguimiento",
-                "notas clasificacion", "copias"};
+                "notas clasificacion", "copias", "agenda", "agenda nuevo libro", "agenda modificar libro"};
     }
 
 private slots:
@@ -396,6 +399,15 @@ private slots:
             {"vista previa",
              [&]() -> QWidget * {
                  return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
+             }},
+            {"agenda", [&]() -> QWidget * { return new TF_AgendaTomeo(cat(), p); }},
+            {"agenda nuevo libro", [&]() -> QWidget * { return new TF_NewInAgend(cat(), ListaAgenda::Libros, p); }},
+            {"agenda modificar libro",
+             [&]() -> QWidget * {
+                 FilaLeidaAgenda f;
+                 f.valores = {QVariant(), QStringLiteral("Un título de libro deseado bastante largo"), QDateTime(QDate(2026, 1, 2), QTime()),
+                              QStringLiteral("Comentario"), QStringLiteral("Autor"), QStringLiteral("Editorial"), QStringLiteral("Tema")};
+                 return new TF_ModifAllInAgend(cat(), ListaAgenda::Libros, f, p);
              }},
             {"busqueda avanzada libros", [&]() -> QWidget * { return new TF_BusAvaLib(cat(), m_main->listas(), p); }},
             {"busqueda avanzada autores",

@@ -716,23 +716,6 @@ private slots:
     }
 
     // Buttons whose windows come later say so in the interface language.
-    void notYetAvailable_data()
-    {
-        QTest::addColumn<QString>("accion");
-        for (const char *a : {"sSB_Agenda"})
-            QTest::newRow(a) << QString(a);
-    }
-    void notYetAvailable()
-    {
-        QFETCH(QString, accion);
-        abrir();
-        auto *a = m_w->findChild<QAction *>(accion);
-        QVERIFY(a);
-        aplicarTextosIdioma(IdiomaIng);
-        a->trigger();
-        QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|This function is not available yet."});
-    }
-
     // The strip's backup button opens the backup window on the catalogue in use.
     void backupFromTheStrip()
     {
