@@ -16,6 +16,7 @@
 #include "search/ui/U_BusAvaLib.h"
 #include "search/ui/U_BusAvaElem.h"
 #include "maintenance/ui/U_Backup.h"
+#include "notebook/ui/U_AgendaTomeo.h"
 #include "maintenance/ui/U_Borrados.h"
 #include "maintenance/ui/U_LastCont.h"
 #include "kit/RadioGroup.h"
@@ -170,6 +171,12 @@ int main(int argc, char **argv)
             l.show();
             guardar(&l, out.filePath(QStringLiteral("lastconttit_%1.png").arg(sufijo)));
             l.reject();
+        }
+        {
+            TF_AgendaTomeo a(cat, &w);
+            a.show();
+            guardar(&a, out.filePath(QStringLiteral("agenda_%1.png").arg(sufijo)));
+            a.reject();
         }
         {
             TF_DoctorTomeo d(cat, &w);
