@@ -8,6 +8,7 @@
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
 #include "maintenance/Historial.h"
+#include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
 #include "notebook/Agenda.h"
 #include "shell/Session.h"
@@ -196,6 +197,14 @@ class TestInyeccion : public QObject
                  grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), d);
              }},
             {"reading record: not read", {}, [](Catalogue &c) { grabarSeguimiento(c, numero(c, "TITULOS", "Ficciones"), {}); }},
+            {"backup bookkeeping: catalogue changed", {},
+             [](Catalogue &c) { anotarCatalogoModificado(c, QDateTime(QDate(2026, 1, 2), QTime(10, 0))); }},
+            {"backup bookkeeping: backup made", {},
+             [](Catalogue &c) { anotarCopia(c, QStringLiteral("/copias/TomeoBackup02012026.gdk"), 1234, QStringLiteral("/d/TOMEO.GDB"),
+                                           QStringLiteral("/copias"), QDateTime(QDate(2026, 1, 2), QTime(10, 5))); }},
+            {"backup bookkeeping: restore made", {},
+             [](Catalogue &c) { anotarRestauracion(c, QStringLiteral("/d/TOMEO.GDB"), QStringLiteral("/copias/x.gdk"),
+                                                   QStringLiteral("/d"), QDateTime(QDate(2026, 1, 2), QTime(10, 9))); }},
             {"element notes", {}, [](Catalogue &c) { grabarNotasElemento(c, TipoElemento::Temas, QString::fromUtf8("Poesía"), QStringLiteral("Rima")); }},
             {"previous search text saved", {}, [](Catalogue &c) { guardarTextoAnterior(c, TipoElemento::Libros, QStringLiteral("Quijote")); }},
             {"previous search texts deleted",

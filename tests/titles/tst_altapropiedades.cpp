@@ -11,6 +11,11 @@
 #include "titles/BorrarTitulo.h"
 #include "titles/ModificarTitulo.h"
 #include "titles/Seguimiento.h"
+#include "catalogue_db/DataModules.h"
+#include "catalogue_db/Dataset.h"
+#include "maintenance/Historial.h"
+#include "notebook/Agenda.h"
+#include "search/BusquedaAvanzada.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -203,6 +208,39 @@ private slots:
                     QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after changing %1: %2").arg(numTit).arg(a)));
                 }
             }
+            // Now and then the notebook (a row added, the first personal note
+            // changed or deleted, a list emptied), an earlier search text kept or
+            // dropped, and the books' deletion history cleared.
+            if (i % 9 == 5) {
+                const ListaAgenda l = static_cast<ListaAgenda>(r.bounded(4));
+                DatosAgenda a;
+                a.nombre = nombreAzar(r, 50);
+                a.autor = nombreAzar(r, 30);
+                a.texto = nombreAzar(r, 200);
+                anadirAgenda(cat, l, a);
+                Dataset &notas = *cat.DMAgenda->Q_PERAGENDA;
+                notas.close();
+                notas.open();
+                if (notas.recordCount() > 0) {
+                    notas.first();
+                    const FilaLeidaAgenda fila = filaActualAgenda(ListaAgenda::Personal, notas);
+                    if (r.bounded(2))
+                        modificarAgenda(cat, ListaAgenda::Personal, fila, a);
+                    else
+                        borrarAgenda(cat, ListaAgenda::Personal, fila);
+                }
+                if (r.bounded(6) == 0)
+                    borrarTodoAgenda(cat, l);
+                const QString texto = nombreAzar(r, 80);
+                guardarTextoAnterior(cat, TipoElemento::Libros, texto);
+                if (r.bounded(2))
+                    borrarTextoAnterior(cat, TipoElemento::Libros, texto);
+                if (r.bounded(4) == 0) {
+                    limpiarHistorial(cat, Historial::Libros);
+                    const QString aud = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(aud.isEmpty(), qPrintable(aud));
+                }
+            }
             // Now and then a book or a volume deleted: its numbers are freed for
             // the next books, which must take them without collision.
             if (i % 7 == 3) {
@@ -244,6 +282,12 @@ private slots:
                  db.scalar("SELECT COUNT(*) FROM TITULOS WHERE NOTAS <> ''").toInt());
         QCOMPARE(db.scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(),
                  db.scalar("SELECT COALESCE(SUM(PRECIO), 0) FROM TITULOS").toDouble());
+        // The notebook and earlier-text counters follow their rows.
+        for (const char *t : {"LIBAGENDA", "AUTAGENDA", "TEMAGENDA", "PERAGENDA"})
+            QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toInt(),
+                     db.scalar(QStringLiteral("SELECT N_NUM%1 FROM LIBGEN").arg(QLatin1String(t))).toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITBUSAVATEXTOANT").toInt(),
+                 db.scalar("SELECT N_NUMTITBUSAVATEXTOANT FROM LIBGEN").toInt());
         ActualizacionGeneral(cat);
         QVERIFY(auditarCatalogo(cat.conexion()).isEmpty());
         QVERIFY(repararCatalogo(cat).cambios.isEmpty());
