@@ -85,6 +85,19 @@ QDateTime fechaVaciaDT() { return QDateTime(fechaVacia(), QTime(0, 0)); }
 bool esFechaVacia(const QDate &d) { return !d.isValid() || d <= fechaVacia(); }
 bool esFechaVacia(const QDateTime &d) { return !d.isValid() || d.date() <= fechaVacia(); }
 
+QDate fechaGuardada(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    const QDate d = v.toDateTime().date();
+    return esFechaVacia(d) ? QDate() : d;
+}
+
+QVariant valorFecha(const QDate &d)
+{
+    return esFechaVacia(d) ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(QDateTime(d, QTime(0, 0)));
+}
+
 const std::array<QString, 7> &palabrasSi()
 {
     static const std::array<QString, 7> w = {QStringLiteral("Si"), QStringLiteral("Si"), QStringLiteral("Yes"),

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <QVariant>
 #include "languages/Idioma.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ QDate fechaVacia();
 QDateTime fechaVaciaDT();
 bool esFechaVacia(const QDateTime &d);
 bool esFechaVacia(const QDate &d);
+// A date column as read (NULL or the empty date: an invalid date), and a date
+// as it is bound for a date column (an invalid or empty date: NULL).
+QDate fechaGuardada(const QVariant &v);
+QVariant valorFecha(const QDate &d);
 
 // Words of the per-language yes/no flags (LEIDO<L>, HASNOTAS<L>, HASPARRAF<L>), one per
 // suffix in stored order.

@@ -30,18 +30,8 @@ QString L(const char *s) { return QString::fromUtf8(s); }
 const char *const kCuentasAutores[] = {"N_TITULOSWITHONEAUT",  "N_TITULOSWITHTWOAUT",  "N_TITULOSWITHTREEAUT",
                                        "N_TITULOSWITHFUORAUT", "N_TITULOSWITHFIVEAUT", "N_TITULOSWITHMFIVEAUT"};
 
-QDate fechaGuardada(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const QDate d = v.toDateTime().date();
-    return esFechaVacia(d) ? QDate() : d;
-}
-
 QVariant fechaNula() { return QVariant(QMetaType(QMetaType::QDateTime)); }
 QVariant enteroNulo() { return QVariant(QMetaType(QMetaType::Int)); }
-QVariant valorFecha(const QDate &d) { return esFechaVacia(d) ? fechaNula() : QVariant(QDateTime(d, QTime(0, 0))); }
-
 // The row of the book, read inside the operation that changes it.
 TituloAModificar leerFila(Connection &c, int numTit)
 {

@@ -34,19 +34,6 @@ QString L(const char *s) { return QString::fromUtf8(s); }
 
 bool esGrado(int i) { return i >= 0 && i < kSinCalificacion; }
 
-QDate fechaGuardada(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const QDate d = v.toDateTime().date();
-    return esFechaVacia(d) ? QDate() : d;
-}
-
-QVariant valorFecha(const QDate &d)
-{
-    return esFechaVacia(d) ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(QDateTime(d, QTime(0, 0)));
-}
-
 // A LIBGEN count one up or down, never below 0.
 void sumarLibgen(Connection &c, const char *col, int delta)
 {
