@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +35,11 @@ struct VentanasCompartidas
     std::function<void(QWidget *parent, Catalogue &cat, ListasEntorno *listas, bool antologias)> imprimirLibros;
     // The preview of a report, from which it is printed or saved as PDF.
     std::function<void(QWidget *parent, const DefinicionInforme &def)> vistaPrevia;
+    // Reports sent out one after the other: to the default printer (without
+    // one, told so and previewed instead), previewed each in turn, or saved
+    // into one PDF the user names. False when nothing went out.
+    enum class Salida { Imprimir, VistaPrevia, Pdf };
+    std::function<bool(QWidget *parent, const std::vector<DefinicionInforme> &defs, Salida como)> sacarInformes;
 };
 
 VentanasCompartidas &ventanas();

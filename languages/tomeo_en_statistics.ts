@@ -618,4 +618,574 @@
         <translation>The data of Tomeo could not be updated.</translation>
     </message>
 </context>
+<context>
+    <name>tomeo::TF_ReportGlobales</name>
+    <message>
+        <source> Fecha de alta</source>
+        <translation> Date of discharge</translation>
+    </message>
+    <message>
+        <source> Número de volúmenes</source>
+        <translation> Number of tomes</translation>
+    </message>
+    <message>
+        <source> Número de títulos</source>
+        <translation> Number of titles</translation>
+    </message>
+    <message>
+        <source> Títulos leídos</source>
+        <translation> Read titles</translation>
+    </message>
+    <message>
+        <source> Antologías</source>
+        <translation> Anthologies</translation>
+    </message>
+    <message>
+        <source> Títulos no leídos</source>
+        <translation> Not read titles</translation>
+    </message>
+    <message>
+        <source> Tít. que comparten volumen</source>
+        <translation> Titles that share tome</translation>
+    </message>
+    <message>
+        <source> Títulos en temas</source>
+        <translation> Titles in subjects</translation>
+    </message>
+    <message>
+        <source> Volúmenes en colección</source>
+        <translation> Tomes in collections</translation>
+    </message>
+    <message>
+        <source> Títulos en clasificaciones</source>
+        <translation> Titles in classifications</translation>
+    </message>
+    <message>
+        <source> Títulos con notas</source>
+        <translation> Titles with notes</translation>
+    </message>
+    <message>
+        <source> Títulos en grupos</source>
+        <translation> Titles in groups</translation>
+    </message>
+    <message>
+        <source> Títulos con párrafos</source>
+        <translation> Titles with paragraphs</translation>
+    </message>
+    <message>
+        <source> Títulos con calificación</source>
+        <translation> Titles with qualification</translation>
+    </message>
+    <message>
+        <source> Obra maestra</source>
+        <translation> Master work</translation>
+    </message>
+    <message>
+        <source> Excelente</source>
+        <translation> Excellent</translation>
+    </message>
+    <message>
+        <source> Bueno</source>
+        <translation> Good</translation>
+    </message>
+    <message>
+        <source> Interesante</source>
+        <translation> Interesting</translation>
+    </message>
+    <message>
+        <source> Regular</source>
+        <translation> Regular</translation>
+    </message>
+    <message>
+        <source> Mediocre</source>
+        <translation> Mediocre</translation>
+    </message>
+    <message>
+        <source> Malo</source>
+        <translation> Bad</translation>
+    </message>
+    <message>
+        <source> Indiferente</source>
+        <translation> Indifferent</translation>
+    </message>
+    <message>
+        <source> Volumen más antiguo</source>
+        <translation> Older tome</translation>
+    </message>
+    <message>
+        <source> Volumen más reciente</source>
+        <translation> More recent tome</translation>
+    </message>
+    <message>
+        <source> Año de edición más antigua</source>
+        <translation> Older year edicción</translation>
+    </message>
+    <message>
+        <source> Volúmenes</source>
+        <translation> Tomes</translation>
+    </message>
+    <message>
+        <source> Año de edición más reciente</source>
+        <translation> More recent year edicción </translation>
+    </message>
+    <message>
+        <source> Precio total de la librería</source>
+        <translation> Price total of the library</translation>
+    </message>
+    <message>
+        <source> Volúmenes con precio asignado</source>
+        <translation> Tomes with assigned price</translation>
+    </message>
+    <message>
+        <source> Volúmenes sin precio asignado</source>
+        <translation> Tomes without assigned price</translation>
+    </message>
+    <message>
+        <source> Valor medio por volumen (1)</source>
+        <translation> Stocking value for tome (1)</translation>
+    </message>
+    <message>
+        <source> Volúmenes con precio superior a la  media</source>
+        <translation> Tomes with superior price to the  stocking</translation>
+    </message>
+    <message>
+        <source> Volúmenes con precio inferior a la  media (1)</source>
+        <translation> Tomes with inferior price to the  stocking (1)</translation>
+    </message>
+    <message>
+        <source> Volumen más barato</source>
+        <translation> Cheaper tome</translation>
+    </message>
+    <message>
+        <source> Número de título</source>
+        <translation> Number of title</translation>
+    </message>
+    <message>
+        <source> Precio</source>
+        <translation> Price</translation>
+    </message>
+    <message>
+        <source> Volumen más caro</source>
+        <translation> More expensive tome</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   t e m a s</source>
+        <translation>G e n e r a l   d a t a   o f   s u b j e c t s</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   c o l e c c i o n e s</source>
+        <translation>G e n e r a l   d a t a   o f   c o l l e c t i o n s</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   c l a s i f i c a c i o n e s</source>
+        <translation>G e n e r a l   d a t a   o f   c l a s s i f i c a t i o n s</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   g r u p o s</source>
+        <translation>G e n e r a l   d a t a   o f   g r o u p s</translation>
+    </message>
+    <message>
+        <source> Número de temas</source>
+        <translation> Number of subjects</translation>
+    </message>
+    <message>
+        <source> Temas con títulos</source>
+        <translation> Subjects with titles</translation>
+    </message>
+    <message>
+        <source> Temas sin títulos</source>
+        <translation> Subjects without titles</translation>
+    </message>
+    <message>
+        <source> Tema con más títulos</source>
+        <translation> Subject with more titles</translation>
+    </message>
+    <message>
+        <source> Total títulos</source>
+        <translation> Total titles</translation>
+    </message>
+    <message>
+        <source> Tema con menos títulos</source>
+        <translation> Subject with less titles</translation>
+    </message>
+    <message>
+        <source> Tema más antiguo</source>
+        <translation> Older subject</translation>
+    </message>
+    <message>
+        <source> Tema más reciente</source>
+        <translation> More recent subject</translation>
+    </message>
+    <message>
+        <source> Número de colecciones</source>
+        <translation> Number of collections</translation>
+    </message>
+    <message>
+        <source> Colecciones con volúmenes</source>
+        <translation> Collections with tomes</translation>
+    </message>
+    <message>
+        <source> Colecciones sin volúmenes</source>
+        <translation> Collections without tomes</translation>
+    </message>
+    <message>
+        <source> Colección con más vol.</source>
+        <translation> Collection with more tomes</translation>
+    </message>
+    <message>
+        <source> Total volúmenes</source>
+        <translation> Total tomes</translation>
+    </message>
+    <message>
+        <source> Colección con menos vol.</source>
+        <translation> Collection with less tomes</translation>
+    </message>
+    <message>
+        <source> Colección más antigua</source>
+        <translation> Older collection</translation>
+    </message>
+    <message>
+        <source> Colección más reciente</source>
+        <translation> More recent collection</translation>
+    </message>
+    <message>
+        <source> Número de clasificaciones</source>
+        <translation> Number of classifications</translation>
+    </message>
+    <message>
+        <source> Clasificaciones con títulos</source>
+        <translation> Classifications with titles</translation>
+    </message>
+    <message>
+        <source> Clasificaciones sin títulos</source>
+        <translation> Classifications without titles</translation>
+    </message>
+    <message>
+        <source> Clasificación con más tit.</source>
+        <translation> Classification with more titles</translation>
+    </message>
+    <message>
+        <source> Clasificación con menos tit.</source>
+        <translation> Classification with less titles</translation>
+    </message>
+    <message>
+        <source> Clasificación más antigua</source>
+        <translation> Older classification</translation>
+    </message>
+    <message>
+        <source> Clasificación más reciente</source>
+        <translation> More recent classification</translation>
+    </message>
+    <message>
+        <source> Número de grupos</source>
+        <translation> Number of groups</translation>
+    </message>
+    <message>
+        <source> Grupos con títulos</source>
+        <translation> Groups with titles</translation>
+    </message>
+    <message>
+        <source> Grupos sin títulos</source>
+        <translation> Groups without titles</translation>
+    </message>
+    <message>
+        <source> Grupo con más títulos</source>
+        <translation> Group with more titles</translation>
+    </message>
+    <message>
+        <source> Grupo con menos títulos</source>
+        <translation> Group with less titles</translation>
+    </message>
+    <message>
+        <source> Grupo más antiguo</source>
+        <translation> Older group</translation>
+    </message>
+    <message>
+        <source> Grupo más reciente</source>
+        <translation> More recent group</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   a u t o r e s</source>
+        <translation>G e n e r a l   d a t a  o f   a u t h o r s</translation>
+    </message>
+    <message>
+        <source> Número de autores</source>
+        <translation> Number of authors</translation>
+    </message>
+    <message>
+        <source> Autores con títulos</source>
+        <translation> Authors with titles</translation>
+    </message>
+    <message>
+        <source> Autores sin títulos</source>
+        <translation> Authors  without titles</translation>
+    </message>
+    <message>
+        <source> Volúmenes con 1 autor</source>
+        <translation> Tomes with 1 author</translation>
+    </message>
+    <message>
+        <source> Volúmenes con 2 autores</source>
+        <translation> Tomes with 2 authors</translation>
+    </message>
+    <message>
+        <source> Volúmenes con 3 autores</source>
+        <translation> Tomes with 3 authors</translation>
+    </message>
+    <message>
+        <source> Volúmenes con 4 autores</source>
+        <translation> Tomes with 4 authors</translation>
+    </message>
+    <message>
+        <source> Volúmenes con 5 autores</source>
+        <translation> Tomes with 5 authors</translation>
+    </message>
+    <message>
+        <source> Vol. con más de 5 autores</source>
+        <translation> Tomes with more than 5 authors</translation>
+    </message>
+    <message>
+        <source> Autor con más títulos</source>
+        <translation> Autor with more titles</translation>
+    </message>
+    <message>
+        <source> Autor con menos títulos</source>
+        <translation> Author with less titles</translation>
+    </message>
+    <message>
+        <source> Autor más antiguo</source>
+        <translation> Older author</translation>
+    </message>
+    <message>
+        <source> Autor más reciente</source>
+        <translation> More recent author</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   e d i t o r i a l e s</source>
+        <translation>G e n e r a l   d a t a  o f   e d i t o r i a l s</translation>
+    </message>
+    <message>
+        <source> Número de editoriales</source>
+        <translation> Number of editorials</translation>
+    </message>
+    <message>
+        <source> Editoriales con títulos</source>
+        <translation> Editorials with books</translation>
+    </message>
+    <message>
+        <source> Editoriales sin títulos</source>
+        <translation> Editorials without books</translation>
+    </message>
+    <message>
+        <source> Volúmenes con editorial asignada</source>
+        <translation> Tomes with assigned editorial</translation>
+    </message>
+    <message>
+        <source> Volúmenes sin editorial asignada</source>
+        <translation> Tomes without assigned editorial</translation>
+    </message>
+    <message>
+        <source> Editorial con más volúmenes</source>
+        <translation> Editorial with more books</translation>
+    </message>
+    <message>
+        <source> Editorial con menos vol.</source>
+        <translation> Editorial with less books</translation>
+    </message>
+    <message>
+        <source> Editorial más antigua</source>
+        <translation> Older editorial</translation>
+    </message>
+    <message>
+        <source> Editorial más reciente</source>
+        <translation> More recent editorial</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   i d i o m a s</source>
+        <translation>G e n e r a l   d a t a  o f   l a n g u a g e s</translation>
+    </message>
+    <message>
+        <source> Total idiomas</source>
+        <translation> Total languages</translation>
+    </message>
+    <message>
+        <source> Idiomas con libros</source>
+        <translation> Languages with books</translation>
+    </message>
+    <message>
+        <source> Idiomas sin libros</source>
+        <translation> Languages without books</translation>
+    </message>
+    <message>
+        <source> Volúmenes con idioma asignado</source>
+        <translation> Tomes with assigned language</translation>
+    </message>
+    <message>
+        <source> Volúmenes sin idioma asignado</source>
+        <translation> Tomes without assigned language</translation>
+    </message>
+    <message>
+        <source> Idioma con más libros</source>
+        <translation> Language with more books</translation>
+    </message>
+    <message>
+        <source> Número total de libros</source>
+        <translation> Total number of books</translation>
+    </message>
+    <message>
+        <source> Idioma con menos libros</source>
+        <translation> Language with less books</translation>
+    </message>
+    <message>
+        <source>Impreso el </source>
+        <translation>Printed at </translation>
+    </message>
+    <message>
+        <source>1 - Contabilizados solamente los volúmenes con precio superior a 0.</source>
+        <translation>1 - Counted only the tomes with price superior at 0.</translation>
+    </message>
+    <message>
+        <source>D a t o s   g e n e r a l e s   d e   l i b r o s</source>
+        <translation>G e n e r a l   d a t a   o f   b o o k s</translation>
+    </message>
+    <message>
+        <source>Datos generales de temas, colecciones, clasificaciones y grupos</source>
+        <translation>General data of subjects, collections, classifications and groups</translation>
+    </message>
+    <message>
+        <source>Datos generales de autores y editoriales</source>
+        <translation>General data of authors and editorials</translation>
+    </message>
+    <message>
+        <source>Ordenado por: Idioma</source>
+        <translation>Order by: Language</translation>
+    </message>
+    <message>
+        <source>Ordenado por: Número de libros</source>
+        <translation>Order by: Number of books</translation>
+    </message>
+    <message>
+        <source>Mostrar: Idiomas con libros</source>
+        <translation>Show: Languages with books</translation>
+    </message>
+    <message>
+        <source>Mostrar: Todos los idiomas</source>
+        <translation>Show: All languages</translation>
+    </message>
+    <message>
+        <source>Mostrar: Idiomas sin libros</source>
+        <translation>Show: Languages without books</translation>
+    </message>
+    <message>
+        <source>Control y gestión de idiomas</source>
+        <translation>Control and management of languages</translation>
+    </message>
+    <message>
+        <source>L i s t a d o   d e   i d i o m a s</source>
+        <translation>L i s t i n g   o f   l a n g u a g e s</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Libros</source>
+        <translation>Books</translation>
+    </message>
+    <message>
+        <source>Idiomas listados:</source>
+        <translation>Listed languages:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_PrintGlobales</name>
+    <message>
+        <source>Imprimir datos generales - Elija los entornos que desea imprimir</source>
+        <translation>Print general data - Choose the environments that you want to print</translation>
+    </message>
+    <message>
+        <source> Imprimir datos globales </source>
+        <translation> Print general data </translation>
+    </message>
+    <message>
+        <source>Elija los entornos que desea imprimir</source>
+        <translation>Choose the environments that you want to print</translation>
+    </message>
+    <message>
+        <source>Datos generales de libros, librería y control de la economía de los libros</source>
+        <translation>General data of books, library and control of the economy of books</translation>
+    </message>
+    <message>
+        <source>Datos generales de temas, colecciones, clasificaciones y grupos</source>
+        <translation>General data of subjects, collections, classifications and groups</translation>
+    </message>
+    <message>
+        <source>Datos generales de autores y editoriales</source>
+        <translation>General data of authors and editorials</translation>
+    </message>
+    <message>
+        <source>Control y gestión de idiomas</source>
+        <translation>Control and management of languages</translation>
+    </message>
+    <message>
+        <source>Imprimir datos generales de idiomas</source>
+        <translation>Print general data of of languages</translation>
+    </message>
+    <message>
+        <source> Ordenar por</source>
+        <translation> Order by</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Número de libros</source>
+        <translation>Number of books</translation>
+    </message>
+    <message>
+        <source> Imprimir</source>
+        <translation> Print</translation>
+    </message>
+    <message>
+        <source>Idiomas con libros</source>
+        <translation>Languages with books</translation>
+    </message>
+    <message>
+        <source>Todos los idiomas</source>
+        <translation>All languages</translation>
+    </message>
+    <message>
+        <source>Idiomas sin libros</source>
+        <translation>Languages without books</translation>
+    </message>
+    <message>
+        <source>Seleccionar todo</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Guardar como PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
 </TS>

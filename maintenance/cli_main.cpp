@@ -25,6 +25,11 @@
 //                          entry, 2 alphabetical; Castilian unless --lang en);
 //                          exit 0 written, 1 the PDF cannot be written (no
 //                          file is left), 2 the catalogue cannot be read
+//   tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]
+//                          the four statistics reports (books and economy;
+//                          subjects, collections, classifications and groups;
+//                          authors and editorials; languages) into one PDF;
+//                          exit codes as print-books
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
@@ -129,7 +134,8 @@ int main(int argc, char **argv)
 {
     // Printing lays text out with fonts, which needs the GUI application; it
     // shows no window, so it needs no display either.
-    const bool imprime = argc > 1 && QLatin1String(argv[1]) == QLatin1String("print-books");
+    const bool imprime = argc > 1 && (QLatin1String(argv[1]) == QLatin1String("print-books") ||
+                                      QLatin1String(argv[1]) == QLatin1String("print-statistics"));
     if (imprime && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> aplicacion;
@@ -160,7 +166,8 @@ int main(int argc, char **argv)
     if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
         return restaurar(args.at(2), args.at(3), out, err);
     if (imprime) {
-        const int r = tomeo::comandoImprimirLibros(args, out, err);
+        const int r = args.at(1) == QLatin1String("print-books") ? tomeo::comandoImprimirLibros(args, out, err)
+                                                                  : tomeo::comandoImprimirEstadisticas(args, out, err);
         if (r >= 0)
             return r;
     }
@@ -168,7 +175,8 @@ int main(int argc, char **argv)
            "       tomeo-cli check [--repair] PATH\n"
            "       tomeo-cli backup PATH DIR\n"
            "       tomeo-cli restore BACKUP PATH\n"
-           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]"
+           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]\n"
+           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]"
         << Qt::endl;
     return 2;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The listings printed from the command line (tomeo-cli print-books).
+// The listings printed from the command line (tomeo-cli print-books,
+// print-statistics).
 #include <QStringList>
 
 class QTextStream;
@@ -12,5 +13,9 @@ namespace tomeo {
 // no file is left; 2 the catalogue cannot be read), or -1 when the arguments
 // are wrong. Needs a QGuiApplication (fonts).
 int comandoImprimirLibros(const QStringList &args, QTextStream &out, QTextStream &err);
+
+// `tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]`: the four
+// statistics reports, one after the other, into one PDF. Exit codes as above.
+int comandoImprimirEstadisticas(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace tomeo

@@ -151,12 +151,14 @@ QStringList sqlUnTitulo() { return {QStringLiteral("Select * From TITULOS Where 
 
 } // namespace
 
-QString fechaImpresionHoy()
+QString fechaCortaSistema(const QDate &fecha)
 {
     const QLocale sistema = QLocale::system();
     const QLocale loc = sistema.language() == QLocale::C ? localeIdioma() : sistema;
-    return loc.toString(QDate::currentDate(), QLocale::ShortFormat);
+    return loc.toString(fecha, QLocale::ShortFormat);
 }
+
+QString fechaImpresionHoy() { return fechaCortaSistema(QDate::currentDate()); }
 
 // --- Choice ---
 

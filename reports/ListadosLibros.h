@@ -7,6 +7,7 @@
 #include "reports/MotorInforme.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -33,6 +34,8 @@ QString paginasEstimadas(qint64 filas);
 // Today in the system's short date format (a system without a language of its
 // own, the C locale, takes the interface language's).
 QString fechaImpresionHoy();
+// A date in that same short format.
+QString fechaCortaSistema(const QDate &fecha);
 
 // "Número de título", "Fecha de entrada", "Orden alfabético" for orders 0, 1, 2.
 QString nombreOrdenLibros(int orden);

@@ -721,6 +721,20 @@ int MotorInforme::imprimir(QPagedPaintDevice &dispositivo)
     QPainter p;
     if (!p.begin(&dispositivo))
         return -1;
+    int paginas = 0;
+    try {
+        paginas = imprimirEn(dispositivo, p, false);
+    } catch (...) {
+        p.end();
+        throw;
+    }
+    if (!p.end())
+        return -1;
+    return paginas;
+}
+
+int MotorInforme::imprimirEn(QPagedPaintDevice &dispositivo, QPainter &p, bool trasOtro)
+{
     const double escala = dispositivo.logicalDpiX() / kRef;
     int paginas = 0;
     try {
@@ -728,7 +742,7 @@ int MotorInforme::imprimir(QPagedPaintDevice &dispositivo)
         d->previstas = -1;
         d->situar(Estado{});
         do {
-            if (paginas > 0)
+            if (paginas > 0 || trasOtro)
                 dispositivo.newPage();
             p.resetTransform();
             p.scale(escala, escala);
@@ -737,10 +751,29 @@ int MotorInforme::imprimir(QPagedPaintDevice &dispositivo)
         } while (d->fase != Fase::Fin);
     } catch (...) {
         d->soltar();
-        p.end();
         throw;
     }
     d->soltar();
+    return paginas;
+}
+
+int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo)
+{
+    dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                          QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&dispositivo))
+        return -1;
+    int paginas = 0;
+    try {
+        for (DefinicionInforme &def : definiciones) {
+            MotorInforme m(std::move(def));
+            paginas += m.imprimirEn(dispositivo, p, paginas > 0);
+        }
+    } catch (...) {
+        p.end();
+        throw;
+    }
     if (!p.end())
         return -1;
     return paginas;
@@ -817,20 +850,26 @@ qint64 MotorInforme::filasLeidas() const { return d->lector.leidas; }
 
 int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error)
 {
+    std::vector<DefinicionInforme> v;
+    v.push_back(std::move(definicion));
+    return guardarInformesPdf(std::move(v), ruta, error);
+}
+
+int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error)
+{
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
             *error = f.errorString();
         return -1;
     }
-    const QString nombre = definicion.nombre;
-    MotorInforme m(std::move(definicion));
+    const QString nombre = definiciones.empty() ? QString() : definiciones.front().nombre;
     int paginas = -1;
     {
         QPdfWriter w(&f);
         w.setTitle(nombre);
         w.setCreator(QStringLiteral("Tomeo"));
-        paginas = m.imprimir(w); // a reading failure leaves the file uncommitted
+        paginas = imprimirInformes(std::move(definiciones), w); // a reading failure leaves the file uncommitted
     }
     if (paginas < 0 || !f.commit()) {
         if (error)

@@ -220,6 +220,10 @@ public:
     // painter could not start on the device.
     int imprimir(QPagedPaintDevice &dispositivo);
 
+    // The same on a painter already begun on the device, after the pages of
+    // another report when `trasOtro` (a new page first).
+    int imprimirEn(QPagedPaintDevice &dispositivo, QPainter &p, bool trasOtro);
+
     // For the preview. Pages are numbered from 1; a report always has page 1.
     // Lays pages out up to `pagina` (not drawing them); false when there are fewer.
     bool existePagina(int pagina);
@@ -247,5 +251,10 @@ private:
 // system said about the file in `error`. Reading failures reach the caller as
 // DatabaseError.
 int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error = nullptr);
+// Several reports one after the other, each from a new page, in one file.
+int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error = nullptr);
+// Several reports one after the other on one device (one print job). Returns
+// the pages printed, or -1 when the painter could not start on the device.
+int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo);
 
 } // namespace tomeo

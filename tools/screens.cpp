@@ -2,6 +2,7 @@
 // both interface languages, to PNG files, for looking at what a user sees.
 //   tomeo-screens OUTDIR [--titles N] [--size WxH]   (the main window's size)
 // It works on a generated catalogue in a temporary folder.
+#include "statistics/ui/U_PrintGlobales.h"
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
@@ -26,6 +27,7 @@
 #include "classification/ui/U_AsignarElem.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -171,6 +173,13 @@ int main(int argc, char **argv)
             l.show();
             guardar(&l, out.filePath(QStringLiteral("lastconttit_%1.png").arg(sufijo)));
             l.reject();
+        }
+        {
+            TF_PrintGlobales g(cat, &w);
+            g.CheckB_CtrGIdiomas->setChecked(true);
+            g.show();
+            guardar(&g, out.filePath(QStringLiteral("printglobales_%1.png").arg(sufijo)));
+            g.reject();
         }
         {
             TF_AgendaTomeo a(cat, &w);

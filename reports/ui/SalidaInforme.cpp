@@ -1,4 +1,5 @@
 #include "reports/ui/SalidaInforme.h"
+#include "reports/ui/U_VistaPrevia.h"
 #include "catalogue_db/Connection.h"
 #include "kit/Dialogs.h"
 
@@ -132,12 +133,20 @@ QString SalidaInforme::pedirRutaPdf(QWidget *parent, const DefinicionInforme &de
 
 bool SalidaInforme::guardarPdf(QWidget *parent, const DefinicionInforme &def, const QString &ruta)
 {
+    return guardarPdf(parent, std::vector<DefinicionInforme>{def}, ruta);
+}
+
+bool SalidaInforme::guardarPdf(QWidget *parent, const std::vector<DefinicionInforme> &defs, const QString &ruta)
+{
+    if (defs.empty())
+        return false;
+    const DefinicionInforme &def = defs.front();
     const QString fallo = tr("No se ha podido guardar el listado en %1.").arg(QDir::toNativeSeparators(ruta));
     QString error;
     int paginas = -1;
     try {
         CursorEspera espera;
-        paginas = guardarInformePdf(def, ruta, &error);
+        paginas = guardarInformesPdf(defs, ruta, &error);
     } catch (const DatabaseError &e) {
         ui::errorCatalogo(parent, titulo(def), e, fallo);
         return false;
@@ -149,6 +158,28 @@ bool SalidaInforme::guardarPdf(QWidget *parent, const DefinicionInforme &def, co
                      error);
         return false;
     }
+    return true;
+}
+
+bool sacarInformes(QWidget *parent, const std::vector<DefinicionInforme> &defs, VentanasCompartidas::Salida como)
+{
+    if (defs.empty())
+        return false;
+    using Salida = VentanasCompartidas::Salida;
+    if (como == Salida::Pdf) {
+        const QString ruta = SalidaInforme::pedirRutaPdf(parent, defs.front());
+        return !ruta.isEmpty() && SalidaInforme::guardarPdf(parent, defs, ruta);
+    }
+    if (como == Salida::Imprimir && SalidaInforme::hayImpresora()) {
+        bool todos = true;
+        for (const DefinicionInforme &d : defs)
+            todos = SalidaInforme::imprimir(parent, d) && todos;
+        return todos;
+    }
+    if (como == Salida::Imprimir)
+        ui::information(parent, titulo(defs.front()), SalidaInforme::textoSinImpresora());
+    for (const DefinicionInforme &d : defs)
+        abrirVistaPrevia(parent, d);
     return true;
 }
 

@@ -2,11 +2,13 @@
 // Where a prepared report goes: the default printer, a printer the user picks,
 // or a PDF file. Every failure is told to the user in the interface language;
 // none is silent.
+#include "kit/Ventanas.h"
 #include "reports/MotorInforme.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +31,8 @@ public:
     static QString pedirRutaPdf(QWidget *parent, const DefinicionInforme &def);
     // Writes the PDF. True when written.
     static bool guardarPdf(QWidget *parent, const DefinicionInforme &def, const QString &ruta);
+    // Several reports into one file, each from a new page.
+    static bool guardarPdf(QWidget *parent, const std::vector<DefinicionInforme> &defs, const QString &ruta);
 
     // The no-printer notice ("no printer installed: the preview and the PDF instead").
     static QString textoSinImpresora();
@@ -39,5 +43,8 @@ public:
     // The file a test "chooses" in the save dialog (empty: cancelled).
     static void setRutaPdfDePrueba(const QString &ruta);
 };
+
+// Several reports out one after the other (see VentanasCompartidas::sacarInformes).
+bool sacarInformes(QWidget *parent, const std::vector<DefinicionInforme> &defs, VentanasCompartidas::Salida como);
 
 } // namespace tomeo

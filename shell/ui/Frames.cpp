@@ -17,6 +17,7 @@
 #include "titles/ui/U_VerAntologias.h"
 #include "maintenance/ui/U_LastCont.h"
 #include "reports/ui/U_ImprimirLibros.h"
+#include "statistics/ui/U_PrintGlobales.h"
 #include "search/BusquedaAvanzada.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "search/ui/U_BuscarISBN.h"
@@ -229,6 +230,10 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             if (*t == TipoElemento::Libros)
                 main.enfocarLibros();
         });
+    }
+    if (e == Entorno::Libreria) {
+        // "Imprimir": the statistics reports; the main list of languages is not touched.
+        f->acciones.insert(QStringLiteral("sSBPrinAllGlobal"), [&main, &cat] { abrirPrintGlobales(&main, cat); });
     }
     if (e == Entorno::Libros) {
         // "Buscar I.S.B.N.": outside the active list, the restore button's question then the general list.

@@ -3,6 +3,7 @@
 #include "classification/ui/U_AddElemLib.h"
 #include "kit/Ventanas.h"
 #include "reports/ui/U_ImprimirLibros.h"
+#include "reports/ui/SalidaInforme.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "statistics/ui/U_ProgressActGen.h"
 
@@ -17,6 +18,7 @@ void registrarVentanas()
     v.actualizacionGeneral = mostrarActualizacionGeneral;
     v.imprimirLibros = abrirImprimirLibros;
     v.vistaPrevia = abrirVistaPrevia;
+    v.sacarInformes = sacarInformes;
 }
 
 } // namespace tomeo

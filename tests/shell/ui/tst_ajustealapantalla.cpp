@@ -33,6 +33,7 @@
 #include "titles/ui/U_VerAntologias.h"
 #include "reports/ListadosLibros.h"
 #include "reports/ui/U_ImprimirLibros.h"
+#include "statistics/ui/U_PrintGlobales.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "search/ui/U_BusAvaElem.h"
 #include "search/ui/U_BusAvaLib.h"
@@ -283,7 +284,7 @@ private:
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
                                    "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
-                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "vista previa", "buscar titulo", "buscar clasificacion",
+                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "imprimir globales", "vista previa", "buscar titulo", "buscar clasificacion",
                                    "buscar isbn", "elegir autor", "lista de autores", "busqueda avanzada libros",
                                    "busqueda avanzada autores", "resultado busqueda", "historial borrados",
                                    "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial",
@@ -396,6 +397,7 @@ private slots:
             {"ayuda", []() -> QWidget * { return new TF_Ayuda; }},
             {"imprimir libros",
              [&]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
+            {"imprimir globales", [&]() -> QWidget * { return new TF_PrintGlobales(cat(), p); }},
             {"vista previa",
              [&]() -> QWidget * {
                  return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
