@@ -452,5 +452,13 @@
         <source>Compruebe que la carpeta existe, que puede escribir en ella y que el archivo no está abierto en otro programa.</source>
         <translation>Check that the folder exists, that you can write in it and that the file is not open in another program.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imprimiendo la página %1…</source>
+        <translation>Printing page %1…</translation>
+    </message>
 </context>
 </TS>

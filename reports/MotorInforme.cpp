@@ -238,6 +238,7 @@ struct Contexto
 
 struct MotorInforme::Impl
 {
+    std::function<bool(int)> progreso; // after each page printed; false stops
     DefinicionInforme def;
     // Detail rows, one ahead so the last row is known while it prints.
     struct Lector
@@ -748,6 +749,10 @@ int MotorInforme::imprimirEn(QPagedPaintDevice &dispositivo, QPainter &p, bool t
             p.scale(escala, escala);
             p.setRenderHint(QPainter::Antialiasing);
             d->componerPagina(++paginas, &p);
+            if (d->progreso && !d->progreso(paginas)) {
+                d->soltar();
+                return kInformeCancelado;
+            }
         } while (d->fase != Fase::Fin);
     } catch (...) {
         d->soltar();
@@ -757,7 +762,10 @@ int MotorInforme::imprimirEn(QPagedPaintDevice &dispositivo, QPainter &p, bool t
     return paginas;
 }
 
-int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo)
+void MotorInforme::setProgreso(std::function<bool(int)> f) { d->progreso = std::move(f); }
+
+int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo,
+                     const std::function<bool(int)> &progreso)
 {
     dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                           QPageLayout::Millimeter));
@@ -768,7 +776,15 @@ int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDev
     try {
         for (DefinicionInforme &def : definiciones) {
             MotorInforme m(std::move(def));
-            paginas += m.imprimirEn(dispositivo, p, paginas > 0);
+            const int antes = paginas;
+            if (progreso)
+                m.setProgreso([&progreso, antes](int n) { return progreso(antes + n); });
+            const int n = m.imprimirEn(dispositivo, p, paginas > 0);
+            if (n == kInformeCancelado) {
+                p.end();
+                return kInformeCancelado;
+            }
+            paginas += n;
         }
     } catch (...) {
         p.end();
@@ -855,7 +871,8 @@ int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString
     return guardarInformesPdf(std::move(v), ruta, error);
 }
 
-int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error)
+int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error,
+                       const std::function<bool(int)> &progreso)
 {
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -869,7 +886,11 @@ int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QStrin
         QPdfWriter w(&f);
         w.setTitle(nombre);
         w.setCreator(QStringLiteral("Tomeo"));
-        paginas = imprimirInformes(std::move(definiciones), w); // a reading failure leaves the file uncommitted
+        paginas = imprimirInformes(std::move(definiciones), w, progreso); // a reading failure leaves the file uncommitted
+    }
+    if (paginas == kInformeCancelado) {
+        f.cancelWriting();
+        return kInformeCancelado;
     }
     if (paginas < 0 || !f.commit()) {
         if (error)

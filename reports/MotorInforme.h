@@ -30,6 +30,9 @@ class QPainter;
 
 namespace tomeo {
 
+// What a print stopped by the user returns instead of its pages.
+inline constexpr int kInformeCancelado = -2;
+
 // Page geometry, in millimetres.
 inline constexpr double kAnchoPaginaInforme = 210;
 inline constexpr double kAltoPaginaInforme = 297;
@@ -223,6 +226,9 @@ public:
     // The same on a painter already begun on the device, after the pages of
     // another report when `trasOtro` (a new page first).
     int imprimirEn(QPagedPaintDevice &dispositivo, QPainter &p, bool trasOtro);
+    // Told the pages printed so far after each page; when it answers false the
+    // print stops and returns kInformeCancelado.
+    void setProgreso(std::function<bool(int paginas)> f);
 
     // For the preview. Pages are numbered from 1; a report always has page 1.
     // Lays pages out up to `pagina` (not drawing them); false when there are fewer.
@@ -252,9 +258,13 @@ private:
 // DatabaseError.
 int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error = nullptr);
 // Several reports one after the other, each from a new page, in one file.
-int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error = nullptr);
+// With `progreso`, told the pages made after each one; false stops, leaving
+// no file, and gives kInformeCancelado.
+int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error = nullptr,
+                       const std::function<bool(int paginas)> &progreso = {});
 // Several reports one after the other on one device (one print job). Returns
 // the pages printed, or -1 when the painter could not start on the device.
-int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo);
+int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo,
+                     const std::function<bool(int paginas)> &progreso = {});
 
 } // namespace tomeo

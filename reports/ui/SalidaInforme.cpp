@@ -4,6 +4,8 @@
 #include "kit/Dialogs.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -21,11 +23,50 @@ namespace {
 std::optional<QString> g_impresoraPrueba;
 QString g_rutaPrueba;
 
-// The wait cursor while a report is made.
-struct CursorEspera
+// The wait cursor while a report is made, and after a moment a window that
+// says which page is being made and lets the user stop (no file, no job left).
+class ProgresoImpresion
 {
-    CursorEspera() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+public:
+    ProgresoImpresion(QWidget *parent, const QString &titulo) : m_parent(parent), m_titulo(titulo)
+    {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        m_reloj.start();
+    }
+    ~ProgresoImpresion()
+    {
+        delete m_dialogo;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    ProgresoImpresion(const ProgresoImpresion &) = delete;
+    ProgresoImpresion &operator=(const ProgresoImpresion &) = delete;
+
+    // After each page: false when the user asked to stop.
+    bool operator()(int paginas)
+    {
+        if (ui::testMode())
+            return true;
+        if (!m_dialogo && m_reloj.elapsed() > 500) {
+            m_dialogo = new QProgressDialog(m_parent);
+            m_dialogo->setWindowTitle(m_titulo);
+            m_dialogo->setWindowModality(Qt::WindowModal);
+            m_dialogo->setRange(0, 0);
+            m_dialogo->setMinimumDuration(0);
+            m_dialogo->setCancelButtonText(SalidaInforme::tr("Cancelar"));
+            m_dialogo->show();
+        }
+        if (!m_dialogo)
+            return true;
+        m_dialogo->setLabelText(SalidaInforme::tr("Imprimiendo la página %1…").arg(paginas));
+        QCoreApplication::processEvents();
+        return !m_dialogo->wasCanceled();
+    }
+
+private:
+    QWidget *m_parent;
+    QString m_titulo;
+    QElapsedTimer m_reloj;
+    QProgressDialog *m_dialogo = nullptr;
 };
 
 std::unique_ptr<QPrinter> impresoraPorDefecto()
@@ -53,12 +94,17 @@ bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
     const QString fallo = SalidaInforme::tr("No se ha podido imprimir el listado.");
     int paginas = -1;
     try {
-        CursorEspera espera;
+        ProgresoImpresion progreso(parent, titulo(def));
         MotorInforme m(def);
+        m.setProgreso([&progreso](int n) { return progreso(n); });
         paginas = m.imprimir(impresora);
     } catch (const DatabaseError &e) {
         impresora.abort();
         ui::errorCatalogo(parent, titulo(def), e, fallo);
+        return false;
+    }
+    if (paginas == kInformeCancelado) {
+        impresora.abort(); // stopped by the user: no job
         return false;
     }
     if (paginas < 0 || impresora.printerState() == QPrinter::Error) {
@@ -145,12 +191,14 @@ bool SalidaInforme::guardarPdf(QWidget *parent, const std::vector<DefinicionInfo
     QString error;
     int paginas = -1;
     try {
-        CursorEspera espera;
-        paginas = guardarInformesPdf(defs, ruta, &error);
+        ProgresoImpresion progreso(parent, titulo(def));
+        paginas = guardarInformesPdf(defs, ruta, &error, [&progreso](int n) { return progreso(n); });
     } catch (const DatabaseError &e) {
         ui::errorCatalogo(parent, titulo(def), e, fallo);
         return false;
     }
+    if (paginas == kInformeCancelado)
+        return false; // stopped by the user: no file
     if (paginas < 0) {
         ui::critical(parent, titulo(def),
                      fallo + QLatin1Char(' ') + tr("Compruebe que la carpeta existe, que puede escribir en ella y que el "

@@ -289,6 +289,32 @@ private slots:
         QCOMPARE(textoPdf(otra), textoPdf(ruta));
         QVERIFY(textoPdf(otra, paginas).contains("FIN tras 400 filas"));
     }
+
+    // Several reports in one file, each from a new page; stopped part way
+    // through, no file is left and a file already there is untouched.
+    void variosInformesYCancelacion()
+    {
+        std::vector<DefinicionInforme> dos;
+        dos.push_back(definicion(filas(3)));
+        dos.push_back(definicion(filas(120)));
+        const QString ruta = pdf(QStringLiteral("dos"));
+        QList<int> avisos;
+        QCOMPARE(guardarInformesPdf(std::move(dos), ruta, nullptr, [&](int n) { avisos << n; return true; }), 4);
+        QCOMPARE(avisos, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(paginasPdf(ruta), 4);
+        QCOMPARE(textoPdf(ruta).count("TITULO DEL LISTADO"), 2);
+        QVERIFY(textoPdf(ruta, 2).contains("TITULO DEL LISTADO"));
+
+        std::vector<DefinicionInforme> otra;
+        otra.push_back(definicion(filas(400)));
+        QCOMPARE(guardarInformesPdf(std::move(otra), ruta, nullptr, [](int n) { return n < 2; }), kInformeCancelado);
+        QCOMPARE(paginasPdf(ruta), 4); // the earlier file is still whole
+        const QString nueva = pdf(QStringLiteral("nunca"));
+        std::vector<DefinicionInforme> tercera;
+        tercera.push_back(definicion(filas(400)));
+        QCOMPARE(guardarInformesPdf(std::move(tercera), nueva, nullptr, [](int) { return false; }), kInformeCancelado);
+        QVERIFY(!QFile::exists(nueva));
+    }
 };
 
 QTEST_MAIN(TestMotorInforme)
