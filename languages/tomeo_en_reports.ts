@@ -461,4 +461,740 @@
         <translation>Printing page %1…</translation>
     </message>
 </context>
+<context>
+    <name>tomeo::TF_ImprimirTCC</name>
+    <message>
+        <source> Imprimir listado de temas</source>
+        <translation> Print the list of subjects</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de temas (búsqueda avanzada)</source>
+        <translation> Print the list of Subjects (advanced search)</translation>
+    </message>
+    <message>
+        <source> Imprimir datos de temas </source>
+        <translation> Print data of subjects </translation>
+    </message>
+    <message>
+        <source> Imprimir datos de temas (búsqueda avanzada) </source>
+        <translation> Print data of subjects (advanced search) </translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de temas</source>
+        <translation>Print the general list of subjects</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de temas resultado de búsqueda avanzada</source>
+        <translation>Print the list of subjects result of advanced search</translation>
+    </message>
+    <message>
+        <source>Listado general de temas</source>
+        <translation>General list of subjects</translation>
+    </message>
+    <message>
+        <source>Temas a imprimir:</source>
+        <translation>Subjects for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un solo tema</source>
+        <translation>Specific data of one subject</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos del tema:  </source>
+        <translation>Print Specific data of the subject:  </translation>
+    </message>
+    <message>
+        <source> Imprimir listado de colecciones</source>
+        <translation> Print the list of collections</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de colecciones (búsqueda avanzada)</source>
+        <translation> Print the list of collections (advanced search)</translation>
+    </message>
+    <message>
+        <source> Imprimir datos de colecciones </source>
+        <translation> Print data of collections </translation>
+    </message>
+    <message>
+        <source> Imprimir datos de colecciones (búsqueda avanzada) </source>
+        <translation> Print data of collections (advanced search) </translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de colecciones</source>
+        <translation>Print the general list of collections</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de colecciones resultado de búsqueda avanzada</source>
+        <translation>Print the list of collections result of advanced search</translation>
+    </message>
+    <message>
+        <source>Listado general de colecciones</source>
+        <translation>General list of collections</translation>
+    </message>
+    <message>
+        <source>Colecciones a imprimir:</source>
+        <translation>Collections for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una sola colección</source>
+        <translation>Specific data of one collection</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos de la colección:  </source>
+        <translation>Print Specific data of the collection:  </translation>
+    </message>
+    <message>
+        <source> Imprimir listado de clasificaciones</source>
+        <translation> Print the list of classifications</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de clasificaciones (búsqueda avanzada)</source>
+        <translation> Print the list of classifications (advanced search)</translation>
+    </message>
+    <message>
+        <source> Imprimir datos de clasificaciones </source>
+        <translation> Print data of classifications </translation>
+    </message>
+    <message>
+        <source> Imprimir datos de clasificaciones (búsqueda avanzada) </source>
+        <translation> Print data of classifications (advanced search) </translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de clasificaciones</source>
+        <translation>Print the general list of classifications</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de clasificaciones resultado de búsqueda avanzada</source>
+        <translation>Print the list of classifications result of advanced search</translation>
+    </message>
+    <message>
+        <source>Listado general de clasificaciones</source>
+        <translation>General list of classifications</translation>
+    </message>
+    <message>
+        <source>Clasificaciones a imprimir:</source>
+        <translation>Classifications for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una sola clasificación</source>
+        <translation>Specific data of one classification</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos de la clasificación:  </source>
+        <translation>Print Specific data of the classification:  </translation>
+    </message>
+    <message>
+        <source> Imprimir listado de grupos</source>
+        <translation> Print the list of groups</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de grupos (búsqueda avanzada)</source>
+        <translation> Print the list of groups (advanced search)</translation>
+    </message>
+    <message>
+        <source> Imprimir datos de grupos </source>
+        <translation> Print data of groups </translation>
+    </message>
+    <message>
+        <source> Imprimir datos de grupos (búsqueda avanzada) </source>
+        <translation> Print data of groups (advanced search) </translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de grupos</source>
+        <translation>Print the general list of groups</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de grupos resultado de búsqueda avanzada</source>
+        <translation>Print the list of groups result of advanced search</translation>
+    </message>
+    <message>
+        <source>Listado general de grupos</source>
+        <translation>General list of groups</translation>
+    </message>
+    <message>
+        <source>Grupos a imprimir:</source>
+        <translation>Groups for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un solo grupo</source>
+        <translation>Specific data of one group</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos del grupo:  </source>
+        <translation>Print Specific data of the group:  </translation>
+    </message>
+    <message>
+        <source>Número de tema</source>
+        <translation>Number of subjects</translation>
+    </message>
+    <message>
+        <source>Número de colección</source>
+        <translation>Number of collection</translation>
+    </message>
+    <message>
+        <source>Número de clasificación</source>
+        <translation>Number of classification</translation>
+    </message>
+    <message>
+        <source>Número de grupo</source>
+        <translation>Number of groups</translation>
+    </message>
+    <message>
+        <source> Elija una opción para imprimir </source>
+        <translation> Choose an option for print </translation>
+    </message>
+    <message>
+        <source>Páginas necesarias:</source>
+        <translation>Necessary pages:</translation>
+    </message>
+    <message>
+        <source>Ordenado por:</source>
+        <translation>Order By:</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Guardar como PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_ImprimirAutEdi</name>
+    <message>
+        <source> Imprimir listado de autores</source>
+        <translation> Print the list of authors</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de autores (búsqueda avanzada)</source>
+        <translation> Print the list of authors (advanced search)</translation>
+    </message>
+    <message>
+        <source>Imprimir datos de autores</source>
+        <translation>Print data of authors</translation>
+    </message>
+    <message>
+        <source>Imprimir datos de autores (búsqueda avanzada)</source>
+        <translation>Print data of authors (advanced search)</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de autores</source>
+        <translation>Print the general list of authors</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de autores resultado de búsqueda avanzada</source>
+        <translation>Print the list of authors advanced search result</translation>
+    </message>
+    <message>
+        <source>Listado general de autores</source>
+        <translation>General list of authors</translation>
+    </message>
+    <message>
+        <source>Autores a imprimir:</source>
+        <translation>Authors for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un solo autor</source>
+        <translation>Specific data of one author</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos del autor:  </source>
+        <translation>Print Specific data of the author:  </translation>
+    </message>
+    <message>
+        <source> Imprimir listado de editoriales</source>
+        <translation> Print the list of editorials</translation>
+    </message>
+    <message>
+        <source> Imprimir listado de editoriales (búsqueda avanzada)</source>
+        <translation> Print the list of editorials (advanced search)</translation>
+    </message>
+    <message>
+        <source>Imprimir datos de editoriales</source>
+        <translation>Print data of editorials</translation>
+    </message>
+    <message>
+        <source>Imprimir datos de editoriales (búsqueda avanzada)</source>
+        <translation>Print data of editorials (advanced search)</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado general de editoriales</source>
+        <translation>Print the general list of editorials</translation>
+    </message>
+    <message>
+        <source>Imprimir el listado de editoriales resultado de búsqueda avanzada</source>
+        <translation>Print the list of editorials advanced search result</translation>
+    </message>
+    <message>
+        <source>Listado general de editoriales</source>
+        <translation>General list of editorials</translation>
+    </message>
+    <message>
+        <source>Editoriales a imprimir:</source>
+        <translation>Editorials for print:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una sola editorial</source>
+        <translation>Specific data of one editorial</translation>
+    </message>
+    <message>
+        <source>Imprimir los datos de la editorial:  </source>
+        <translation>Print Specific data of the editorial:  </translation>
+    </message>
+    <message>
+        <source>Número de autor</source>
+        <translation>Number of author</translation>
+    </message>
+    <message>
+        <source>Número de editorial</source>
+        <translation>Number of editorial</translation>
+    </message>
+    <message>
+        <source> Elija una opción para imprimir</source>
+        <translation> Choose an option for print</translation>
+    </message>
+    <message>
+        <source>Páginas necesarias:</source>
+        <translation>Necessary pages:</translation>
+    </message>
+    <message>
+        <source>Ordenado por:</source>
+        <translation>Order By:</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Guardar como PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_ReportTCC</name>
+    <message>
+        <source>Listado general de temas</source>
+        <translation>General list of subjects</translation>
+    </message>
+    <message>
+        <source>Temas listados:</source>
+        <translation>Total subjects:</translation>
+    </message>
+    <message>
+        <source>Nombre del tema</source>
+        <translation>Name of the subject</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Listado general de Colecciones</source>
+        <translation>General list of collections</translation>
+    </message>
+    <message>
+        <source>Colecciones listadas:</source>
+        <translation>Total collections:</translation>
+    </message>
+    <message>
+        <source>Nombre de la Colección</source>
+        <translation>Name of the collection</translation>
+    </message>
+    <message>
+        <source>Libros</source>
+        <translation>Books</translation>
+    </message>
+    <message>
+        <source>Listado general de Clasificaciones</source>
+        <translation>General list of classifications</translation>
+    </message>
+    <message>
+        <source>Clasificaciones listadas:</source>
+        <translation>Total classifications:</translation>
+    </message>
+    <message>
+        <source>Nombre de la Clasificación</source>
+        <translation>Name of the classification</translation>
+    </message>
+    <message>
+        <source>Listado general de grupos</source>
+        <translation>General list of groups</translation>
+    </message>
+    <message>
+        <source>Grupos listados:</source>
+        <translation>Total groups:</translation>
+    </message>
+    <message>
+        <source>Nombre del grupo</source>
+        <translation>Name of the group</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un tema</source>
+        <translation>Specific data of one subject</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una colección</source>
+        <translation>Specific data of one collection</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una clasificación</source>
+        <translation>Specific data of one classification</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un grupo</source>
+        <translation>Specific data of one group</translation>
+    </message>
+    <message>
+        <source>Tema:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Colección:</source>
+        <translation>Collection:</translation>
+    </message>
+    <message>
+        <source>Clasificación:</source>
+        <translation>Classification:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Libros:</source>
+        <translation>Books:</translation>
+    </message>
+    <message>
+        <source>Títulos que contiene:</source>
+        <translation>Titles that contains:</translation>
+    </message>
+    <message>
+        <source>Fecha de último contacto:</source>
+        <translation>Last contact:</translation>
+    </message>
+    <message>
+        <source>Fecha de impresión:</source>
+        <translation>Print date:</translation>
+    </message>
+    <message>
+        <source>Ordenado por:</source>
+        <translation>Order By:</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FIN DEL LISTADO</source>
+        <translation>END OF THE REPORT</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Orden alfabético</source>
+        <translation>Alphabetical order</translation>
+    </message>
+    <message>
+        <source>Fecha de entrada</source>
+        <translation>Date of discharge</translation>
+    </message>
+    <message>
+        <source>Número de títulos</source>
+        <translation>Number of titles</translation>
+    </message>
+    <message>
+        <source>Fecha de impresión: </source>
+        <translation>Print date: </translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Número:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Fecha de alta:</source>
+        <translation>Date of discharge:</translation>
+    </message>
+    <message>
+        <source>Títulos:</source>
+        <translation>Titles:</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_ReportAutEdi</name>
+    <message>
+        <source>Listado general de autores</source>
+        <translation>General list of authors</translation>
+    </message>
+    <message>
+        <source>Autores listados:</source>
+        <translation>Total authors:</translation>
+    </message>
+    <message>
+        <source>Nombre del autor</source>
+        <translation>Name of author</translation>
+    </message>
+    <message>
+        <source>Títulos</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>Listado general de editoriales</source>
+        <translation>General list of editorials</translation>
+    </message>
+    <message>
+        <source>Editoriales listadas:</source>
+        <translation>Total editoriales:</translation>
+    </message>
+    <message>
+        <source>Nombre de la editorial</source>
+        <translation>Name of editorial</translation>
+    </message>
+    <message>
+        <source>Datos específicos de un autor</source>
+        <translation>Specific data of one author</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Número de títulos:</source>
+        <translation>Number of titles:</translation>
+    </message>
+    <message>
+        <source>Títulos en bibliografía:</source>
+        <translation>Titles in bibliography:</translation>
+    </message>
+    <message>
+        <source>Fecha de último contacto:</source>
+        <translation>Date last contact:</translation>
+    </message>
+    <message>
+        <source>Ult. contacto:</source>
+        <translation>Last contact:</translation>
+    </message>
+    <message>
+        <source>Pais:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Año de nacimiento:</source>
+        <translation>Born year:</translation>
+    </message>
+    <message>
+        <source>Año de fallecimiento:</source>
+        <translation>Dead year:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Datos específicos de una editorial</source>
+        <translation>Specific data of one Editorial</translation>
+    </message>
+    <message>
+        <source>Editorial:</source>
+        <translation>Editorial:</translation>
+    </message>
+    <message>
+        <source>Ciudad:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Dirección:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Fecha de impresión:</source>
+        <translation>Print date:</translation>
+    </message>
+    <message>
+        <source>Ordenado por:</source>
+        <translation>Order By:</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FIN DEL LISTADO</source>
+        <translation>END OF THE REPORT</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Orden alfabético</source>
+        <translation>Alphabetical order</translation>
+    </message>
+    <message>
+        <source>Fecha de entrada</source>
+        <translation>Date of discharge</translation>
+    </message>
+    <message>
+        <source>Número de títulos</source>
+        <translation>Number of titles</translation>
+    </message>
+    <message>
+        <source>Fecha de impresión: </source>
+        <translation>Print date: </translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Número:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Fecha de alta:</source>
+        <translation>Date of discharge:</translation>
+    </message>
+    <message>
+        <source>Títulos:</source>
+        <translation>Titles:</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_ReportBiblioAut</name>
+    <message>
+        <source>Bibliografía de un autor</source>
+        <translation>Bibliography of an author </translation>
+    </message>
+    <message>
+        <source>Fecha de impresión: </source>
+        <translation>Print date: </translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Títulos en bibliografía:</source>
+        <translation>Titles in bibliography:</translation>
+    </message>
+    <message>
+        <source>Títulos:</source>
+        <translation>Titles:</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_ReportParrafos</name>
+    <message>
+        <source>Imprimiendo párrafos</source>
+        <translation>Printing paragraphs</translation>
+    </message>
+    <message>
+        <source>Listado de párrafos</source>
+        <translation>Listing of paragraphs</translation>
+    </message>
+    <message>
+        <source>Listado de párrafos (1 Párrafo)</source>
+        <translation>Listing of paragraphs (1 Paragraph)</translation>
+    </message>
+    <message>
+        <source>Imprimido el </source>
+        <comment>todos los párrafos</comment>
+        <translation>Date of printing </translation>
+    </message>
+    <message>
+        <source>Imprimido el </source>
+        <comment>un párrafo</comment>
+        <translation>Printed at </translation>
+    </message>
+    <message>
+        <source>Párrafos del título</source>
+        <translation>Paragraphs of the title</translation>
+    </message>
+    <message>
+        <source>Total párrafos</source>
+        <translation>Total Paragraphs</translation>
+    </message>
+    <message>
+        <source>Párrafo del título</source>
+        <translation>Paragraph of the title</translation>
+    </message>
+    <message>
+        <source>Número de párrafo</source>
+        <translation>Number of paragraph</translation>
+    </message>
+    <message>
+        <source>Página en el libro</source>
+        <translation>Page in the book</translation>
+    </message>
+    <message>
+        <source>Fecha de alta</source>
+        <translation>Date of entrance</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
 </TS>

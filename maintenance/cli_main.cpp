@@ -30,6 +30,15 @@
 //                          subjects, collections, classifications and groups;
 //                          authors and editorials; languages) into one PDF;
 //                          exit codes as print-books
+//   tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en]
+//   tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en]
+//   tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en]
+//   tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en]
+//                          the other listings: the whole list of a kind
+//                          (subjects, collections, classifications, groups,
+//                          authors, editorials) in an order, one element of it
+//                          with its titles, an author's bibliography, a
+//                          title's paragraphs; exit codes as print-books
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
@@ -134,8 +143,7 @@ int main(int argc, char **argv)
 {
     // Printing lays text out with fonts, which needs the GUI application; it
     // shows no window, so it needs no display either.
-    const bool imprime = argc > 1 && (QLatin1String(argv[1]) == QLatin1String("print-books") ||
-                                      QLatin1String(argv[1]) == QLatin1String("print-statistics"));
+    const bool imprime = argc > 1 && QLatin1String(argv[1]).startsWith(QLatin1String("print-"));
     if (imprime && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> aplicacion;
@@ -166,8 +174,9 @@ int main(int argc, char **argv)
     if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
         return restaurar(args.at(2), args.at(3), out, err);
     if (imprime) {
-        const int r = args.at(1) == QLatin1String("print-books") ? tomeo::comandoImprimirLibros(args, out, err)
-                                                                  : tomeo::comandoImprimirEstadisticas(args, out, err);
+        const int r = args.at(1) == QLatin1String("print-books")        ? tomeo::comandoImprimirLibros(args, out, err)
+                      : args.at(1) == QLatin1String("print-statistics") ? tomeo::comandoImprimirEstadisticas(args, out, err)
+                                                                        : tomeo::comandoImprimirOtros(args, out, err);
         if (r >= 0)
             return r;
     }
@@ -176,7 +185,12 @@ int main(int argc, char **argv)
            "       tomeo-cli backup PATH DIR\n"
            "       tomeo-cli restore BACKUP PATH\n"
            "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]\n"
-           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]"
+           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]\n"
+           "       tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en]\n"
+           "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en]\n"
+           "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en]\n"
+           "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en]\n"
+           "         (KIND: subjects, collections, classifications, groups, authors, editorials)"
         << Qt::endl;
     return 2;
 }

@@ -18,4 +18,11 @@ int comandoImprimirLibros(const QStringList &args, QTextStream &out, QTextStream
 // statistics reports, one after the other, into one PDF. Exit codes as above.
 int comandoImprimirEstadisticas(const QStringList &args, QTextStream &out, QTextStream &err);
 
+// `tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en]` (the
+// whole list of a kind: subjects, collections, classifications, groups,
+// authors or editorials), `print-element PATH KIND NUMBER --pdf OUT`,
+// `print-bibliography PATH AUTHOR --pdf OUT` and `print-paragraphs PATH TITLE
+// --pdf OUT` (by number). Exit codes as above.
+int comandoImprimirOtros(const QStringList &args, QTextStream &out, QTextStream &err);
+
 } // namespace tomeo

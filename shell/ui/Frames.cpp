@@ -16,6 +16,7 @@
 #include "titles/ui/U_ModifTit.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "maintenance/ui/U_LastCont.h"
+#include "reports/ui/ImprimirElementos.h"
 #include "reports/ui/U_ImprimirLibros.h"
 #include "statistics/ui/U_PrintGlobales.h"
 #include "search/BusquedaAvanzada.h"
@@ -230,6 +231,12 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             if (*t == TipoElemento::Libros)
                 main.enfocarLibros();
         });
+    }
+    // "Imprimir": the listing of the kind's list on screen, or the data of its current element.
+    if (const std::optional<TipoElemento> t = tipoDeEntorno(static_cast<int>(e)); t && elementKindDe(*t)) {
+        const ElementKind k = *elementKindDe(*t);
+        f->acciones.insert(QStringLiteral("sSB%1Imprimir").arg(QLatin1String(descriptor(k).abrev)),
+                           [&main, &cat, k] { abrirImprimirElementos(&main, cat, main.listas(), k); });
     }
     if (e == Entorno::Libreria) {
         // "Imprimir": the statistics reports; the main list of languages is not touched.

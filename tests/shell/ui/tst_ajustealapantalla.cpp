@@ -32,6 +32,7 @@
 #include "titles/ui/U_TitSecRepetido.h"
 #include "titles/ui/U_VerAntologias.h"
 #include "reports/ListadosLibros.h"
+#include "reports/ui/ImprimirElementos.h"
 #include "reports/ui/U_ImprimirLibros.h"
 #include "statistics/ui/U_PrintGlobales.h"
 #include "reports/ui/U_VistaPrevia.h"
@@ -284,7 +285,7 @@ private:
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
                                    "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
-                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "imprimir globales", "vista previa", "buscar titulo", "buscar clasificacion",
+                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "imprimir globales", "imprimir temas", "imprimir autores", "vista previa", "buscar titulo", "buscar clasificacion",
                                    "buscar isbn", "elegir autor", "lista de autores", "busqueda avanzada libros",
                                    "busqueda avanzada autores", "resultado busqueda", "historial borrados",
                                    "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial",
@@ -398,6 +399,12 @@ private slots:
             {"imprimir libros",
              [&]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
             {"imprimir globales", [&]() -> QWidget * { return new TF_PrintGlobales(cat(), p); }},
+            {"imprimir temas",
+             [&]() -> QWidget * { return new TF_ImprimirTCC(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Tema), p); }},
+            {"imprimir autores",
+             [&]() -> QWidget * {
+                 return new TF_ImprimirAutEdi(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Autor), p);
+             }},
             {"vista previa",
              [&]() -> QWidget * {
                  return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
