@@ -1,4 +1,5 @@
 #include "authors/AltasReferencia.h"
+#include "authors/CodigosIso.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -69,6 +70,31 @@ QStringList contarPais(Catalogue &cat, const QString &pais, const char *contador
     for (const QString &col : columnasSiete("NOMPAIS"))
         nombres << t.fieldByName(col).asString();
     return nombres;
+}
+
+// The seven names to save: each cut to the width, as the typed one is.
+QStringList nombresSiete(CodigosIso::Lista lista, const QString &nombre, NombresAlta nombres, int ancho)
+{
+    QStringList r(7, nombre);
+    if (nombres == NombresAlta::Reales) {
+        const SieteNombres reales = sieteNombresDe(lista, nombre);
+        for (int i = 0; i < 7; ++i) {
+            const QString s = nombreGuardable(reales[i], ancho);
+            if (!s.isEmpty())
+                r[i] = s;
+        }
+    }
+    return r;
+}
+
+// The first of the names that a row already holds in the Cas or Ing column.
+QString repetido(Connection &c, const char *tabla, const char *base, const QStringList &candidatos)
+{
+    const QStringList cols{QLatin1String(base) + QLatin1String("CAS"), QLatin1String(base) + QLatin1String("ING")};
+    for (const QString &n : candidatos)
+        if (existe(c, QLatin1String(tabla), cols, n))
+            return n;
+    return QString();
 }
 
 ResultadoAlta rechazo(EstadoAlta e, const QString &nombre) { return {e, e == EstadoAlta::Vacio ? QString() : nombre, 0}; }
@@ -227,19 +253,22 @@ ResultadoAlta altaEditorial(Catalogue &cat, const DatosEditorial &datos)
     return {EstadoAlta::Grabado, nombre, numero};
 }
 
-ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado)
+ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado, NombresAlta nombres)
 {
     Connection &c = cat.conexion();
-    const QString nombre = nombreGuardable(tecleado, anchoNombreIdioma(cat));
+    const int ancho = anchoNombreIdioma(cat);
+    const QString nombre = nombreGuardable(tecleado, ancho);
     if (nombre.isEmpty())
         return rechazo(EstadoAlta::Vacio, nombre);
-    if (existe(c, QStringLiteral("IDIOMAS"), {QStringLiteral("NOMIDIOMACAS"), QStringLiteral("NOMIDIOMAING")}, nombre))
-        return rechazo(EstadoAlta::Repetido, nombre);
+    const QStringList siete = nombresSiete(CodigosIso::Lista::Idiomas, nombre, nombres, ancho);
+    const QString usado = repetido(c, "IDIOMAS", "NOMIDIOMA", {nombre, siete[0], siete[2]});
+    if (!usado.isEmpty())
+        return rechazo(EstadoAlta::Repetido, usado);
     TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
     enOperacion(c, [&] {
         Dataset &t = abierto(dm.T_IDIOMAS);
         t.insert();
-        ponerSiete(t, "NOMIDIOMA", QStringList(7, nombre));
+        ponerSiete(t, "NOMIDIOMA", siete);
         t.post();
         anunciarCambio(c, TipoElemento::Idiomas);
 
@@ -256,22 +285,25 @@ ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado)
         releer({dm.Q_IDIOMAS});
     });
     setCatalogoCambiado(true);
-    return {EstadoAlta::Grabado, nombre, 0};
+    return {EstadoAlta::Grabado, siete[idiomaActual() == IdiomaIng ? 2 : 0], 0};
 }
 
-ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado)
+ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado, NombresAlta nombres)
 {
     Connection &c = cat.conexion();
-    const QString nombre = nombreGuardable(tecleado, anchoNombrePais(cat));
+    const int ancho = anchoNombrePais(cat);
+    const QString nombre = nombreGuardable(tecleado, ancho);
     if (nombre.isEmpty())
         return rechazo(EstadoAlta::Vacio, nombre);
-    if (existe(c, QStringLiteral("PAISES"), {QStringLiteral("NOMPAISCAS"), QStringLiteral("NOMPAISING")}, nombre))
-        return rechazo(EstadoAlta::Repetido, nombre);
+    const QStringList siete = nombresSiete(CodigosIso::Lista::Paises, nombre, nombres, ancho);
+    const QString usado = repetido(c, "PAISES", "NOMPAIS", {nombre, siete[0], siete[2]});
+    if (!usado.isEmpty())
+        return rechazo(EstadoAlta::Repetido, usado);
     TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
     enOperacion(c, [&] {
         Dataset &t = abierto(dm.T_PAISES);
         t.insert();
-        ponerSiete(t, "NOMPAIS", QStringList(7, nombre));
+        ponerSiete(t, "NOMPAIS", siete);
         t.post();
         anunciarCambio(c, TipoElemento::Paises);
 
@@ -284,7 +316,7 @@ ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado)
         releer({dm.Q_PAISES});
     });
     setCatalogoCambiado(true);
-    return {EstadoAlta::Grabado, nombre, 0};
+    return {EstadoAlta::Grabado, siete[idiomaActual() == IdiomaIng ? 2 : 0], 0};
 }
 
 ResultadoAlta altaProcedencia(Catalogue &cat, const QString &nombre)

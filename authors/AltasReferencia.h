@@ -71,13 +71,20 @@ ResultadoAlta altaAutor(Catalogue &cat, const DatosAutor &datos);
 // RecalcularPorcentajesLibreria, RecalcularDatosPaises, RecalcularDatosEditoriales.
 ResultadoAlta altaEditorial(Catalogue &cat, const DatosEditorial &datos);
 
-// Languages: the name in the seven columns; IDIGEN N_TOTIDI + 1,
-// N_TOTIDIWITHOUTBOOKS + 1 and both percentages over the new total; then
-// RecalcularDatosIdiomas. Repeated: the name in NOMIDIOMACAS or NOMIDIOMAING.
-ResultadoAlta altaIdioma(Catalogue &cat, const QString &nombre);
-// Countries: the name in the seven columns; PAISGEN N_TOTPAISES + 1; then
-// RecalcularDatosPaises. Repeated: the name in NOMPAISCAS or NOMPAISING.
-ResultadoAlta altaPais(Catalogue &cat, const QString &nombre);
+// What goes into the seven name columns of a new language or country: the
+// typed name in all seven, or the real names when the system's ISO lists know
+// the typed one (CodigosIso; the typed name in all seven otherwise).
+enum class NombresAlta { Tecleado, Reales };
+
+// Languages: the seven names; IDIGEN N_TOTIDI + 1, N_TOTIDIWITHOUTBOOKS + 1 and
+// both percentages over the new total; then RecalcularDatosIdiomas. Repeated:
+// the typed name (or the Castilian or English real one) in NOMIDIOMACAS or
+// NOMIDIOMAING. The result's name is the one saved in the interface language's
+// column.
+ResultadoAlta altaIdioma(Catalogue &cat, const QString &nombre, NombresAlta nombres = NombresAlta::Tecleado);
+// Countries: the seven names; PAISGEN N_TOTPAISES + 1; then
+// RecalcularDatosPaises. Repeated as languages, in NOMPAISCAS or NOMPAISING.
+ResultadoAlta altaPais(Catalogue &cat, const QString &nombre, NombresAlta nombres = NombresAlta::Tecleado);
 // Origins and locations: the row; then RecalcularProcedencias /
 // RecalcularUbicaciones, which count the rows into LIBGEN N_PROCEDENCIAS /
 // N_UBICACIONES and reread the lists.

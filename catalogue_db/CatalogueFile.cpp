@@ -25,7 +25,8 @@ QString quoted(const QString &s)
 }
 
 // A Windows drive letter ("C:\...") is a local path; anything else with a colon
-// before the first slash names a server.
+// before the first slash names a server. The server may carry its port after a
+// slash ("host/3050:path"), as the client library writes it.
 bool isRemote(const QString &path)
 {
     const int colon = path.indexOf(QLatin1Char(':'));
@@ -33,8 +34,8 @@ bool isRemote(const QString &path)
         return false;
     if (colon == 1 && path.at(0).isLetter())
         return false;
-    const int slash = path.indexOf(QLatin1Char('/'));
-    return slash < 0 || colon < slash;
+    static const QRegularExpression servidor(QStringLiteral("^[^/\\\\]+(/\\d+)?$"));
+    return servidor.match(path.left(colon)).hasMatch();
 }
 
 QString statusText(const ISC_STATUS *status)

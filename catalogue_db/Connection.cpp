@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QAtomicInt>
+#include <QRandomGenerator>
+#include <QThread>
+#include <atomic>
 #include <QtDebug>
 #include <algorithm>
 #include <utility>
@@ -381,6 +384,20 @@ void Operation::commit()
 {
     m_c.commit();
     m_done = true;
+}
+
+namespace {
+std::atomic<qint64> g_conflictos{0};
+}
+
+qint64 conflictosReintentados() { return g_conflictos.load(); }
+
+void detalle::notarConflicto(int intento)
+{
+    ++g_conflictos;
+    // A short pause, longer each time and not the same for both clients, so the
+    // other one's operation can end before this one starts again.
+    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 60) * intento));
 }
 
 QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &values)

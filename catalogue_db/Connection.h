@@ -231,6 +231,40 @@ void enOperacion(Connection &c, F &&work)
     op.commit();
 }
 
+// How many times a write operation is tried when another client of a shared
+// catalogue keeps changing the same rows (the summary rows every operation
+// updates); after the last, the conflict reaches the user.
+constexpr int kIntentosConflicto = 8;
+
+// Operations run again after a conflict since the program started (for tests
+// and benchmarks).
+qint64 conflictosReintentados();
+namespace detalle {
+void notarConflicto(int intento);
+}
+
+// Runs a whole write operation, `work`, again from its start when the engine
+// reports an update conflict with another client: the failed try rolled back
+// (its transaction and, through Operation, the datasets), so nothing of it
+// stays. `work` must be the whole operation, its checks and reads included, so
+// each try starts from what is committed now. Inside a larger operation the
+// conflict is the caller's: it runs once.
+template <typename F>
+auto reintentarSiConflicto(Connection &c, F &&work) -> decltype(work())
+{
+    if (c.inTransaction())
+        return work();
+    for (int intento = 1;; ++intento) {
+        try {
+            return work();
+        } catch (const DatabaseError &e) {
+            if (e.fallo() != Fallo::Conflicto || intento >= kIntentosConflicto || c.inTransaction())
+                throw;
+        }
+        detalle::notarConflicto(intento);
+    }
+}
+
 // Marks what a write operation changed, for the announcement after its commit.
 inline void anunciarCambio(Connection &c, TipoElemento t, int numero = 0) { c.anunciar(t, numero); }
 

@@ -42,6 +42,9 @@ constexpr Patron kPatrones[] = {
     {Fallo::Conflicto, "update conflicts with concurrent update"},
     {Fallo::Conflicto, "deadlock"},
     {Fallo::Conflicto, "lock conflict"},
+    // A row saved from what was read before: on a shared catalogue another
+    // client changed it in between.
+    {Fallo::Conflicto, "the row being saved is no longer in the catalogue"},
     {Fallo::NoEsCatalogo, "is not a valid database"},
     {Fallo::NoEsCatalogo, "Is a directory"},
     {Fallo::NoEsCatalogo, "unsupported on-disk structure"},
@@ -89,7 +92,7 @@ QString explicarFallo(Fallo f)
     case Fallo::ClaveIncorrecta:
         return QCoreApplication::translate(ctx, "El servidor ha rechazado el usuario o la contraseña. Compruebe los datos de conexión en la configuración.");
     case Fallo::Conflicto:
-        return QCoreApplication::translate(ctx, "Otra persona ha cambiado los mismos datos a la vez. No se ha guardado nada de esta operación: vuelva a abrir la ficha y repita el cambio.");
+        return QCoreApplication::translate(ctx, "Otro usuario está modificando el catálogo; inténtelo de nuevo.");
     case Fallo::DiscoLleno:
         return QCoreApplication::translate(ctx, "No queda espacio en el disco del catálogo. No se ha guardado nada de esta operación y el catálogo queda como estaba. Libere espacio y vuelva a intentarlo.");
     case Fallo::Otro:

@@ -1,4 +1,6 @@
 #include "catalogue_db/Numbering.h"
+#include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
 
 #include <QSqlError>
@@ -26,6 +28,16 @@ const KindInfo &kindInfo(TipoElemento k)
 int takeNumber(TipoElemento k, Dataset &summary, Dataset &freed)
 {
     const KindInfo &ki = kindInfo(k);
+    Connection &c = summary.connection();
+    if (c.inTransaction() && esCatalogoRemoto(c.catalogue()) && !ki.summaryTable.isEmpty() && !ki.lastCounter.isEmpty()) {
+        // On a shared catalogue another client may take a number at the same
+        // time. Claiming the summary row first makes the two wait for each other
+        // (or meet a conflict, and the operation is tried again), and the
+        // numbers are then read as they stand now, not as this client last saw them.
+        ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = %2").arg(ki.summaryTable, ki.lastCounter));
+        summary.refresh();
+        freed.refresh();
+    }
     summary.first();
     const int last = summary.fieldByName(ki.lastCounter).asInteger();
     int f = 0;

@@ -19,12 +19,6 @@ void avisoElemento(QWidget *parent, TipoElemento tipo, Situacion situacion, cons
     MostrarElementoNoPermitido(parent, d);
 }
 
-QString textoNoDisponible()
-{
-    return QCoreApplication::translate("tomeo::FrameBase", "Esta ventana todavía no está disponible en esta versión de Tomeo.");
-}
-
-void avisoNoDisponible(QWidget *parent) { ui::information(parent, QStringLiteral("Tomeo"), textoNoDisponible()); }
 
 QVariant valorActual(Dataset *ds, const QString &field)
 {

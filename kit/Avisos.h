@@ -16,10 +16,6 @@ class Dataset;
 void avisoElemento(QWidget *parent, TipoElemento tipo, Situacion situacion, const QString &name, int cuenta = 0,
                    const QString &contenedor = {});
 
-// The box of a button whose window this version does not have yet.
-void avisoNoDisponible(QWidget *parent);
-QString textoNoDisponible();
-
 // Reads a column of a dataset's current row; an empty, closed or unknown one reads as null.
 QVariant valorActual(Dataset *ds, const QString &field);
 

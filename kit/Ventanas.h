@@ -28,6 +28,11 @@ struct VentanasCompartidas
     // The adding window of an author or editorial; the number of the last one
     // saved there, or 0.
     std::function<int(QWidget *parent, Catalogue &cat, TipoElemento tipo)> anadirAutorEditorial;
+    // The printing of author `numAutor`'s bibliography.
+    std::function<void(QWidget *parent, Catalogue &cat, int numAutor)> imprimirBibliografia;
+    // The printing of the paragraphs of title `numTit`, or of `numParrafo` alone
+    // (the paragraphs window's current one; 0 when none).
+    std::function<void(QWidget *parent, Catalogue &cat, int numTit, int numParrafo)> imprimirParrafos;
     // The general update of the statistics in its progress window.
     std::function<void(QWidget *parent, Catalogue &cat)> actualizacionGeneral;
     // The choice of a book listing over the books list on screen, or over the

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>tomeo::FrameBase</name>
-    <message>
-        <source>Esta ventana todavía no está disponible en esta versión de Tomeo.</source>
-        <translation>This window is not yet available in this version of Tomeo.</translation>
-    </message>
 </context>
 <context>
     <name>tomeo::TCampoNumero</name>
@@ -594,10 +590,6 @@
         <translation>Tomeo  -&gt;  Editorials</translation>
     </message>
     <message>
-        <source>Esta función todavía no está disponible.</source>
-        <translation>This function is not available yet.</translation>
-    </message>
-    <message>
         <source>Libros (%1) - Títulos (%2)</source>
         <translation>Books (%1) - Titles (%2)</translation>
     </message>
@@ -1134,6 +1126,14 @@
         <translation>See anthologies</translation>
     </message>
     <message>
+        <source>Ver párrafos</source>
+        <translation>See paragraphs</translation>
+    </message>
+    <message>
+        <source>Actualizar las listas</source>
+        <translation>Refresh the lists</translation>
+    </message>
+    <message>
         <source>Ampliar la lista</source>
         <translation>Enlarge the list</translation>
     </message>
@@ -1630,8 +1630,8 @@
         <translation>The server refused the user name or password. Check the connection details in the settings.</translation>
     </message>
     <message>
-        <source>Otra persona ha cambiado los mismos datos a la vez. No se ha guardado nada de esta operación: vuelva a abrir la ficha y repita el cambio.</source>
-        <translation>Someone else changed the same data at the same time. Nothing of this operation was saved: open the record again and repeat the change.</translation>
+        <source>Otro usuario está modificando el catálogo; inténtelo de nuevo.</source>
+        <translation>Another user is changing the catalogue; please try again.</translation>
     </message>
     <message>
         <source>No queda espacio en el disco del catálogo. No se ha guardado nada de esta operación y el catálogo queda como estaba. Libere espacio y vuelva a intentarlo.</source>

@@ -173,9 +173,5 @@
         <source>Salir</source>
         <translation>Exit</translation>
     </message>
-    <message>
-        <source>El listado de antologías todavía no está disponible en esta versión de Tomeo.</source>
-        <translation>The listing of anthologies is not yet available in this version of Tomeo.</translation>
-    </message>
 </context>
 </TS>

@@ -1197,4 +1197,106 @@
         <translation>Page:</translation>
     </message>
 </context>
+<context>
+    <name>tomeo::TF_ImprimirBiblioAut</name>
+    <message>
+        <source>Imprimir bibliografía de autor</source>
+        <translation>Print bibliography of author</translation>
+    </message>
+    <message>
+        <source> Imprimir bibliografía de autor </source>
+        <translation> Print bibliography of author </translation>
+    </message>
+    <message>
+        <source> Listado de bibliografía </source>
+        <translation> Bibliography listing </translation>
+    </message>
+    <message>
+        <source>Títulos a imprimir:</source>
+        <translation>Titles to print:</translation>
+    </message>
+    <message>
+        <source>Páginas necesarias:</source>
+        <translation>Necessary pages:</translation>
+    </message>
+    <message>
+        <source>Orden:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Alfabético</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Guardar como PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>tomeo::TF_PrintParrafos</name>
+    <message>
+        <source> Imprimir párrafo/s</source>
+        <translation> Print paragraph/s</translation>
+    </message>
+    <message>
+        <source> Imprimir párrafo/s </source>
+        <translation> Print paragraph/s </translation>
+    </message>
+    <message>
+        <source> Imprimir </source>
+        <translation> Print </translation>
+    </message>
+    <message>
+        <source>Todos los párrafos del título</source>
+        <translation>All paragraphs of the title</translation>
+    </message>
+    <message>
+        <source>Párrafo seleccionado</source>
+        <translation>Selected paragraph</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Descripción:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Guardar como PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
 </TS>

@@ -211,6 +211,11 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
     if (dir.isEmpty())
         throw ErrorCopia(QStringLiteral("no destination folder"));
     const auto [host, ruta] = hostYRuta(catalogo);
+    // A server writes the backup on its own disk. When this machine sees that
+    // folder too (the server runs here, or the folder is shared) the backup is
+    // checked and renamed here as a local one; otherwise only the server can
+    // see it, and it is written straight under its name.
+    const bool aqui = host.isEmpty() || QDir(dir).exists();
     if (host.isEmpty()) {
         QDir d(dir);
         if (!d.exists() && !QDir().mkdir(dir))
@@ -218,8 +223,9 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
     }
     const QString final = QDir(dir).filePath(nombreCopia(dia));
     // Written aside first: a failure must not cost the day's earlier backup.
-    const QString temporal = final + QStringLiteral(".part");
-    QFile::remove(temporal);
+    const QString temporal = aqui ? final + QStringLiteral(".part") : final;
+    if (aqui)
+        QFile::remove(temporal);
     QByteArray pet;
     pet.append(char(isc_action_svc_backup));
     anadirTexto(pet, char(isc_spb_dbname), ruta);
@@ -232,11 +238,11 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
         if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
             throw ErrorCopia(QStringLiteral("the engine did not finish the backup"));
     } catch (...) {
-        if (host.isEmpty())
+        if (aqui)
             QFile::remove(temporal);
         throw;
     }
-    if (host.isEmpty()) {
+    if (aqui) {
         if (QFileInfo(temporal).size() <= 0) {
             QFile::remove(temporal);
             throw ErrorCopia(QStringLiteral("%1: the backup came out empty").arg(temporal));
@@ -311,8 +317,31 @@ QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &aju
     return r;
 }
 
+static int conexionesAjenas(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    Connection c;
+    QString error;
+    if (!c.open(ruta, ajustes, &error))
+        return 0;
+    int n = 0;
+    try {
+        ReadScope rs(c);
+        // The server shares the file between its clients: only it knows who else is there.
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                                    "CURRENT_CONNECTION AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
+        if (q.next())
+            n = q.value(0).toInt();
+    } catch (const DatabaseError &) {
+        n = 0;
+    }
+    c.close();
+    return n;
+}
+
 bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes)
 {
+    if (esCatalogoRemoto(ruta))
+        return conexionesAjenas(ruta, ajustes) > 0;
     if (!QFileInfo::exists(ruta))
         return false;
     Connection c;
@@ -361,9 +390,84 @@ void deshacerSustitucion(const QString &guardado, const QString &destino)
         renombrar(guardado, destino);
 }
 
+namespace {
+
+// The file of a server catalogue as this machine sees it: its path when the
+// server runs here (or the folder is shared), else empty.
+QString rutaVisibleAqui(const QString &catalogo)
+{
+    const QString ruta = QString::fromUtf8(hostYRuta(catalogo).second);
+    return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
+// Removes a restored file that is not to be used: through the engine on a
+// server (nothing else there may touch its files), as a file here.
+void quitarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    if (!esCatalogoRemoto(ruta)) {
+        QFile::remove(ruta);
+        return;
+    }
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    for (const auto &[tag, v] : {std::pair{char(isc_dpb_user_name), ajustes.user.toUtf8()},
+                                 std::pair{char(isc_dpb_password), ajustes.password.toUtf8()}}) {
+        dpb.append(tag);
+        dpb.append(char(v.size()));
+        dpb.append(v);
+    }
+    const QByteArray nombre = ruta.toUtf8();
+    ISC_STATUS_ARRAY st;
+    isc_db_handle dbh = 0;
+    if (!isc_attach_database(st, 0, nombre.constData(), &dbh, static_cast<short>(dpb.size()), dpb.constData()))
+        if (isc_drop_database(st, &dbh))
+            isc_detach_database(st, &dbh);
+}
+
+// The restore of a catalogue on a server: restored beside it by the server's
+// restore service and audited there; put in its place only when nobody else
+// has it open and this machine can rename the server's files.
+Restauracion restaurarEnServidor(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
+                                 const LineaCopia &log)
+{
+    auto refusarSiAbierto = [&] {
+        const int otros = conexionesAjenas(destino, ajustes);
+        if (otros > 0)
+            throw ErrorCopia(QStringLiteral("%1 is open by %2 other connection(s) on the server; everybody must close it "
+                                            "before it can be restored")
+                                 .arg(destino)
+                                 .arg(otros));
+    };
+    refusarSiAbierto();
+    const QString local = rutaVisibleAqui(destino);
+    if (!local.isEmpty() && !QFileInfo(local).isFile())
+        throw ErrorCopia(QStringLiteral("%1: not a catalogue file").arg(destino));
+    Restauracion r;
+    r.destino = destino;
+    const QString temporal = rutaTemporalRestauracion(destino, QDateTime::currentDateTime());
+    restaurarEnArchivo(copia, temporal, ajustes, log);
+    try {
+        r.auditoria = validarRestaurado(temporal, ajustes);
+        const QString localTemporal = rutaVisibleAqui(temporal);
+        if (local.isEmpty() || localTemporal.isEmpty())
+            throw ErrorCopia(QStringLiteral("%1: the server's files cannot be reached from here; restore it on the server")
+                                 .arg(destino));
+        refusarSiAbierto();
+        r.anterior = sustituirCatalogo(localTemporal, local, QDateTime::currentDateTime());
+    } catch (...) {
+        quitarRestaurado(temporal, ajustes);
+        throw;
+    }
+    return r;
+}
+
+} // namespace
+
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
                                const LineaCopia &log)
 {
+    if (esCatalogoRemoto(destino))
+        return restaurarEnServidor(copia, destino, ajustes, log);
     Restauracion r;
     r.destino = QFileInfo(destino).absoluteFilePath();
     if (catalogoEnUso(r.destino, ajustes))

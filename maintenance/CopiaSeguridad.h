@@ -58,7 +58,8 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
 QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &ajustes);
 
 // True when another program holds `ruta` open (the engine refuses us), so it
-// must not be replaced.
+// must not be replaced. On a server, where clients share the file: when any
+// other connection is attached to it.
 bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes);
 
 // Puts `nuevo` in the place of `destino` with one rename. When `destino` exists
@@ -80,7 +81,10 @@ struct Restauracion
 // The whole restore of a catalogue nobody has open: restore beside it,
 // validate, swap. `destino` is the catalogue file's path (TOMEO.GDB). Throws
 // ErrorCopia, with the catalogue left as it was, when any step fails or when
-// another program holds the catalogue open.
+// another program holds the catalogue open. A catalogue on a server
+// ("host/port:path") is restored beside it by the server's restore service and
+// audited there; the swap needs nobody else connected to it and its folder
+// visible from this machine, else the restore is refused.
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
                                const LineaCopia &log = {});
 

@@ -39,9 +39,22 @@
 //                          authors, editorials) in an order, one element of it
 //                          with its titles, an author's bibliography, a
 //                          title's paragraphs; exit codes as print-books
+//   tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico]
+//            [--dry-run] [--with-duplicates]
+//                          reads FILE (its format recognised when not given),
+//                          prints the preview (books, new names, rejected rows,
+//                          warnings, duplicates, which are skipped unless
+//                          --with-duplicates), then imports the whole file as
+//                          one operation unless --dry-run; exit 0 done, 1 the
+//                          file cannot be read or the import failed (nothing of
+//                          it stays), 2 the catalogue cannot be opened
+//   tomeo-cli export PATH OUT --format csv|bibtex
+//                          every book into OUT; exit 0 written, 1 OUT cannot
+//                          be written (no file is left), 2 as import
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "exchange/ComandoIntercambio.h"
 #include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
 #include "reports/ComandoImprimir.h"
@@ -173,6 +186,12 @@ int main(int argc, char **argv)
         return copiar(args.at(2), args.at(3), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
         return restaurar(args.at(2), args.at(3), out, err);
+    if (args.size() > 1 && (args.at(1) == QLatin1String("import") || args.at(1) == QLatin1String("export"))) {
+        const int r = args.at(1) == QLatin1String("import") ? tomeo::comandoImportar(args, out, err)
+                                                            : tomeo::comandoExportar(args, out, err);
+        if (r >= 0)
+            return r;
+    }
     if (imprime) {
         const int r = args.at(1) == QLatin1String("print-books")        ? tomeo::comandoImprimirLibros(args, out, err)
                       : args.at(1) == QLatin1String("print-statistics") ? tomeo::comandoImprimirEstadisticas(args, out, err)
@@ -190,6 +209,9 @@ int main(int argc, char **argv)
            "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en]\n"
            "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en]\n"
            "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en]\n"
+           "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
+           "                [--with-duplicates]\n"
+           "       tomeo-cli export PATH OUT --format csv|bibtex\n"
            "         (KIND: subjects, collections, classifications, groups, authors, editorials)"
         << Qt::endl;
     return 2;

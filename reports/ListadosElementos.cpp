@@ -415,6 +415,34 @@ DefinicionInforme definicionElementos(Connection &c, const ImpresionElementos &d
     return d.kind == ElementKind::Autor ? TF_ReportAutEdi(c).QRepData1Autor(d) : TF_ReportAutEdi(c).QRepData1Editor(d);
 }
 
+ImpresionBiblio prepararImpresionBiblio(Connection &c, int numAutor)
+{
+    ImpresionBiblio d;
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMAUTOR, (SELECT COUNT(*) FROM AUTBIBLIOGRAFIA b WHERE b.NUMAUTOR = a.NUMAUTOR) "
+                                                "FROM AUTORES a WHERE a.NUMAUTOR = ?"),
+                              {numAutor});
+    if (q.next()) {
+        d.autor = q.value(0).toString().trimmed();
+        d.filas = q.value(1).toLongLong();
+    }
+    d.paginas = paginasEstimadas(d.filas);
+    return d;
+}
+
+ImpresionParrafos prepararImpresionParrafos(Connection &c, int numTit, int numParrafo)
+{
+    ImpresionParrafos d;
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = ?"), {numTit});
+    if (q.next())
+        d.titulo = q.value(0).toString().trimmed();
+    q = ejecutarSql(c, QStringLiteral("SELECT DESCRIPCION FROM TITULOSPARRAFOS WHERE NUMTIT = ? AND NUMPARRAFO = ?"), {numTit, numParrafo});
+    if (q.next())
+        d.descripcion = q.value(0).toString().trimmed();
+    return d;
+}
+
 DefinicionInforme TF_ReportBiblioAut::QRepBiblioAutor(int numAutor, const QString &fechaImpresion) const
 {
     DefinicionInforme def;

@@ -83,6 +83,25 @@ private:
 // Option 0 (the list) or 1 (the current element) of any of the six kinds.
 DefinicionInforme definicionElementos(Connection &c, const ImpresionElementos &d, int opcion);
 
+// What the bibliography choice shows: the author's name and how many titles
+// the bibliography holds (its rows, counted now).
+struct ImpresionBiblio
+{
+    QString autor;
+    qint64 filas = 0;
+    QString paginas;
+};
+ImpresionBiblio prepararImpresionBiblio(Connection &c, int numAutor);
+
+// What the paragraph choice shows: the title and the description of the
+// paragraph current in the paragraphs window (empty when none).
+struct ImpresionParrafos
+{
+    QString titulo;
+    QString descripcion;
+};
+ImpresionParrafos prepararImpresionParrafos(Connection &c, int numTit, int numParrafo);
+
 // An author's bibliography.
 class TF_ReportBiblioAut
 {

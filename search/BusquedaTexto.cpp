@@ -1,6 +1,7 @@
 #include "search/BusquedaTexto.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
+#include "exchange/Isbn.h"
 
 #include <QSqlQuery>
 
@@ -19,6 +20,9 @@ ElementDatasets *datos(Catalogue &cat, TipoElemento tipo)
     default: return cat.DMTemColCla ? &cat.DMTemColCla->of(*k) : nullptr;
     }
 }
+
+// A stored ISBN as isbn::normalizar leaves it (digits and X), in SQL.
+constexpr const char *kIsbnDesnudo = "REPLACE(REPLACE(REPLACE(UPPER(TRIM(ISBN)), '-', ''), ' ', ''), '.', '')";
 
 // Characters as the catalogue's UTF8 columns count them.
 int caracteres(const QString &s) { return int(s.toUcs4().size()); }
@@ -104,23 +108,43 @@ bool situarPorIsbn(Dataset &titulos, const QString &isbn)
     if (isbn.isEmpty() || !titulos.isActive())
         return false;
     const int w = ancho(titulos.connection(), QStringLiteral("TITULOS"), QStringLiteral("ISBN"));
-    if (caracteres(isbn) > w)
-        return false;
     // The engine compares ignoring trailing blanks; the length makes it exact.
-    const qint64 key = titulos.firstKeyWhere(QStringLiteral("ISBN = ? AND CHAR_LENGTH(ISBN) = ?"),
-                                             {isbn, caracteres(isbn)});
+    if (caracteres(isbn) <= w) {
+        const qint64 key = titulos.firstKeyWhere(QStringLiteral("ISBN = ? AND CHAR_LENGTH(ISBN) = ?"),
+                                                 {isbn, caracteres(isbn)});
+        if (key >= 0)
+            return titulos.locateKey(key);
+    }
+    // Then whatever form it was typed or stored in: 10 or 13 digits, hyphens or not.
+    // Only a whole ISBN (10 or 13 characters) is looked for in other forms.
+    const QStringList f = isbn::formas(isbn);
+    if (f.isEmpty() || isbn::comprobar(isbn) == isbn::Estado::Malformado)
+        return false;
+    const qint64 key = titulos.firstKeyWhere(QStringLiteral("%1 IN (?, ?)").arg(QLatin1String(kIsbnDesnudo)),
+                                             {f.value(0), f.value(f.size() - 1)});
     return key >= 0 && titulos.locateKey(key);
 }
 
 int tituloConIsbn(Connection &c, const QString &isbn)
 {
     const int w = ancho(c, QStringLiteral("TITULOS"), QStringLiteral("ISBN"));
-    if (isbn.isEmpty() || caracteres(isbn) > w)
+    if (isbn.isEmpty())
         return 0;
     ReadScope rs(c);
-    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE ISBN = ? AND CHAR_LENGTH(ISBN) = ? "
-                                                "ORDER BY NUMTIT"),
-                              {isbn, caracteres(isbn)});
+    if (caracteres(isbn) <= w) {
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE ISBN = ? AND CHAR_LENGTH(ISBN) = ? "
+                                                    "ORDER BY NUMTIT"),
+                                  {isbn, caracteres(isbn)});
+        if (q.next())
+            return q.value(0).toInt();
+    }
+    // Only a whole ISBN (10 or 13 characters) is looked for in other forms.
+    const QStringList f = isbn::formas(isbn);
+    if (f.isEmpty() || isbn::comprobar(isbn) == isbn::Estado::Malformado)
+        return 0;
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE %1 IN (?, ?) ORDER BY NUMTIT")
+                                     .arg(QLatin1String(kIsbnDesnudo)),
+                              {f.value(0), f.value(f.size() - 1)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

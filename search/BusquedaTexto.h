@@ -38,11 +38,12 @@ QString cotaPrimerasLetras(const QString &clave);
 bool situarPorPrimerasLetras(Dataset &lista, TipoElemento tipo, const QString &texto);
 
 // Moves a titles list to the first row, in list order, whose ISBN is exactly
-// `isbn`: the whole value, capitals and hyphens as stored. False, the cursor
-// where it was, when the list holds none.
+// `isbn` (capitals and hyphens as stored); failing that, when `isbn` is a
+// whole ISBN, to the first whose ISBN is the same number in any form: 10 or
+// 13 digits, with or without hyphens or spaces. False, the cursor where it was, when the list holds none.
 bool situarPorIsbn(Dataset &titulos, const QString &isbn);
-// The number of a title of the whole catalogue whose ISBN is exactly `isbn`
-// (the lowest number when several); 0 when none.
+// The number of a title of the whole catalogue whose ISBN is `isbn`, exactly
+// or failing that in any form as above (the lowest number when several); 0 when none.
 int tituloConIsbn(Connection &c, const QString &isbn);
 
 // "Title (Author 1, Author 2)": the title, then its first author and every

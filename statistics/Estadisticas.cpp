@@ -381,7 +381,8 @@ int recalcularLista(Catalogue &cat, const QString &tabla, const char *contador, 
         if (g_avance && filas > 0)
             g_avance(filas);
         releer({t});
-        if (filas > 0 && q) {
+        // A list nobody has open (or one a failed reread left closed) is read when shown.
+        if (filas > 0 && q && q->isActive()) {
             releer({q});
             q->first();
         }

@@ -493,7 +493,60 @@ DefinicionInforme TF_ReportGlobales::QRepGenIdiomas(int orden, int mostrar, bool
     return d;
 }
 
-std::vector<DefinicionInforme> TF_ReportGlobales::elegidas(const OpcionesGlobales &o) const
+DefinicionInforme TF_ReportGlobales::QRepGraficos(const std::vector<GraficoImpreso> &graficos) const
+{
+    DefinicionInforme d;
+    const QString titulo = tr("Gráficos de la librería");
+    d.nombre = titulo;
+    d.titulo = bandaTitulo(titulo);
+
+    // One row per pair of charts. Every picture sits in the detail band, and
+    // each row shows only its own two, so the engine breaks pages between rows.
+    constexpr double kAncho = 93, kAlto = 70, kCaption = 6, kHueco = 4;
+    const int filas = int(graficos.size() + 1) / 2;
+    QList<QVariantList> datos;
+    for (int f = 0; f < filas; ++f) {
+        const size_t a = size_t(2 * f), b = a + 1;
+        datos.append({graficos[a].titulo, b < graficos.size() ? graficos[b].titulo : QString(), f});
+    }
+    d.datos = std::make_shared<FuenteFilas>(QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("FILA")}, datos);
+    BandaInforme det = banda(QStringLiteral("DetailBand"), kCaption + kAlto + kHueco);
+    det.elementos.push_back(datoInforme({0, 0, kAncho, kCaption}, QStringLiteral("T1"), fuenteInforme(10, true),
+                                        Qt::AlignHCenter | Qt::AlignVCenter));
+    det.elementos.push_back(datoInforme({kAnchoUtilInforme - kAncho, 0, kAncho, kCaption}, QStringLiteral("T2"),
+                                        fuenteInforme(10, true), Qt::AlignHCenter | Qt::AlignVCenter));
+    for (size_t i = 0; i < graficos.size(); ++i) {
+        ElementoInforme e;
+        e.tipo = ElementoInforme::Tipo::Imagen;
+        e.nombre = QStringLiteral("Grafico%1").arg(i);
+        e.rect = {i % 2 == 0 ? 0.0 : kAnchoUtilInforme - kAncho, kCaption, kAncho, kAlto};
+        e.imagen = graficos[i].imagen;
+        det.elementos.push_back(e);
+    }
+    const int total = int(graficos.size());
+    det.antesDeImprimir = [total](BandaImpresa &b) {
+        const int f = b.fila().entero(QStringLiteral("FILA"));
+        for (int i = 0; i < total; ++i)
+            b.setVisible(QStringLiteral("Grafico%1").arg(i), i / 2 == f);
+        return true;
+    };
+    d.detalle = det;
+
+    BandaInforme pie = banda(QStringLiteral("PageFooterBand"), 7);
+    pie.elementos.push_back(lineaInforme({0, 0.5, kAnchoUtilInforme, 0}, 0.15));
+    ElementoInforme n;
+    n.tipo = ElementoInforme::Tipo::NumeroPagina;
+    n.nombre = QStringLiteral("QRSysData_Pagina");
+    n.rect = {0, 1.5, kAnchoUtilInforme, 4.5};
+    n.texto = tr("Página:") + QLatin1Char(' ');
+    n.fuente = fuenteInforme(8);
+    n.alineacion = Qt::AlignHCenter | Qt::AlignVCenter;
+    pie.elementos.push_back(n);
+    d.piePagina = pie;
+    return d;
+}
+
+std::vector<DefinicionInforme> TF_ReportGlobales::elegidas(const OpcionesGlobales &o, const std::vector<GraficoImpreso> &graficos) const
 {
     std::vector<DefinicionInforme> v;
     if (o.libEco)
@@ -504,6 +557,8 @@ std::vector<DefinicionInforme> TF_ReportGlobales::elegidas(const OpcionesGlobale
         v.push_back(QRepGenAutEdi());
     if (o.idiomas)
         v.push_back(QRepGenIdiomas(o.ordenIdiomas, o.mostrarIdiomas, o.idiomasGenerales));
+    if (o.graficos && !graficos.empty())
+        v.push_back(QRepGraficos(graficos));
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include "reports/MotorInforme.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -20,7 +21,15 @@ struct OpcionesGlobales
     bool idiomasGenerales = true; // the general block of the language report
     int ordenIdiomas = 1;         // 0 by name, 1 by number of books
     int mostrarIdiomas = 0;       // 0 with books, 1 all, 2 without books
-    bool algunInforme() const { return libEco || temColCla || autEdi || idiomas; }
+    bool graficos = false;        // the page of the library charts
+    bool algunInforme() const { return libEco || temColCla || autEdi || idiomas || graficos; }
+};
+
+// A chart already drawn by the window (drawing one needs widgets), with its caption.
+struct GraficoImpreso
+{
+    QString titulo;
+    QImage imagen;
 };
 
 // The report window of the statistics: its definitions, with the captions in
@@ -36,9 +45,12 @@ public:
     DefinicionInforme QRepGenTemColCla() const;
     DefinicionInforme QRepGenAutEdi() const;
     DefinicionInforme QRepGenIdiomas(int orden, int mostrar, bool generales) const;
+    // The charts, two to a row, each under its caption.
+    DefinicionInforme QRepGraficos(const std::vector<GraficoImpreso> &graficos) const;
 
-    // The definitions of the checked reports, in their printing order.
-    std::vector<DefinicionInforme> elegidas(const OpcionesGlobales &o) const;
+    // The definitions of the checked reports, in their printing order; the
+    // charts page last, from the pictures given.
+    std::vector<DefinicionInforme> elegidas(const OpcionesGlobales &o, const std::vector<GraficoImpreso> &graficos = {}) const;
 
     // The line of the language report's column header that names the choices.
     static QString textoEleccionIdiomas(int orden, int mostrar);

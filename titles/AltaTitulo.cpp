@@ -214,7 +214,16 @@ void cerrarEntradaTitulos(Catalogue &cat)
     });
 }
 
+static int grabarLibroUnaVez(Catalogue &cat, const DatosLibro &libro);
+
+// On a shared catalogue another client may change the same summary rows at
+// once: the whole operation, checks and reads included, is tried again.
 int grabarLibro(Catalogue &cat, const DatosLibro &libro)
+{
+    return reintentarSiConflicto(cat.conexion(), [&] { return grabarLibroUnaVez(cat, libro); });
+}
+
+static int grabarLibroUnaVez(Catalogue &cat, const DatosLibro &libro)
 {
     const QString titulo = comprobarTitulo(cat.conexion(), libro.titulo);
     QStringList autores;
@@ -305,7 +314,16 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro)
     return numtit;
 }
 
+static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos);
+
+// On a shared catalogue another client may change the same summary rows at
+// once: the whole operation, checks and reads included, is tried again.
 int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos)
+{
+    return reintentarSiConflicto(cat.conexion(), [&] { return grabarVolumenUnaVez(cat, volumen, contenidos); });
+}
+
+static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos)
 {
     const QString titulo = comprobarTitulo(cat.conexion(), volumen.titulo);
     if (volumen.autores.size() != 1 || volumen.autores.first().trimmed().isEmpty())

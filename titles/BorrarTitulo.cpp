@@ -193,7 +193,16 @@ TituloABorrar leerTituloABorrar(Catalogue &cat, int numTit)
     return r;
 }
 
+static ResultadoBorrado borrarTituloUnaVez(Catalogue &cat, int numTit);
+
+// On a shared catalogue another client may change the same summary rows at
+// once: the whole operation, checks and reads included, is tried again.
 ResultadoBorrado borrarTitulo(Catalogue &cat, int numTit)
+{
+    return reintentarSiConflicto(cat.conexion(), [&] { return borrarTituloUnaVez(cat, numTit); });
+}
+
+static ResultadoBorrado borrarTituloUnaVez(Catalogue &cat, int numTit)
 {
     Connection &c = cat.conexion();
     ResultadoBorrado r;

@@ -245,7 +245,16 @@ int otroTituloIgual(Catalogue &cat, int numTit, const QString &titulo)
     return 0;
 }
 
+static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitulo &cambios);
+
+// On a shared catalogue another client may change the same summary rows at
+// once: the whole operation, checks and reads included, is tried again.
 bool modificarTitulo(Catalogue &cat, int numTit, const CambiosTitulo &cambios)
+{
+    return reintentarSiConflicto(cat.conexion(), [&] { return modificarTituloUnaVez(cat, numTit, cambios); });
+}
+
+static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitulo &cambios)
 {
     Connection &c = cat.conexion();
     const QString titulo = cortarAncho(NormalizarNombre(cambios.titulo), anchoTitulo(cat)).trimmed();

@@ -2,6 +2,14 @@
 // both interface languages, to PNG files, for looking at what a user sees.
 //   tomeo-screens OUTDIR [--titles N] [--size WxH]   (the main window's size)
 // It works on a generated catalogue in a temporary folder.
+#include "classification/ui/U_ModifTemColCla.h"
+#include "classification/ui/U_DeleteTemColCla.h"
+#include "authors/ui/U_ModifAutEdi.h"
+#include "authors/ui/U_AddReferencia.h"
+#include "authors/ui/U_BiblioAut.h"
+#include "titles/ui/U_VerParrafos.h"
+#include "statistics/ui/U_FullInfoLib.h"
+#include "reports/ui/ImprimirElementos.h"
 #include "statistics/ui/U_PrintGlobales.h"
 #include "bench/Generator.h"
 #include "catalogue_db/Catalogue.h"
@@ -30,6 +38,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -117,6 +126,11 @@ int main(int argc, char **argv)
         if (auto *tabs = w.findChild<QTabWidget *>("PageControl_Libreria")) {
             tabs->setCurrentIndex(1);
             guardar(&w, out.filePath(QStringLiteral("library_economy_%1.png").arg(sufijo)));
+            tabs->setCurrentWidget(w.findChild<QWidget *>("PanelGraficos"));
+            guardar(&w, out.filePath(QStringLiteral("library_charts_%1.png").arg(sufijo)));
+            // Every chart at once, beyond what the window shows without scrolling.
+            if (auto *scroll = w.findChild<QScrollArea *>("Scroll_Graficos"))
+                guardar(scroll->widget(), out.filePath(QStringLiteral("library_charts_all_%1.png").arg(sufijo)));
             tabs->setCurrentIndex(0);
         }
         {
@@ -173,6 +187,22 @@ int main(int argc, char **argv)
             l.show();
             guardar(&l, out.filePath(QStringLiteral("lastconttit_%1.png").arg(sufijo)));
             l.reject();
+        }
+        {
+            // The windows that change and delete elements, paragraphs, reference lists and the full data.
+            const auto foto = [&](QWidget *v, const char *nombre) {
+                v->show();
+                guardar(v, out.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(nombre), sufijo)));
+                delete v;
+            };
+            foto(new TF_ModifTemColCla(TipoElemento::Temas, cat, 1, &w), "modiftem");
+            foto(new TF_DeleteTemColCla(TipoElemento::Grupos, cat, 1, QStringLiteral("Grupo"), &w), "deletegru");
+            foto(new TF_ModifAutEdi(cat, TipoElemento::Autores, 1, &w), "modifaut");
+            foto(new TF_VerParrafos(cat, 1, &w), "verparrafos");
+            foto(new TF_AddIdioma(cat, &w), "addidioma");
+            foto(new TF_FullInfoLib(cat, cat.DM_TitAnd_PUIP->Q_TITULOS, &w), "fullinfolib");
+            foto(new TF_ImprimirTCC(cat, prepararImpresionElementos(cat, w.listas(), ElementKind::Tema), &w), "imprimirtcc");
+            foto(new TF_BiblioAut(cat, 1, &w), "biblioaut");
         }
         {
             TF_PrintGlobales g(cat, &w);

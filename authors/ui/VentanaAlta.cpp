@@ -1,7 +1,7 @@
 #include "authors/ui/VentanaAlta.h"
 #include "authors/ui/U_AddAutLib.h"
 #include "authors/ui/U_AddEdiLib.h"
-#include "authors/ui/U_AltasMinimas.h"
+#include "authors/ui/U_AddReferencia.h"
 #include "authors/ui/U_NewCountry.h"
 
 #include <QLabel>
@@ -34,7 +34,9 @@ VentanaAlta *crearVentanaAlta(TipoElemento tipo, Catalogue &cat, QWidget *parent
     case TipoElemento::Autores: return new TF_AddAutLib(cat, parent);
     case TipoElemento::Editoriales: return new TF_AddEdiLib(cat, parent);
     case TipoElemento::Paises: return new TF_NewCountry(cat, parent);
-    default: return new TF_AltaMinima(tipo, cat, parent); // languages, origins, locations
+    case TipoElemento::Idiomas: return new TF_AddIdioma(cat, parent);
+    case TipoElemento::Procedencias: return new TF_AddProcedencia(cat, parent);
+    default: return new TF_AddUbicacion(cat, parent); // locations
     }
 }
 

@@ -60,11 +60,8 @@ void FrameBase::setNombreActual(const QString &nombre)
 
 void FrameBase::pulsar(const QString &objectName)
 {
-    const auto f = acciones.value(objectName);
-    if (f)
+    if (const auto f = acciones.value(objectName))
         f();
-    else
-        avisoNoDisponible(this);
     refrescar();
     if (enlaces.refrescarPaneles)
         enlaces.refrescarPaneles();
@@ -321,11 +318,8 @@ void TFrameElemento::sSBDelClick()
                       valorActual(q, QString::fromLatin1(descriptor(m_kind).columnaNombre)).toString(), titulos);
         return;
     }
-    // The deletion windows come with the element editing windows.
     if (const auto f = acciones.value(QStringLiteral("borrarElemento")))
         f();
-    else
-        avisoNoDisponible(this);
 }
 
 } // namespace tomeo

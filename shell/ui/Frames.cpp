@@ -9,18 +9,29 @@
 #include "shell/ui/U_FrameTem.h"
 #include "shell/ui/PanelElemento.h"
 #include "shell/ui/U_Main.h"
+#include "authors/ui/U_BiblioAut.h"
+#include "authors/ui/U_DeleteAutEdi.h"
+#include "authors/ui/U_ModifAutEdi.h"
+#include "exchange/ui/U_Exportar.h"
+#include "exchange/ui/U_Importar.h"
 #include "titles/ui/U_AddTitLib.h"
 #include "titles/ui/U_DeleteTit.h"
 #include "titles/ui/U_EditSeg.h"
 #include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_ModifTit.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "titles/ui/U_VerParrafos.h"
 #include "maintenance/ui/U_LastCont.h"
 #include "reports/ui/ImprimirElementos.h"
 #include "reports/ui/U_ImprimirLibros.h"
 #include "statistics/ui/U_PrintGlobales.h"
+#include "statistics/ui/U_FullInfoAut.h"
+#include "statistics/ui/U_FullInfoEdi.h"
+#include "statistics/ui/U_FullInfoLib.h"
 #include "search/BusquedaAvanzada.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "classification/ui/U_DeleteTemColCla.h"
+#include "classification/ui/U_ModifTemColCla.h"
 #include "search/ui/U_BuscarISBN.h"
 #include "search/ui/U_BuscarString.h"
 #include "search/ui/U_BusAvaElem.h"
@@ -120,8 +131,29 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
         f->acciones.insert(QStringLiteral("sSB%1New").arg(QLatin1String(descriptor(*k).abrev)), [&main, &cat, k] {
             const auto abrir = ventanas().anadirClasificador;
             if (!abrir)
-                return avisoNoDisponible(&main);
+                return;
             main.situarElemento(*k, abrir(&main, cat, tipoDe(*k)));
+        });
+        // "Modificar": name and date of the current element; titles and an active books search follow a rename.
+        f->acciones.insert(QStringLiteral("sSB%1Modif").arg(QLatin1String(descriptor(*k).abrev)), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, *k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            const int numero = q->fieldByName(QLatin1String(descriptor(*k).columnaNumero)).asInteger();
+            if (const auto b = abrirModificarElemento(&main, cat, main.listas(), tipoDe(*k), numero,
+                                                      &main.busqueda(TipoElemento::Libros)))
+                main.busquedaActivada(*b);
+            main.situarElemento(*k, numero);
+        });
+        // "Eliminar", once the toolbar has let it through: the current element, if no title names it.
+        f->acciones.insert(QStringLiteral("borrarElemento"), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, *k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            const DescriptorElemento &d = descriptor(*k);
+            abrirBorrarElemento(&main, cat, tipoDe(*k), q->fieldByName(QLatin1String(d.columnaNumero)).asInteger(),
+                                q->fieldByName(QLatin1String(d.columnaNombre)).asString());
+            main.situarElemento(*k, 0);
         });
     }
     if (e == Entorno::Autores || e == Entorno::Editoriales) {
@@ -130,8 +162,37 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
         f->acciones.insert(QStringLiteral("sSB%1New").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
             const auto abrir = ventanas().anadirAutorEditorial;
             if (!abrir)
-                return avisoNoDisponible(&main);
+                return;
             main.situarElemento(k, abrir(&main, cat, tipoDe(k)));
+        });
+        // "Modificar": the current one's data; titles and an active books search follow a rename.
+        f->acciones.insert(QStringLiteral("sSB%1Modif").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            const int numero = q->fieldByName(QLatin1String(descriptor(k).columnaNumero)).asInteger();
+            if (const auto b = abrirModificarAutEdi(&main, cat, main.listas(), tipoDe(k), numero, &main.busqueda(TipoElemento::Libros)))
+                main.busquedaActivada(*b);
+            main.situarElemento(k, numero);
+        });
+        // "Eliminar", once the toolbar has let it through: the current one, if no title names it.
+        f->acciones.insert(QStringLiteral("borrarElemento"), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            abrirBorrarAutEdi(&main, cat, tipoDe(k), q->fieldByName(QLatin1String(descriptor(k).columnaNumero)).asInteger());
+            main.situarElemento(k, 0);
+        });
+    }
+    if (e == Entorno::Autores) {
+        // "Bibliografía": the current author's bibliography; the list then shows the author again.
+        f->acciones.insert(QStringLiteral("sSBAutBiblio"), [&main, &cat] {
+            Dataset *q = datosElemento(cat, ElementKind::Autor).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            const int numero = q->fieldByName(QStringLiteral("NUMAUTOR")).asInteger();
+            abrirBibliografia(&main, cat, numero);
+            main.situarElemento(ElementKind::Autor, numero);
         });
     }
     // "Editar notas": the notes of the environment's current element; the list then shows it again.
@@ -192,6 +253,19 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             abrirModificarTitulo(&main, cat, main.listas(), libros->fieldByName("NUMTIT").asInteger());
             main.enfocarLibros();
         });
+        // "Ver párrafos": the paragraphs of the current title; after a change the books list in its mode again, on it.
+        f->acciones.insert(QStringLiteral("sSBTitVerPar"), [&main, &cat] {
+            Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            if (!libros->isActive() || libros->recNo() < 0)
+                return;
+            const int numTit = libros->fieldByName("NUMTIT").asInteger();
+            if (abrirVerParrafos(&main, cat, numTit))
+                ui::protegido(&main, QStringLiteral("Tomeo"), [&] {
+                    main.listas()->reconstruirLibrosTrasEdicion();
+                    libros->locate(QStringLiteral("NUMTIT"), numTit);
+                });
+            main.enfocarLibros();
+        });
         f->acciones.insert(QStringLiteral("sSBTitVerAnt"), [&main, &cat] {
             abrirAntologias(&main, cat, main.listas());
             main.enfocarLibros();
@@ -206,6 +280,16 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             });
             abrirImprimirLibros(&main, cat, main.listas(), false);
             setDescripcionBusquedaActiva({});
+            main.enfocarLibros();
+        });
+        // "Importar…" / "Exportar…": a file of books in (one operation) or every book out.
+        f->acciones.insert(QStringLiteral("sSBTitImportar"), [&main, &cat] {
+            if (abrirImportar(&main, cat))
+                ui::protegido(&main, QStringLiteral("Tomeo"), [&] { main.listas()->reconstruirLibrosTrasEdicion(); });
+            main.enfocarLibros();
+        });
+        f->acciones.insert(QStringLiteral("sSBTitExportar"), [&main, &cat] {
+            abrirExportar(&main, cat);
             main.enfocarLibros();
         });
         // "Eliminar": the current book (the toolbar has refused a contained title already).
@@ -230,6 +314,28 @@ QWidget *crearFrameEntorno(Entorno e, TF_Main &main, Catalogue &cat, QWidget *pa
             abrirUltimoContacto(&main, cat, *t, q);
             if (*t == TipoElemento::Libros)
                 main.enfocarLibros();
+        });
+    }
+    // "Datos completos": everything about the current book, author or editorial, walking
+    // the environment's list; the row reached stays selected.
+    if (e == Entorno::Libros) {
+        f->acciones.insert(QStringLiteral("sSBTitDatosCompletos"), [&main, &cat] {
+            Dataset *libros = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            if (!libros->isActive() || libros->recNo() < 0)
+                return;
+            abrirDatosCompletosLibro(&main, cat, libros);
+            main.enfocarLibros();
+        });
+    } else if (e == Entorno::Autores || e == Entorno::Editoriales) {
+        const ElementKind k = e == Entorno::Autores ? ElementKind::Autor : ElementKind::Editorial;
+        f->acciones.insert(QStringLiteral("sSB%1DatosCompletos").arg(QLatin1String(descriptor(k).abrev)), [&main, &cat, k] {
+            Dataset *q = datosElemento(cat, k).query;
+            if (!q || !q->isActive() || q->recNo() < 0)
+                return;
+            if (k == ElementKind::Autor)
+                abrirDatosCompletosAutor(&main, cat, q);
+            else
+                abrirDatosCompletosEditorial(&main, cat, q);
         });
     }
     // "Imprimir": the listing of the kind's list on screen, or the data of its current element.

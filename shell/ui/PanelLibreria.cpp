@@ -1,7 +1,10 @@
 #include "shell/ui/PanelLibreria.h"
 
+#include "authors/ui/U_DeleteReferencia.h"
+#include "authors/ui/U_ModifReferencia.h"
 #include "kit/Grids.h"
 #include "kit/Avisos.h"
+#include "kit/U_Ayuda.h"
 #include "kit/Dialogs.h"
 #include "kit/Ventanas.h"
 #include "shell/ui/PanelElemento.h"
@@ -11,6 +14,7 @@
 #include "catalogue_db/ListasEntorno.h"
 #include "languages/Idioma.h"
 #include "statistics/Estadisticas.h"
+#include "statistics/ui/PanelGraficos.h"
 #include "statistics/ui/PanelesEstadisticas.h"
 
 #include <QButtonGroup>
@@ -108,7 +112,7 @@ PanelLibreria::PanelLibreria(Catalogue &cat, QWidget *parent) : QWidget(parent),
     ev->addWidget(PanelEco, 1);
     tabs->addTab(eco, QString());
     connect(RadioGOrdCalifGlobales, &QButtonGroup::idClicked, this, [this] { refrescar(); });
-    auto lista = [this, tabs](QTableView *&grid, QButtonGroup *&orden, std::array<QPushButton **, 3> botones,
+    auto lista = [this, tabs](QTableView *&grid, QButtonGroup *&orden, std::array<QPushButton **, 4> botones,
                               const QString &gname, const QString &oname, const QString &pre, auto cambiar) {
         auto *w = new QWidget(tabs);
         auto *l = new QVBoxLayout(w);
@@ -116,8 +120,8 @@ PanelLibreria::PanelLibreria(Catalogue &cat, QWidget *parent) : QWidget(parent),
         grid = nuevoGrid(gname, w);
         l->addWidget(grid, 1);
         auto *fila = new QHBoxLayout;
-        const char *const sufijos[] = {"Add", "Modif", "Del"};
-        for (int i = 0; i < 3; ++i) {
+        const char *const sufijos[] = {"Add", "Modif", "Del", "Ayuda"};
+        for (int i = 0; i < 4; ++i) {
             *botones[i] = nuevoBoton(pre + QLatin1String(sufijos[i]), w);
             fila->addWidget(*botones[i]);
         }
@@ -129,10 +133,12 @@ PanelLibreria::PanelLibreria(Catalogue &cat, QWidget *parent) : QWidget(parent),
                 (m_listas->*cambiar)(id);
         });
     };
-    lista(DBGrid_Procedencias, sRadioGOrdProc, {&sSBProAdd, &sSBProModif, &sSBProDel}, QStringLiteral("DBGrid_Procedencias"),
+    lista(DBGrid_Procedencias, sRadioGOrdProc, {&sSBProAdd, &sSBProModif, &sSBProDel, &sSBProAyuda}, QStringLiteral("DBGrid_Procedencias"),
           QStringLiteral("sRadioGOrdProc"), QStringLiteral("sSBPro"), &ListasEntorno::setOrdenProcedencias);
-    lista(DBGrid_Ubicaciones, sRadioGOrdUbic, {&sSBUbiAdd, &sSBUbiModif, &sSBUbiDel}, QStringLiteral("DBGrid_Ubicaciones"),
+    lista(DBGrid_Ubicaciones, sRadioGOrdUbic, {&sSBUbiAdd, &sSBUbiModif, &sSBUbiDel, &sSBUbiAyuda}, QStringLiteral("DBGrid_Ubicaciones"),
           QStringLiteral("sRadioGOrdUbic"), QStringLiteral("sSBUbi"), &ListasEntorno::setOrdenUbicaciones);
+    PanelGraf = new PanelGraficos(m_cat, tabs);
+    tabs->addTab(PanelGraf, QString());
     Stack_Libreria->addWidget(tabs);
 
     // Global data: one button per environment, each showing its statistics.
@@ -170,37 +176,149 @@ PanelLibreria::PanelLibreria(Catalogue &cat, QWidget *parent) : QWidget(parent),
     referencia(DBGrid_Paises, sRadioGOrdPaises, sRadioGMostrarPaises, "DBGrid_Paises", "sRadioGOrdPaises",
                "sRadioGMostrarPaises", kOrdenesPaises, kMostrarPaises, &ListasEntorno::setOrdenPaises,
                &ListasEntorno::setMostrarPaises);
-    {
+    // The buttons of the page just added, under its list.
+    auto botonesPagina = [this](const QString &pre, std::array<QPushButton **, 4> botones) {
         QWidget *pagina = Stack_Libreria->widget(Stack_Libreria->count() - 1);
         auto *fila = new QHBoxLayout;
-        sSBPaiAdd = nuevoBoton(QStringLiteral("sSBPaiAdd"), pagina);
-        sSBPaiModif = nuevoBoton(QStringLiteral("sSBPaiModif"), pagina);
-        sSBPaiDel = nuevoBoton(QStringLiteral("sSBPaiDel"), pagina);
-        for (QPushButton *b : {sSBPaiAdd, sSBPaiModif, sSBPaiDel})
-            fila->addWidget(b);
+        const char *const sufijos[] = {"Add", "Modif", "Del", "Ayuda"};
+        for (int i = 0; i < 4; ++i) {
+            *botones[i] = nuevoBoton(pre + QLatin1String(sufijos[i]), pagina);
+            fila->addWidget(*botones[i]);
+        }
         fila->addStretch(1);
         qobject_cast<QBoxLayout *>(pagina->layout())->addLayout(fila);
-        connect(sSBPaiAdd, &QPushButton::clicked, this, &PanelLibreria::anadirPais);
-        for (QPushButton *b : {sSBPaiModif, sSBPaiDel})
-            connect(b, &QPushButton::clicked, this, [this] { avisoNoDisponible(this); });
-    }
+    };
+    botonesPagina(QStringLiteral("sSBPai"), {&sSBPaiAdd, &sSBPaiModif, &sSBPaiDel, &sSBPaiAyuda});
     referencia(DBGrid_Idiomas, sRadioGOrdIdiomas, sRadioGMostrarIdiomas, "DBGrid_Idiomas", "sRadioGOrdIdiomas",
                "sRadioGMostrarIdiomas", kOrdenesIdiomas, kMostrarIdiomas, &ListasEntorno::setOrdenIdiomas,
                &ListasEntorno::setMostrarIdiomas);
+    botonesPagina(QStringLiteral("sSBIdi"), {&sSBIdiAdd, &sSBIdiModif, &sSBIdiDel, &sSBIdiAyuda});
+
+    conectarLista(TipoElemento::Procedencias, sSBProAdd, sSBProModif, sSBProDel, sSBProAyuda);
+    conectarLista(TipoElemento::Ubicaciones, sSBUbiAdd, sSBUbiModif, sSBUbiDel, sSBUbiAyuda);
+    conectarLista(TipoElemento::Paises, sSBPaiAdd, sSBPaiModif, sSBPaiDel, sSBPaiAyuda);
+    conectarLista(TipoElemento::Idiomas, sSBIdiAdd, sSBIdiModif, sSBIdiDel, sSBIdiAyuda);
 }
 
-// The country window; the list, in its order and filter, then shows the last one saved.
-void PanelLibreria::anadirPais()
+namespace {
+
+Dataset *listaDe(Catalogue &cat, TipoElemento t)
+{
+    TDM_TitAnd_PUIP &dm = *cat.DM_TitAnd_PUIP;
+    switch (t) {
+    case TipoElemento::Idiomas: return dm.Q_IDIOMAS;
+    case TipoElemento::Paises: return dm.Q_PAISES;
+    case TipoElemento::Procedencias: return dm.Q_PROCEDENCIA;
+    default: return dm.Q_UBICACION;
+    }
+}
+
+// The column a list is located by in the interface language, and the key of its rows.
+QString columnaNombre(TipoElemento t)
+{
+    switch (t) {
+    case TipoElemento::Idiomas: return columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual());
+    case TipoElemento::Paises: return columnaIdioma(QStringLiteral("NOMPAIS"), idiomaActual());
+    case TipoElemento::Procedencias: return QStringLiteral("PROCEDENCIA");
+    default: return QStringLiteral("UBICACION");
+    }
+}
+
+QString columnaClave(TipoElemento t)
+{
+    switch (t) {
+    case TipoElemento::Idiomas: return QStringLiteral("NOMIDIOMACAS");
+    case TipoElemento::Paises: return QStringLiteral("NOMPAISCAS");
+    default: return columnaNombre(t);
+    }
+}
+
+QString paginaAyuda(TipoElemento t)
+{
+    const bool ing = idiomaActual() == IdiomaIng;
+    switch (t) {
+    case TipoElemento::Idiomas: return ing ? QStringLiteral("Control of languages.htm") : QStringLiteral("Control de Idiomas.htm");
+    case TipoElemento::Paises: return ing ? QStringLiteral("Control of countries.htm") : QString::fromUtf8("Control de países.htm");
+    case TipoElemento::Procedencias:
+        return ing ? QStringLiteral("Control of origins.htm") : QStringLiteral("Control de procedencias.htm");
+    default: return ing ? QStringLiteral("Control of locations.htm") : QStringLiteral("Control de ubicaciones.htm");
+    }
+}
+
+} // namespace
+
+void PanelLibreria::conectarLista(TipoElemento tipo, QPushButton *add, QPushButton *modif, QPushButton *del, QPushButton *ayuda)
+{
+    connect(add, &QPushButton::clicked, this, [this, tipo] { anadir(tipo); });
+    connect(modif, &QPushButton::clicked, this, [this, tipo] { modificar(tipo); });
+    connect(del, &QPushButton::clicked, this, [this, tipo] { borrar(tipo); });
+    connect(ayuda, &QPushButton::clicked, this, [tipo] { abrirAyuda(paginaAyuda(tipo)); });
+}
+
+void PanelLibreria::reconstruir(TipoElemento tipo)
+{
+    if (!m_listas)
+        return;
+    switch (tipo) {
+    case TipoElemento::Idiomas: m_listas->reconstruirIdiomas(); break;
+    case TipoElemento::Paises: m_listas->reconstruirPaises(); break;
+    case TipoElemento::Procedencias: m_listas->reconstruirProcedencias(); break;
+    default: m_listas->reconstruirUbicaciones(); break;
+    }
+}
+
+// The adding window; the list, in its order and filter, then shows the last one saved.
+void PanelLibreria::anadir(TipoElemento tipo)
 {
     const auto abrir = ventanas().anadirElemento;
     if (!abrir)
-        return avisoNoDisponible(this);
-    const QString nombre = abrir(window(), m_cat, TipoElemento::Paises);
+        return;
+    const QString nombre = abrir(window(), m_cat, tipo);
     if (!m_listas || nombre.isEmpty())
         return;
     ui::protegido(this, QStringLiteral("Tomeo"), [&] {
-        m_listas->reconstruirPaises();
-        m_cat.DM_TitAnd_PUIP->Q_PAISES->locate(columnaIdioma(QStringLiteral("NOMPAIS"), idiomaActual()), nombre);
+        reconstruir(tipo);
+        listaDe(m_cat, tipo)->locate(columnaNombre(tipo), nombre);
+        habilitarListas();
+        refrescar();
+    });
+}
+
+// The selected row's window; the rename shows in the list and in every list
+// whose rows carry the name.
+void PanelLibreria::modificar(TipoElemento tipo)
+{
+    const QString clave = valorActual(listaDe(m_cat, tipo), columnaClave(tipo)).toString();
+    if (clave.isEmpty())
+        return;
+    const QString nuevo = modificarListaReferencia(window(), m_cat, tipo, clave);
+    if (!m_listas || nuevo.isEmpty())
+        return;
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        reconstruir(tipo);
+        listaDe(m_cat, tipo)->locate(columnaNombre(tipo), nuevo);
+        if (tipo == TipoElemento::Paises) {
+            m_listas->reconstruirElemento(ElementKind::Autor);
+            m_listas->reconstruirElemento(ElementKind::Editorial);
+        } else {
+            m_listas->reconstruirLibrosTrasEdicion();
+        }
+        refrescar();
+    });
+}
+
+// Refused at once while the stored counters say the element is used.
+void PanelLibreria::borrar(TipoElemento tipo)
+{
+    const QString clave = valorActual(listaDe(m_cat, tipo), columnaClave(tipo)).toString();
+    if (clave.isEmpty())
+        return;
+    if (!borrarListaReferencia(window(), m_cat, tipo, clave))
+        return;
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] {
+        reconstruir(tipo);
+        habilitarListas();
+        refrescar();
     });
 }
 
@@ -252,6 +370,8 @@ void PanelLibreria::retexto()
     tabs->setTabText(1, tr(" Economía "));
     tabs->setTabText(2, tr(" Procedencias "));
     tabs->setTabText(3, tr(" Ubicaciones "));
+    tabs->setTabText(tabs->indexOf(PanelGraf), tr(" Gráficos "));
+    PanelGraf->retexto();
     const QString tot[] = {tr("Libros:"), tr("Temas:"), tr("Colecciones:"), tr("Clasificaciones:"), tr("Grupos:"),
                            tr("Autores:"), tr("Editoriales:"), tr("Procedencias:"), tr("Ubicaciones:"), tr("Idiomas:"),
                            tr("Países:")};
@@ -267,12 +387,14 @@ void PanelLibreria::retexto()
     }
     textosRadios(RadioGOrdCalifGlobales, {tr("Calificación     "), tr("Número de títulos")});
     textosRadios(sRadioGOrdProc, {tr("Por nombre"), tr("Por número de libros")});
-    for (QPushButton *b : {sSBProAdd, sSBUbiAdd, sSBPaiAdd})
+    for (QPushButton *b : {sSBProAdd, sSBUbiAdd, sSBPaiAdd, sSBIdiAdd})
         b->setText(tr("Añadir"));
-    for (QPushButton *b : {sSBProModif, sSBUbiModif, sSBPaiModif})
+    for (QPushButton *b : {sSBProModif, sSBUbiModif, sSBPaiModif, sSBIdiModif})
         b->setText(tr("Modificar"));
-    for (QPushButton *b : {sSBProDel, sSBUbiDel, sSBPaiDel})
+    for (QPushButton *b : {sSBProDel, sSBUbiDel, sSBPaiDel, sSBIdiDel})
         b->setText(tr("Eliminar"));
+    for (QPushButton *b : {sSBProAyuda, sSBUbiAyuda, sSBPaiAyuda, sSBIdiAyuda})
+        b->setText(tr("Ayuda"));
     textosRadios(sRadioGOrdUbic, {tr("Por nombre"), tr("Por número de libros")});
     textosRadios(sRadioGOrdPaises, {tr("Por nombre"), tr("Por número de autores"), tr("Por número de editoriales")});
     textosRadios(sRadioGMostrarPaises, {tr("Todos"), tr("Con autores"), tr("Con editoriales"), tr("Con autores y editoriales")});
@@ -313,6 +435,14 @@ void PanelLibreria::habilitarListas()
         w->setEnabled(ubi);
     for (QAbstractButton *b : sRadioGOrdUbic->buttons())
         b->setEnabled(ubi);
+    // Countries and languages: a row to act on.
+    TDM_TitAnd_PUIP &dm = *m_cat.DM_TitAnd_PUIP;
+    const bool pai = dm.Q_PAISES && dm.Q_PAISES->isActive() && !dm.Q_PAISES->isEmpty();
+    const bool idi = dm.Q_IDIOMAS && dm.Q_IDIOMAS->isActive() && !dm.Q_IDIOMAS->isEmpty();
+    for (QWidget *w : std::initializer_list<QWidget *>{sSBPaiModif, sSBPaiDel})
+        w->setEnabled(pai);
+    for (QWidget *w : std::initializer_list<QWidget *>{sSBIdiModif, sSBIdiDel})
+        w->setEnabled(idi);
 }
 
 void PanelLibreria::refrescar()
@@ -377,6 +507,9 @@ void PanelLibreria::refrescar()
         const QString porc = QStringLiteral("N_PORC") + QLatin1String(cuentas[r]).mid(2);
         FilasCalif[fila][2]->setText(hayLib ? textoPorcentajeActual(lib.fieldByName(porc).asFloat()) + QStringLiteral(" %") : QString());
     }
+    // The charts follow the same figures and the same rating order.
+    PanelGraf->setCalificacionesPorNumero(conCalif && RadioGOrdCalifGlobales->checkedId() == 1);
+    PanelGraf->invalidar();
 }
 
 } // namespace tomeo

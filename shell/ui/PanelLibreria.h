@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue_db/TiposElemento.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 #include <array>
@@ -15,13 +17,14 @@ class Catalogue;
 class ListasEntorno;
 class PanelDatosGlobales;
 class PanelEconomia;
+class PanelGraficos;
 class PanelIdiomas;
 class PanelPaises;
 
 // The library panel's four pages: the library data (totals, economy and
 // ratings, origins, locations), the global data of every environment, the
-// countries and the languages. The add, modify and delete buttons of origins and
-// locations are wired by the main window.
+// countries and the languages. Origins, locations, countries and languages each
+// have their add, modify, delete and help buttons.
 class PanelLibreria : public QWidget
 {
     // The panel's texts are the main window's: the English file keeps them there.
@@ -50,6 +53,8 @@ public:
     PanelEconomia *PanelEco = nullptr;
     PanelPaises *PanelPai = nullptr;
     PanelIdiomas *PanelIdi = nullptr;
+    // The charts tab beside the figures; read only while shown.
+    PanelGraficos *PanelGraf = nullptr;
     // Economy and ratings: the rating order choice and the eight rating rows
     // (name, count, percentage), laid out in the order chosen.
     QButtonGroup *RadioGOrdCalifGlobales = nullptr;
@@ -58,13 +63,20 @@ public:
     QButtonGroup *sRadioGOrdProc = nullptr, *sRadioGOrdUbic = nullptr;
     QButtonGroup *sRadioGOrdPaises = nullptr, *sRadioGMostrarPaises = nullptr;
     QButtonGroup *sRadioGOrdIdiomas = nullptr, *sRadioGMostrarIdiomas = nullptr;
-    QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr;
-    QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr;
-    // Countries page: add opens the country window; modify and delete are still to come.
-    QPushButton *sSBPaiAdd = nullptr, *sSBPaiModif = nullptr, *sSBPaiDel = nullptr;
+    QPushButton *sSBProAdd = nullptr, *sSBProModif = nullptr, *sSBProDel = nullptr, *sSBProAyuda = nullptr;
+    QPushButton *sSBUbiAdd = nullptr, *sSBUbiModif = nullptr, *sSBUbiDel = nullptr, *sSBUbiAyuda = nullptr;
+    QPushButton *sSBPaiAdd = nullptr, *sSBPaiModif = nullptr, *sSBPaiDel = nullptr, *sSBPaiAyuda = nullptr;
+    QPushButton *sSBIdiAdd = nullptr, *sSBIdiModif = nullptr, *sSBIdiDel = nullptr, *sSBIdiAyuda = nullptr;
+
+    // The buttons of a list (languages, countries, origins, locations): its
+    // windows, then the list rebuilt in its order on the element concerned.
+    void anadir(TipoElemento tipo);
+    void modificar(TipoElemento tipo);
+    void borrar(TipoElemento tipo);
 
 private:
-    void anadirPais();
+    void conectarLista(TipoElemento tipo, QPushButton *add, QPushButton *modif, QPushButton *del, QPushButton *ayuda);
+    void reconstruir(TipoElemento tipo);
 
     Catalogue &m_cat;
     ListasEntorno *m_listas = nullptr;

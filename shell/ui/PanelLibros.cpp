@@ -85,8 +85,12 @@ PanelLibros::PanelLibros(Catalogue &cat, QWidget *parent) : QWidget(parent), m_c
     }
     sBB_ListAut_Tit = nuevoBoton("sBB_ListAut_Tit", datos);
     SB_LibTit_VerAnt = nuevoBoton("SB_LibTit_VerAnt", datos);
+    SB_LibTit_VerPar = nuevoBoton("SB_LibTit_VerPar", datos);
     botones->addWidget(sBB_ListAut_Tit, 2, 0, 1, 3);
-    botones->addWidget(SB_LibTit_VerAnt, 3, 0, 1, 3);
+    auto *ver = new QHBoxLayout;
+    ver->addWidget(SB_LibTit_VerAnt);
+    ver->addWidget(SB_LibTit_VerPar);
+    botones->addLayout(ver, 3, 0, 1, 3);
     form->addRow(botones);
     mid->addWidget(datos, 2);
     v->addLayout(mid, 1);
@@ -194,6 +198,7 @@ void PanelLibros::retexto()
         IrALib[i]->setText(ir[i]);
     sBB_ListAut_Tit->setText(tr("Lista de autores"));
     SB_LibTit_VerAnt->setText(tr("Ver antologías"));
+    SB_LibTit_VerPar->setText(tr("Ver párrafos"));
     BtnFiltros[0]->setText(tr("Leídos"));
     BtnFiltros[1]->setText(tr("No leídos"));
     BtnFiltros[2]->setText(tr("Con notas"));
@@ -239,6 +244,8 @@ void PanelLibros::refrescar()
         DatosLib[i]->setText(textos[i]);
     DatosLib[15]->setToolTip(f("NOTAS"));
     sBB_ListAut_Tit->setEnabled(hay && q.fieldByName("NUMAUTORES").asInteger() >= 4);
+    // As the toolbar's: a title that is not a container, on the whole list.
+    SB_LibTit_VerPar->setEnabled(hay && f("ISCONTE") != QLatin1String("Si") && (!m_listas || m_listas->listaGeneral()));
     {
         Dataset &lib = *m_cat.DM_TitAnd_PUIP->T_LIBGEN;
         lib.first();

@@ -60,7 +60,7 @@ public:
     std::array<QLabel *, 16> DatosLib{}; // the current book's data, in the order of the panel
     std::array<QPushButton *, 6> IrALib{};
     QPushButton *sBB_ListAut_Tit = nullptr;
-    QPushButton *SB_LibTit_VerAnt = nullptr;
+    QPushButton *SB_LibTit_VerAnt = nullptr, *SB_LibTit_VerPar = nullptr;
     std::array<QPushButton *, 4> BtnFiltros{}; // sBtnTitLeidos, sBtnTitNoLeidos, sBtnTitConNotas, sBtnTitConPar
     QPushButton *sRestaurarListTit = nullptr;
     QPushButton *sShowBusAvaTit = nullptr; // the result of the active advanced search

@@ -4,6 +4,8 @@
 #include "kit/Ventanas.h"
 #include "reports/ui/U_ImprimirLibros.h"
 #include "reports/ui/SalidaInforme.h"
+#include "reports/ui/U_ImprimirBiblioAut.h"
+#include "reports/ui/U_PrintParrafos.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "statistics/ui/U_ProgressActGen.h"
 
@@ -19,6 +21,8 @@ void registrarVentanas()
     v.imprimirLibros = abrirImprimirLibros;
     v.vistaPrevia = abrirVistaPrevia;
     v.sacarInformes = sacarInformes;
+    v.imprimirBibliografia = abrirImprimirBiblioAut;
+    v.imprimirParrafos = abrirPrintParrafos;
 }
 
 } // namespace tomeo

@@ -26,6 +26,8 @@ TFrameLib::TFrameLib(Catalogue &cat, QWidget *parent) : FrameBase(Entorno::Libro
     sSBTitSegui = nuevoBoton(QStringLiteral("sSBTitSegui"));
     sSBTitModif = nuevoBoton(QStringLiteral("sSBTitModif"));
     sSBTitImprimir = nuevoBoton(QStringLiteral("sSBTitImprimir"));
+    sSBTitImportar = nuevoBoton(QStringLiteral("sSBTitImportar"));
+    sSBTitExportar = nuevoBoton(QStringLiteral("sSBTitExportar"));
     sSBTitVerPar = nuevoBoton(QStringLiteral("sSBTitVerPar"));
     sSBTitVerAnt = nuevoBoton(QStringLiteral("sSBTitVerAnt"));
     sSBTitUltimoCont = nuevoBoton(QStringLiteral("sSBTitUltimoCont"));
@@ -81,6 +83,8 @@ void TFrameLib::retexto()
     setTextos(sSBTitSegui, tr("Seguimiento"), tr(" Editar Seguimiento (Notas, calificación, etc) del título: "));
     setTextos(sSBTitModif, tr("Modificación"), tr(" Modificar algunos datos del título: "));
     setTextos(sSBTitImprimir, tr("Imprimir"), tr(" Imprimir listado de libros o datos del libro seleccionado."));
+    setTextos(sSBTitImportar, tr("Importar…"), tr(" Importar libros de un archivo (CSV de Tomeo, Goodreads, LibraryThing, Tellico)"));
+    setTextos(sSBTitExportar, tr("Exportar…"), tr(" Exportar todos los libros a un archivo CSV o BibTeX"));
     setTextos(sSBTitVerPar, tr("Ver párrafos"), tr(" Abre la ventana de vista y control de párrafos"));
     setTextos(sSBTitVerAnt, tr("Ver antologías"), tr(" Abre la ventana de vista y control de antologías"));
     setTextos(sSBTitUltimoCont, tr("Ultimo contacto"), tr("Ultimo contacto, últimas acciones realizadas sobre un libro"));
@@ -141,6 +145,9 @@ void TFrameLib::refrescar()
     sSBTitUltimoCont->setEnabled(h.ultimoCont);
     sSBTitDatosCompletos->setEnabled(h.datosCompletos);
     sSBTitDel->setEnabled(h.eliminar);
+    // Importing goes with entering books; exporting needs a book to export.
+    sSBTitImportar->setEnabled(h.nuevo);
+    sSBTitExportar->setEnabled(e.volumenes > 0);
 
     Label_NumParrafos->setText(e.hayLibro ? QString::number(valorActual(q, QStringLiteral("NUMPARRAFOS")).toInt()) : QString());
     Label_NumContenedor->setText(QString::number(e.contenedores));
@@ -159,11 +166,9 @@ void TFrameLib::sSBTitDelClick()
                       contenedor);
         return;
     }
-    // The deletion window (single title or a container with its titles) comes with title editing.
+    // The deletion window: a single title, or a container with its titles.
     if (const auto f = acciones.value(QStringLiteral("borrarTitulo")))
         f();
-    else
-        avisoNoDisponible(this);
 }
 
 } // namespace tomeo

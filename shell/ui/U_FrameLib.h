@@ -24,6 +24,7 @@ public:
     QToolButton *sSBTitAsgTem, *sSBTitAsgCol, *sSBTitAsgCla, *sSBTitAsgGru;
     QToolButton *sSBTitSegui, *sSBTitModif, *sSBTitImprimir, *sSBTitVerPar, *sSBTitVerAnt;
     QToolButton *sSBTitUltimoCont, *sSBTitDatosCompletos, *sSBTitDel;
+    QToolButton *sSBTitImportar, *sSBTitExportar;
     QLabel *Label_NumParrafos, *Label_NumContenedor;
 
 protected:

@@ -104,6 +104,13 @@ TF_Main::TF_Main(Catalogue &cat, QWidget *parent) : QMainWindow(parent), m_cat(c
     sSB_Borrados = accion("sSB_Borrados");
     sSB_Agenda = accion("sSB_Agenda");
     sSB_Info = accion("sSB_Info");
+    // F5: what another client of a shared catalogue changed shows now, not only
+    // after the next operation.
+    sSB_Refrescar = accion("sSB_Refrescar");
+    sSB_Refrescar->setShortcut(QKeySequence::Refresh);
+    sSB_Refrescar->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(sSB_Refrescar);
+    connect(sSB_Refrescar, &QAction::triggered, this, &TF_Main::refrescarCatalogo);
     connect(sSB_Salir, &QAction::triggered, this, &QWidget::close);
     connect(sSB_Ayuda, &QAction::triggered, this, [this] {
         if (!abrirAyuda)
@@ -213,6 +220,11 @@ void TF_Main::construirPaneles()
         abrirAntologias(this, m_cat, m_listas);
         enfocarLibros();
     });
+    // The paragraphs of the current title, as the books toolbar opens them.
+    connect(PanelLib->SB_LibTit_VerPar, &QPushButton::clicked, this, [this] {
+        if (auto *b = findChild<QToolButton *>(QStringLiteral("sSBTitVerPar")); b && b->isEnabled())
+            b->click();
+    });
     connect(PanelLib->sBB_ListAut_Tit, &QPushButton::clicked, this, [this] { verAutoresDelTitulo(TipoElemento::Libros); });
     for (int i = 0; i < int(PanelLib->BtnFiltros.size()); ++i) {
         const FiltroLibros f = PanelLibros::kFiltros[i];
@@ -224,10 +236,6 @@ void TF_Main::construirPaneles()
     for (QPushButton *b : PanelLib->BtnFiltros)
         b->installEventFilter(this);
     PanelLib->sRestaurarListTit->installEventFilter(this);
-    // Their windows come with the reference lists' own editing.
-    for (QPushButton *b : {PanelBib->sSBProAdd, PanelBib->sSBProModif, PanelBib->sSBProDel, PanelBib->sSBUbiAdd,
-                           PanelBib->sSBUbiModif, PanelBib->sSBUbiDel})
-        connect(b, &QPushButton::clicked, this, &TF_Main::noDisponible);
 
 
 }
@@ -395,9 +403,11 @@ void TF_Main::catalogoSustituido()
     refrescarPaneles();
 }
 
-void TF_Main::noDisponible()
+
+void TF_Main::refrescarCatalogo()
 {
-    ui::information(this, QStringLiteral("Tomeo"), tr("Esta función todavía no está disponible."));
+    ui::protegido(this, QStringLiteral("Tomeo"), [&] { m_cat.conexion().refreshAllDatasets(); });
+    refrescarPaneles();
 }
 
 void TF_Main::refrescarPaneles()
@@ -734,6 +744,7 @@ void TF_Main::retexto()
     sSB_Borrados->setToolTip(tr("Ultimo contacto (Elementos borrados)"));
     sSB_Agenda->setText(tr("Agenda"));
     sSB_Agenda->setToolTip(tr("Agenda Tomeo"));
+    sSB_Refrescar->setText(tr("Actualizar las listas"));
     sSB_Info->setText(tr("Quick Info"));
     sSB_Info->setToolTip(tr("Quick Info"));
     const QString items[] = {tr(" Libros"), tr(" Librería"), tr(" Temas"), tr(" Colecciones"),

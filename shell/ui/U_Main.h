@@ -67,6 +67,8 @@ public:
     void setFiltroLibros(FiltroLibros f);
     // Reads the summary rows again and refreshes captions and the current rows' panels.
     void refrescarPaneles();
+    // Every open list and summary row read again (F5), keeping each list on its row.
+    void refrescarCatalogo();
     // The catalogue's file was replaced under the open lists (a restore): every
     // list starts again on the new rows, without searches or filters.
     void catalogoSustituido();
@@ -110,7 +112,7 @@ public:
     QToolBar *ToolBar_Main = nullptr;
     QAction *sSB_Salir = nullptr, *sSB_Ayuda = nullptr, *sSB_About = nullptr, *sSB_Ajustes = nullptr;
     QAction *sSB_Backup = nullptr, *sSB_Reparar = nullptr, *sSB_Borrados = nullptr, *sSB_Agenda = nullptr;
-    QAction *sSB_Info = nullptr;
+    QAction *sSB_Info = nullptr, *sSB_Refrescar = nullptr;
     QToolBox *ToolBox_Entornos = nullptr;
     QStackedWidget *Stack_Paneles = nullptr;
     QLabel *Label_Info = nullptr;
@@ -159,7 +161,6 @@ private:
     // operation is open any more (a window saving one row after another would
     // otherwise rebuild them on every save).
     void reconstruirPendientes();
-    void noDisponible();
     Dataset *tituloActual(); // the current title of the current environment
 
     Catalogue &m_cat;

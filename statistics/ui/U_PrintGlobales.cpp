@@ -3,6 +3,7 @@
 #include "kit/Botones.h"
 #include "kit/Dialogs.h"
 #include "kit/RadioGroup.h"
+#include "statistics/ui/PanelGraficos.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -53,6 +54,8 @@ TF_PrintGlobales::TF_PrintGlobales(Catalogue &cat, QWidget *parent) : VentanaBas
     radios->addWidget(RG_PrinGlobalesIdiSelect);
     idiomas->addLayout(radios);
     col->addLayout(idiomas);
+    CheckB_Graficos = casilla("CheckB_Graficos");
+    col->addWidget(CheckB_Graficos);
     col->addStretch();
 
     SB_SelectAll = botonVentana(this, "SB_SelectAll");
@@ -76,7 +79,8 @@ TF_PrintGlobales::TF_PrintGlobales(Catalogue &cat, QWidget *parent) : VentanaBas
     RG_PrinGlobalesIdiSelect->setItemIndex(0);
     CheckB_CtrGIdiomasImpGlo->setChecked(true);
     CheckB_DataGLibEco->setChecked(true);
-    for (QCheckBox *c : {CheckB_DataGLibEco, CheckB_DataGTemColCla, CheckB_DataGAutEdi, CheckB_CtrGIdiomas, CheckB_CtrGIdiomasImpGlo})
+    for (QCheckBox *c : {CheckB_DataGLibEco, CheckB_DataGTemColCla, CheckB_DataGAutEdi, CheckB_CtrGIdiomas, CheckB_CtrGIdiomasImpGlo,
+                         CheckB_Graficos})
         connect(c, &QCheckBox::toggled, this, [this, c] { reglaCasillas(c); });
     reglaCasillas(CheckB_DataGLibEco);
     CheckB_DataGLibEco->setFocus();
@@ -92,6 +96,7 @@ void TF_PrintGlobales::retexto()
     CheckB_DataGAutEdi->setText(tr("Datos generales de autores y editoriales"));
     CheckB_CtrGIdiomas->setText(tr("Control y gestión de idiomas"));
     CheckB_CtrGIdiomasImpGlo->setText(tr("Imprimir datos generales de idiomas"));
+    CheckB_Graficos->setText(tr("Gráficos de la librería"));
     RG_PrinGlobalesIdiIndex->setTitle(tr(" Ordenar por"));
     RG_PrinGlobalesIdiIndex->setItems({tr("Idioma"), tr("Número de libros")});
     RG_PrinGlobalesIdiSelect->setTitle(tr(" Imprimir"));
@@ -136,6 +141,7 @@ OpcionesGlobales TF_PrintGlobales::opciones() const
     o.idiomasGenerales = CheckB_CtrGIdiomasImpGlo->isChecked();
     o.ordenIdiomas = std::max(0, RG_PrinGlobalesIdiIndex->itemIndex());
     o.mostrarIdiomas = std::max(0, RG_PrinGlobalesIdiSelect->itemIndex());
+    o.graficos = CheckB_Graficos->isChecked();
     return o;
 }
 
@@ -145,7 +151,13 @@ void TF_PrintGlobales::sacar(VentanasCompartidas::Salida como)
     if (!o.algunInforme())
         return;
     std::vector<DefinicionInforme> defs;
-    if (!protegido([&] { defs = TF_ReportGlobales(m_cat.conexion()).elegidas(o); }))
+    if (!protegido([&] {
+            // Charts are drawn here, where widgets are at hand; the report only places the pictures.
+            std::vector<GraficoImpreso> graficos;
+            if (o.graficos)
+                graficos = graficosParaInforme(m_cat.conexion());
+            defs = TF_ReportGlobales(m_cat.conexion()).elegidas(o, graficos);
+        }))
         return accept();
     const auto salida = ventanas().sacarInformes;
     const bool fuera = salida && salida(this, defs, como);

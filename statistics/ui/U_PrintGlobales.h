@@ -28,6 +28,8 @@ public:
     QLabel *Label_Cabecera = nullptr, *Label_Pista = nullptr;
     QCheckBox *CheckB_DataGLibEco = nullptr, *CheckB_DataGTemColCla = nullptr, *CheckB_DataGAutEdi = nullptr,
               *CheckB_CtrGIdiomas = nullptr, *CheckB_CtrGIdiomasImpGlo = nullptr;
+    // The page of the library charts, apart from the four reports ("select all" leaves it alone).
+    QCheckBox *CheckB_Graficos = nullptr;
     TRadioGroup *RG_PrinGlobalesIdiIndex = nullptr, *RG_PrinGlobalesIdiSelect = nullptr;
     QPushButton *SB_SelectAll = nullptr, *SB_PrinGOK = nullptr, *SB_PrinGCancel = nullptr, *BB_Ayuda = nullptr,
                 *BB_VistaPrevia = nullptr, *BB_GuardarPdf = nullptr;

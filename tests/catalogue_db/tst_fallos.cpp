@@ -93,6 +93,7 @@ private slots:
         fila("password", "Your user name and password are not defined. Ask your database administrator to set up a Firebird login. Error opening database", Fallo::ClaveIncorrecta);
         fila("update conflict", "deadlock - update conflicts with concurrent update - concurrent transaction number is 42 Unable to execute query", Fallo::Conflicto);
         fila("lock conflict", "lock conflict on no wait transaction - deadlock Unable to execute query", Fallo::Conflicto);
+        fila("row changed by another client", "T_LIBGEN: the row being saved is no longer in the catalogue", Fallo::Conflicto);
         fila("disk full", "I/O error during \"write\" operation for file \"/x/a.fdb\" - Error while trying to write to file - No space left on device Unable to commit transaction", Fallo::DiscoLleno);
         fila("file limit", "I/O error during \"write\" operation for file \"/x/a.fdb\" - Error while trying to write to file - File too large Unable to execute query", Fallo::DiscoLleno);
         fila("other", "arithmetic exception, numeric overflow, or string truncation", Fallo::Otro);

@@ -1,12 +1,17 @@
 #include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
+#include "authors/Bibliografia.h"
+#include "authors/ListasReferencia.h"
+#include "authors/ModifAutEdi.h"
 #include "classification/AltaElementos.h"
 #include "classification/Asignaciones.h"
+#include "classification/ModifElementos.h"
 #include "catalogue_db/Ajustes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
+#include "languages/Idioma.h"
 #include "maintenance/Historial.h"
 #include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
@@ -17,9 +22,13 @@
 #include "titles/AltaTitulo.h"
 #include "titles/BorrarTitulo.h"
 #include "titles/ModificarTitulo.h"
+#include "titles/Parrafos.h"
+#include "exchange/FormatoCsv.h"
+#include "exchange/Importacion.h"
 #include "titles/Seguimiento.h"
 #include "search/BusquedaAvanzada.h"
 
+#include <QBuffer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -220,6 +229,123 @@ class TestInyeccion : public QObject
             {"notebook list deleted", [](test::CatalogoPrueba &db) { anadirAgenda(db.cat(), ListaAgenda::Personal, agenda("Cita")); },
              [](Catalogue &c) { borrarTodoAgenda(c, ListaAgenda::Personal); }},
             {"notebook order", {}, [](Catalogue &c) { guardarOrdenAgenda(c, ListaAgenda::Libros, 2); }},
+            {"subject renamed (its titles and the summary row)",
+             [](test::CatalogoPrueba &db) {
+                 Catalogue &c = db.cat();
+                 altaElemento(c, TipoElemento::Temas, {QString::fromUtf8("Crónica"), {}, {}});
+                 asignarTitulo(c, TipoElemento::Temas, numero(c, "TITULOS", "Ficciones"), numero(c, "TEMAS", "Crónica"));
+             },
+             [](Catalogue &c) {
+                 modificarElemento(c, TipoElemento::Temas, numero(c, "TEMAS", "Crónica"), QString::fromUtf8("Crónica negra"),
+                                   QDate(2015, 2, 3));
+             }},
+            {"group deleted",
+             [](test::CatalogoPrueba &db) { altaElemento(db.cat(), TipoElemento::Grupos, {QStringLiteral("Por leer"), {}, {}}); },
+             [](Catalogue &c) { borrarElemento(c, TipoElemento::Grupos, numero(c, "GRU", "Por leer")); }},
+            {"author renamed (title slots, country, date)",
+             [](test::CatalogoPrueba &db) {
+                 DatosAutor a;
+                 a.nombre = QStringLiteral("Quevedo");
+                 altaAutor(db.cat(), a);
+                 grabarLibro(db.cat(), libro("Sueños", {"Borges", "Quevedo"}));
+             },
+             [](Catalogue &c) {
+                 const int n = numero(c, "AUTORES", "Quevedo");
+                 CambiosAutEdi m = cambiosAutEdi(leerAutEdi(c, TipoElemento::Autores, n));
+                 m.nombre = QStringLiteral("Francisco de Quevedo");
+                 m.paisCas = QStringLiteral("Inglaterra");
+                 m.fechaAlta = QDate(2001, 2, 3);
+                 modificarAutEdi(c, TipoElemento::Autores, n, m);
+             }},
+            {"editorial renamed (titles, city)",
+             [](test::CatalogoPrueba &db) {
+                 DatosEditorial e;
+                 e.nombre = QStringLiteral("Alfaguara");
+                 e.pais = QStringLiteral("Inglaterra");
+                 altaEditorial(db.cat(), e);
+                 DatosLibro d = libro("Rayuela", {"Borges"});
+                 d.editorial = QStringLiteral("Alfaguara");
+                 grabarLibro(db.cat(), d);
+             },
+             [](Catalogue &c) {
+                 const int n = numero(c, "EDITORIALES", "Alfaguara");
+                 CambiosAutEdi m = cambiosAutEdi(leerAutEdi(c, TipoElemento::Editoriales, n));
+                 m.nombre = QStringLiteral("Alfaguara Ediciones");
+                 m.ciudad = QStringLiteral("madrid");
+                 m.paisCas.clear();
+                 modificarAutEdi(c, TipoElemento::Editoriales, n, m);
+             }},
+            {"author deleted (with bibliography)",
+             [](test::CatalogoPrueba &db) {
+                 DatosAutor a;
+                 a.nombre = QStringLiteral("Arlt");
+                 a.pais = QStringLiteral("Inglaterra");
+                 const int n = altaAutor(db.cat(), a).numero;
+                 db.exec(QStringLiteral("INSERT INTO AUTBIBLIOGRAFIA (NUMAUTOR, NOMTIT) VALUES (%1, 'Los siete locos')").arg(n));
+                 db.exec(QStringLiteral("INSERT INTO AUTBIBLIOGRAFIA (NUMAUTOR, NOMTIT) VALUES (%1, 'El juguete rabioso')").arg(n));
+                 db.exec(QStringLiteral("UPDATE AUTORES SET NUMEROTOTBIO = 2 WHERE NUMAUTOR = %1").arg(n));
+             },
+             [](Catalogue &c) { borrarAutEdi(c, TipoElemento::Autores, numero(c, "AUTORES", "Arlt")); }},
+            {"editorial deleted",
+             [](test::CatalogoPrueba &db) {
+                 DatosEditorial e;
+                 e.nombre = QStringLiteral("Losada");
+                 e.pais = QStringLiteral("Inglaterra");
+                 altaEditorial(db.cat(), e);
+             },
+             [](Catalogue &c) { borrarAutEdi(c, TipoElemento::Editoriales, numero(c, "EDITORIALES", "Losada")); }},
+            {"paragraph added (first of its title)", {},
+             [](Catalogue &c) { anadirParrafo(c, numero(c, "TITULOS", "Ficciones"), {12, QStringLiteral("Tlön"), QStringLiteral("Texto del párrafo")}); }},
+            {"paragraph modified",
+             [](test::CatalogoPrueba &db) { anadirParrafo(db.cat(), numero(db.cat(), "TITULOS", "Ficciones"), {3, QStringLiteral("Otro"), QStringLiteral("b")}); },
+             [](Catalogue &c) { modificarParrafo(c, leerParrafos(c, numero(c, "TITULOS", "Ficciones")).parrafos.first(), {7, QStringLiteral("Nueva"), QStringLiteral("cambiado")}); }},
+            {"paragraph deleted (last of its title)",
+             [](test::CatalogoPrueba &db) {
+                 Catalogue &c = db.cat();
+                 const QList<Parrafo> ps = leerParrafos(c, numero(c, "TITULOS", "Ficciones")).parrafos;
+                 for (int i = 1; i < ps.size(); ++i)
+                     borrarParrafo(c, ps.at(i));
+             },
+             [](Catalogue &c) { borrarParrafo(c, leerParrafos(c, numero(c, "TITULOS", "Ficciones")).parrafos.first()); }},
+            {"bibliography title added",
+             [](test::CatalogoPrueba &db) {
+                 DatosAutor a;
+                 a.nombre = QStringLiteral("Quiroga");
+                 altaAutor(db.cat(), a);
+             },
+             [](Catalogue &c) { anadirTituloBibliografia(c, numero(c, "AUTORES", "Quiroga"), QStringLiteral("Anaconda")); }},
+            {"bibliography title modified", {},
+             [](Catalogue &c) {
+                 modificarTituloBibliografia(c, numero(c, "AUTORES", "Quiroga"), QStringLiteral("Anaconda"), QStringLiteral("Los desterrados"));
+             }},
+            {"bibliography title deleted", {},
+             [](Catalogue &c) { borrarTituloBibliografia(c, numero(c, "AUTORES", "Quiroga"), QStringLiteral("Los desterrados")); }},
+            {"import of a file", {},
+             [](Catalogue &c) {
+                 QBuffer b;
+                 b.setData(QByteArrayLiteral("title,authors,editorial,language,isbn,read,rating,subject,origin,contained\r\n"
+                                             "Importado,Borges;Autor importado,Editorial importada,Idioma importado,0-306-40615-2,yes,1,Tema importado,Regalo,\r\n"
+                                             "Volumen importado,Cervantes,,,,,,,,\r\n"
+                                             "Primero importado,,,,,yes,2,,,yes\r\n"
+                                             "Segundo importado,,,,,,,,,yes\r\n"));
+                 b.open(QIODevice::ReadOnly);
+                 ImportadorCsv imp;
+                 importar(c, prepararImportacion(c, imp.leer(b)));
+             }},
+            // The reference lists last: the cases before enter books in "Latín" and "Salón".
+            {"language renamed (its titles)", {},
+             [](Catalogue &c) { modificarReferencia(c, TipoElemento::Idiomas, QString::fromUtf8("Latín"), QString::fromUtf8("Latín clásico"), IdiomaCas); }},
+            {"country renamed in English (its authors and editorials)", {},
+             [](Catalogue &c) { modificarReferencia(c, TipoElemento::Paises, QStringLiteral("Inglaterra"), QStringLiteral("England"), IdiomaIng); }},
+            {"origin renamed (its titles)", {},
+             [](Catalogue &c) { modificarReferencia(c, TipoElemento::Procedencias, QStringLiteral("Regalo"), QStringLiteral("Regalo de boda"), IdiomaCas); }},
+            {"location renamed (its titles)", {},
+             [](Catalogue &c) { modificarReferencia(c, TipoElemento::Ubicaciones, QString::fromUtf8("Salón"), QString::fromUtf8("Salón grande"), IdiomaCas); }},
+            {"language deleted", {}, [](Catalogue &c) { borrarReferencia(c, TipoElemento::Idiomas, QStringLiteral("Griego")); }},
+            {"country deleted", {}, [](Catalogue &c) { borrarReferencia(c, TipoElemento::Paises, QStringLiteral("Grecia")); }},
+            {"origin deleted", {}, [](Catalogue &c) { borrarReferencia(c, TipoElemento::Procedencias, QStringLiteral("Feria")); }},
+            {"location deleted", {}, [](Catalogue &c) { borrarReferencia(c, TipoElemento::Ubicaciones, QString::fromUtf8("Desván")); }},
+            {"language with its real names", {}, [](Catalogue &c) { altaIdioma(c, QString::fromUtf8("alemán"), NombresAlta::Reales); }},
         };
     }
 
@@ -253,8 +379,13 @@ private slots:
         int pasos = 0;
         QStringList resumen;
         for (const Caso &caso : operaciones()) {
-            if (caso.preparar)
-                caso.preparar(db);
+            if (caso.preparar) {
+                try {
+                    caso.preparar(db);
+                } catch (const std::exception &e) {
+                    QFAIL(qPrintable(QStringLiteral("%1, preparing: %2").arg(QLatin1String(caso.nombre), QString::fromUtf8(e.what()))));
+                }
+            }
             const QStringList antes = test::volcadoCatalogo(c);
             const QString auditoriaAntes = auditoria(c); // the repair's case starts from a counter left behind
             int paso = 1;
@@ -262,16 +393,20 @@ private slots:
                 QVERIFY2(paso < 2000, caso.nombre);
                 c.fallarEnPaso(paso);
                 bool fallo = false;
+                QString mensaje;
                 try {
                     caso.operacion(cat);
-                } catch (const DatabaseError &) {
+                } catch (const DatabaseError &e) {
                     fallo = true;
+                    mensaje = e.message();
+                } catch (const std::exception &e) {
+                    QFAIL(qPrintable(QStringLiteral("%1, step %2: %3").arg(QLatin1String(caso.nombre)).arg(paso).arg(QString::fromUtf8(e.what()))));
                 }
                 const bool alcanzado = !c.falloPendiente();
                 c.fallarEnPaso(0);
                 if (!alcanzado) {
                     // The operation ran out of statements before the failure: it is done.
-                    QVERIFY2(!fallo, caso.nombre);
+                    QVERIFY2(!fallo, qPrintable(QLatin1String(caso.nombre) + QStringLiteral(": ") + mensaje));
                     break;
                 }
                 const QString donde = QStringLiteral("%1, step %2").arg(QLatin1String(caso.nombre)).arg(paso);

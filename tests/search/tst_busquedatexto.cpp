@@ -178,7 +178,7 @@ private slots:
         m_db->exec(sqlTitulo(21, "Blanco al final", true, "123-4 ", {"Dora"}));
         m_listas->setFiltroLibros(FiltroLibros::General);
         QVERIFY(libros().locate("NOMTIT", "Zoo"));
-        for (const char *no : {"8437604940X", "84-376-0494-x", "84-376-0494", "123-4", "' OR ''='"}) {
+        for (const char *no : {"8437604940X", "84-376-0494", "123-4", "' OR ''='"}) {
             QVERIFY2(!situarPorIsbn(libros(), QString::fromLatin1(no)), no);
             QCOMPARE(nombreActual(), QString("Zoo"));
         }
@@ -186,6 +186,12 @@ private slots:
         QCOMPARE(nombreActual(), QString("Con ISBN"));
         QCOMPARE(descripcionTitulo(libros()), QString("Con ISBN (Ana, Carla)"));
         QVERIFY(situarPorIsbn(libros(), "123-4 "));
+        // The same number in another form: small x, no hyphens, thirteen digits.
+        for (const char *otra : {"84-376-0494-x", "843760494X", "978-84-376-0494-7"}) {
+            QVERIFY(libros().locate("NOMTIT", "Zoo"));
+            QVERIFY2(situarPorIsbn(libros(), QString::fromLatin1(otra)), otra);
+            QCOMPARE(nombreActual(), QString("Con ISBN"));
+        }
 
         // Outside the read list, but in the catalogue.
         m_listas->setFiltroLibros(FiltroLibros::Leidos);

@@ -1,3 +1,9 @@
+#include "classification/ModifElementos.h"
+#include "languages/Idioma.h"
+#include "authors/ListasReferencia.h"
+#include "authors/ModifAutEdi.h"
+#include "authors/Bibliografia.h"
+#include "titles/Parrafos.h"
 #include "tests/TestSupport.h"
 #include "authors/AltasReferencia.h"
 #include "classification/AltaElementos.h"
@@ -68,7 +74,7 @@ private slots:
         QVERIFY(autores.size() >= 4);
         auto alguno = [&r](const QStringList &l) { return l.isEmpty() || r.bounded(3) == 0 ? QString() : l.at(int(r.bounded(l.size()))); };
 
-        int grabados = 0, rechazados = 0, borrados = 0, modificados = 0;
+        int grabados = 0, rechazados = 0, borrados = 0, modificados = 0, renombrados = 0, borradosAutEdi = 0;
         for (int i = 0; i < 240; ++i) {
             DatosLibro d;
             // Titles sometimes at or past the column width, sometimes only punctuation.
@@ -241,6 +247,170 @@ private slots:
                     QVERIFY2(aud.isEmpty(), qPrintable(aud));
                 }
             }
+            // Now and then a subject, collection, classification or group renamed
+            // (an awkward name, another element's, its own in capitals), given
+            // another date of entry, or deleted (refused while a title names it);
+            // every name a title holds still names an element.
+            if (i % 8 == 6) {
+                static constexpr TipoElemento kClasificadores[] = {TipoElemento::Temas, TipoElemento::Colecciones,
+                                                                   TipoElemento::Clasificaciones, TipoElemento::Grupos};
+                const TipoElemento t = kClasificadores[r.bounded(4)];
+                const DescriptorElemento &de = descriptor(t);
+                const QString tabla = QLatin1String(de.tabla), num = QLatin1String(de.columnaNumero),
+                              nom = QLatin1String(de.columnaNombre);
+                const int elementos = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).toInt();
+                if (elementos > 0) {
+                    const int numElem = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 %2 FROM %3 ORDER BY %2")
+                                                      .arg(r.bounded(elementos)).arg(num, tabla)).toInt();
+                    const QString actual = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(nom, tabla, num).arg(numElem)).toString();
+                    const int accion = int(r.bounded(4));
+                    if (accion == 3) {
+                        const ResultadoBorradoElemento b = borrarElemento(cat, t, numElem);
+                        QCOMPARE(b.borrado, b.titulos == 0);
+                    } else {
+                        const QString nombre = accion == 0 ? nombreAzar(r, 50)
+                                               : accion == 1 ? db.scalar(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY %3").arg(nom, tabla, num)).toString()
+                                                             : actual.toUpper();
+                        const QDate fecha = r.bounded(3) == 0 ? QDate(1890 + int(r.bounded(130)), 1 + int(r.bounded(12)), 1) : QDate();
+                        modificarElemento(cat, t, numElem, nombre, fecha);
+                    }
+                    const QString a = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after changing element %1: %2").arg(numElem).arg(a)));
+                    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TITULOS T WHERE T.%1 <> '' AND NOT EXISTS "
+                                                      "(SELECT 1 FROM %2 E WHERE E.%3 = T.%1)").arg(QLatin1String(de.enTitulo), tabla, nom)).toInt(), 0);
+                }
+            }
+            // Now and then a language, country, origin or location renamed (an
+            // awkward name, the first one's, its own in capitals; in the Castilian
+            // or the English column) or deleted (refused while a row names it);
+            // every name a title holds is still a list's.
+            if (i % 10 == 8) {
+                if (r.bounded(3) == 0)
+                    altaPais(cat, nombreAzar(r, 25));
+                static constexpr TipoElemento kListas[] = {TipoElemento::Idiomas, TipoElemento::Paises,
+                                                           TipoElemento::Procedencias, TipoElemento::Ubicaciones};
+                static const char *const kTablas[][2] = {{"IDIOMAS", "NOMIDIOMACAS"}, {"PAISES", "NOMPAISCAS"},
+                                                         {"PROCEDLIB", "PROCEDENCIA"}, {"UBICLIB", "UBICACION"}};
+                const int k = int(r.bounded(4));
+                const TipoElemento t = kListas[k];
+                QStringList *nombres = k == 0 ? &idiomas : k == 2 ? &procedencias : k == 3 ? &ubicaciones : nullptr;
+                const QString tabla = QLatin1String(kTablas[k][0]), clave = QLatin1String(kTablas[k][1]);
+                const int filas = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).toInt();
+                if (filas > 0) {
+                    const QString actual = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 %2 FROM %3 ORDER BY %2")
+                                                         .arg(r.bounded(filas)).arg(clave, tabla)).toString();
+                    const int accion = int(r.bounded(4));
+                    if (accion == 3) {
+                        if (borrarReferencia(cat, t, actual).hecho() && nombres)
+                            nombres->removeAll(actual);
+                    } else {
+                        const int idioma = r.bounded(2) ? IdiomaIng : IdiomaCas;
+                        const QString nombre = accion == 0 ? nombreAzar(r, 30)
+                                               : accion == 1 ? db.scalar(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY %1").arg(clave, tabla)).toString()
+                                                             : actual.toUpper();
+                        const ResultadoReferencia m = modificarReferencia(cat, t, actual, nombre, idioma);
+                        // The books entered next name languages by their Castilian name.
+                        if (m.hecho() && nombres && (idioma == IdiomaCas || k != 0) && nombres->contains(actual))
+                            (*nombres)[nombres->indexOf(actual)] = m.nombre;
+                    }
+                    const QString a = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after changing %1: %2").arg(actual, a)));
+                    for (const char *const *enTitulo : {kTablas[0], kTablas[2], kTablas[3]})
+                        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM TITULOS T WHERE T.%1 <> '' AND NOT EXISTS "
+                                                          "(SELECT 1 FROM %2 E WHERE E.%1 = T.%1)")
+                                               .arg(QLatin1String(enTitulo[1]), QLatin1String(enTitulo[0]))).toInt(), 0);
+                }
+            }
+            // Now and then an author or editorial renamed (the names later books
+            // take follow it), or deleted: refused while a title names it, done
+            // for one just added (its number is freed for the next); the audit
+            // must hold right after each.
+            if (i % 11 == 6) {
+                const TipoElemento t = r.bounded(2) ? TipoElemento::Autores : TipoElemento::Editoriales;
+                const DescriptorElemento &de = descriptor(t);
+                QStringList &nombres = t == TipoElemento::Autores ? autores : editoriales;
+                const int filas = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(de.tabla))).toInt();
+                if (filas > 0) {
+                    int num = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 %2 FROM %3 ORDER BY %2")
+                                            .arg(r.bounded(filas)).arg(QLatin1String(de.columnaNumero), QLatin1String(de.tabla))).toInt();
+                    if (r.bounded(3) == 0) {
+                        if (r.bounded(2) || nombres.size() <= 4) {
+                            DatosAutor a;
+                            DatosEditorial e;
+                            a.nombre = e.nombre = nombreAzar(r, 40);
+                            const ResultadoAlta nuevo = t == TipoElemento::Autores ? altaAutor(cat, a) : altaEditorial(cat, e);
+                            num = nuevo.grabado() ? nuevo.numero : num;
+                        }
+                        const QString nombre = leerAutEdi(cat, t, num).nombre;
+                        if (borrarAutEdi(cat, t, num).borrado) {
+                            nombres.removeAll(nombre);
+                            ++borradosAutEdi;
+                        }
+                    } else {
+                        const AutEdi antes = leerAutEdi(cat, t, num);
+                        CambiosAutEdi m = cambiosAutEdi(antes);
+                        m.nombre = r.bounded(4) == 0 ? antes.nombre.toUpper() : nombreAzar(r, 40);
+                        const ResultadoModifAutEdi res = modificarAutEdi(cat, t, num, m);
+                        if (res.grabado()) {
+                            for (QString &x : nombres)
+                                if (x == res.anterior)
+                                    x = res.nombre;
+                            ++renombrados;
+                        }
+                    }
+                    const QString a = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after changing %1 %2: %3").arg(QLatin1String(de.tabla)).arg(num).arg(a)));
+                }
+            }
+            // Now and then a paragraph added to any row, or one of its
+            // paragraphs modified or deleted; only an empty text is refused,
+            // and no number repeats within a title.
+            if (i % 3 == 0) {
+                const int titulos = db.scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+                if (titulos > 0) {
+                    const int numTit = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS ORDER BY NUMTIT")
+                                                     .arg(r.bounded(titulos))).toInt();
+                    const QList<Parrafo> ps = leerParrafos(cat, numTit).parrafos;
+                    DatosParrafo p;
+                    p.pagina = r.bounded(3) == 0 ? 0 : 1 + int(r.bounded(900));
+                    p.descripcion = nombreAzar(r, r.bounded(4) == 0 ? 80 : 20);
+                    p.texto = r.bounded(8) == 0 ? QStringLiteral(" ¿... ") : nombreAzar(r, 400);
+                    const int que = ps.isEmpty() ? 0 : int(r.bounded(4)); // 0-1 add, 2 modify, 3 delete
+                    try {
+                        if (que < 2)
+                            anadirParrafo(cat, numTit, p);
+                        else if (que == 2)
+                            modificarParrafo(cat, ps.at(int(r.bounded(ps.size()))), p);
+                        else
+                            borrarParrafo(cat, ps.at(int(r.bounded(ps.size()))));
+                    } catch (const std::invalid_argument &) {
+                        QVERIFY(que != 3 && textoParrafoVacio(p.texto));
+                    }
+                    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(DISTINCT NUMPARRAFO) FROM TITULOSPARRAFOS WHERE NUMTIT = %1").arg(numTit)).toInt(),
+                             db.scalar(QStringLiteral("SELECT COUNT(*) FROM TITULOSPARRAFOS WHERE NUMTIT = %1").arg(numTit)).toInt());
+                }
+            }
+            // Now and then a bibliography title of any author added (sometimes
+            // repeated, empty or too long), changed or deleted; the audit must hold.
+            if (i % 8 == 6) {
+                const int numAutores = db.scalar("SELECT COUNT(*) FROM AUTORES").toInt();
+                if (numAutores > 0) {
+                    const int numAutor = db.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMAUTOR FROM AUTORES ORDER BY NUMAUTOR")
+                                                       .arg(r.bounded(numAutores))).toInt();
+                    const QStringList bio = leerBibliografia(cat, numAutor).titulos;
+                    const int op = bio.isEmpty() ? 0 : int(r.bounded(4));
+                    if (op <= 1)
+                        anadirTituloBibliografia(cat, numAutor, r.bounded(6) == 0 && !bio.isEmpty() ? bio.first()
+                                                                : r.bounded(8) == 0 ? QStringLiteral("¿¡...")
+                                                                : nombreAzar(r, r.bounded(4) == 0 ? 70 : 20));
+                    else if (op == 2)
+                        modificarTituloBibliografia(cat, numAutor, bio.at(int(r.bounded(bio.size()))), nombreAzar(r, 20));
+                    else
+                        borrarTituloBibliografia(cat, numAutor, bio.at(int(r.bounded(bio.size()))));
+                    const QString a = test::textoAuditoria(cat.conexion());
+                    QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after a bibliography change of %1: %2").arg(numAutor).arg(a)));
+                }
+            }
             // Now and then a book or a volume deleted: its numbers are freed for
             // the next books, which must take them without collision.
             if (i % 7 == 3) {
@@ -262,6 +432,8 @@ private slots:
         QVERIFY(rechazados > 0);
         QVERIFY(borrados > 20);
         QVERIFY(modificados > 40);
+        QVERIFY(renombrados > 3);
+        QVERIFY(borradosAutEdi > 0);
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT NUMTIT) FROM TITULOS").toInt(), db.scalar("SELECT COUNT(*) FROM TITULOS").toInt());
 
         const QList<Incumplimiento> fallos = auditarCatalogo(cat.conexion());
@@ -288,6 +460,11 @@ private slots:
                      db.scalar(QStringLiteral("SELECT N_NUM%1 FROM LIBGEN").arg(QLatin1String(t))).toInt());
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITBUSAVATEXTOANT").toInt(),
                  db.scalar("SELECT N_NUMTITBUSAVATEXTOANT FROM LIBGEN").toInt());
+        // The paragraph counts kept on the way.
+        QCOMPARE(db.scalar("SELECT N_TITULOSWITHPAR FROM LIBGEN").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM TITULOS WHERE NUMPARRAFOS > 0 AND ISCONTE = 'No'").toInt());
+        QCOMPARE(db.scalar("SELECT N_NUMPARBORRADOS FROM LIBGEN").toInt(), db.scalar("SELECT COUNT(*) FROM PARBORRADOS").toInt());
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM TITULOSPARRAFOS").toInt() > 5);
         ActualizacionGeneral(cat);
         QVERIFY(auditarCatalogo(cat.conexion()).isEmpty());
         QVERIFY(repararCatalogo(cat).cambios.isEmpty());

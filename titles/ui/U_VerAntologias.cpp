@@ -243,8 +243,6 @@ void TF_VerAntologias::sBtnImprimirClick()
     // The book listings over this window's list: all the anthologies or the one on show.
     if (const auto abrir = ventanas().imprimirLibros)
         abrir(this, m_cat, m_listas, true);
-    else
-        avisoNoDisponible(this);
 }
 
 void TF_VerAntologias::done(int r)

@@ -372,8 +372,9 @@ private slots:
         QTest::keyClick(w.Edit_Nombre, Qt::Key_Return);
         QCOMPARE(w.ultimoNombre(), QStringLiteral("Andorra"));
         QCOMPARE(w.Edit_Nombre->text(), QString());
+        // A country iso-codes knows gets its real names (French "Andorre").
         QCOMPARE(n("SELECT COUNT(*) FROM PAISES WHERE NOMPAISCAS = 'Andorra' AND NOMPAISCAT = 'Andorra' AND NOMPAISING = 'Andorra' "
-                   "AND NOMPAISFRA = 'Andorra' AND NOMPAISALE = 'Andorra' AND NOMPAISITA = 'Andorra' AND NOMPAISPOR = 'Andorra' "
+                   "AND NOMPAISFRA = 'Andorre' AND NOMPAISALE = 'Andorra' AND NOMPAISITA = 'Andorra' AND NOMPAISPOR = 'Andorra' "
                    "AND NUMTOTAUT = 0 AND NUMTOTEDI = 0"),
                  1);
         QCOMPARE(n("SELECT N_TOTPAISES FROM PAISGEN"), 3);

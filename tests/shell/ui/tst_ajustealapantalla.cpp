@@ -3,6 +3,14 @@
 // the texts of the main window and the title-entry window are not cut.
 #include "tests/TestSupport.h"
 #include "authors/ui/U_AltasMinimas.h"
+#include "authors/ui/U_DeleteReferencia.h"
+#include "authors/ui/U_ModifReferencia.h"
+#include "authors/ui/U_DeleteAutEdi.h"
+#include "authors/ui/U_BiblioAut.h"
+#include "authors/ui/U_DeleteBiblioAut.h"
+#include "authors/ui/U_ModifBiblioAut.h"
+#include "authors/ui/U_NewLibAutoresBio.h"
+#include "authors/ui/U_ModifAutEdi.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/ui/U_Ajustes.h"
@@ -23,18 +31,31 @@
 #include "titles/ui/U_AddTitLib.h"
 #include "titles/ui/U_DeleteTit.h"
 #include "titles/ui/U_EditSeg.h"
+#include "exchange/ui/U_Exportar.h"
+#include "exchange/ui/U_Importar.h"
 #include "titles/ui/U_EditarNotas.h"
 #include "titles/ui/U_ModifTit.h"
 #include "maintenance/ui/U_Backup.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "classification/ui/U_DeleteTemColCla.h"
+#include "classification/ui/U_ModifTemColCla.h"
 #include "titles/ui/U_MostrarTitRep.h"
 #include "titles/ui/U_TitSecRepetido.h"
 #include "titles/ui/U_VerAntologias.h"
+#include "titles/ui/U_AddNewParraf.h"
+#include "titles/ui/U_DelParrafo.h"
+#include "titles/ui/U_ModifPar.h"
+#include "titles/ui/U_VerParrafos.h"
 #include "reports/ListadosLibros.h"
 #include "reports/ui/ImprimirElementos.h"
+#include "reports/ui/U_ImprimirBiblioAut.h"
+#include "reports/ui/U_PrintParrafos.h"
 #include "reports/ui/U_ImprimirLibros.h"
 #include "statistics/ui/U_PrintGlobales.h"
+#include "statistics/ui/U_FullInfoAut.h"
+#include "statistics/ui/U_FullInfoEdi.h"
+#include "statistics/ui/U_FullInfoLib.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "search/ui/U_BusAvaElem.h"
 #include "search/ui/U_BusAvaLib.h"
@@ -283,14 +304,20 @@ private:
     {
         return {"principal", "entrada", "antologias", "titulo repetido", "titulo contenido repetido",
                                    "alta autor", "alta editorial", "alta idioma", "alta pais", "alta procedencia",
-                                   "alta ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
+                                   "alta ubicacion", "modificar idioma", "modificar pais", "modificar procedencia", "borrar idioma",
+                                   "borrar pais", "borrar ubicacion", "ajustes", "doctor", "actualizacion general", "info", "acerca de",
                                    "inicial", "aviso repetido", "aviso vacio", "aviso borrado", "aviso titulo contenido",
-                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "imprimir globales", "imprimir temas", "imprimir autores", "vista previa", "buscar titulo", "buscar clasificacion",
+                                   "presentacion", "ayuda", "modificar titulo", "imprimir libros", "imprimir globales", "imprimir temas", "imprimir autores", "imprimir bibliografia", "imprimir parrafos", "vista previa", "buscar titulo", "buscar clasificacion",
                                    "buscar isbn", "elegir autor", "lista de autores", "busqueda avanzada libros",
                                    "busqueda avanzada autores", "resultado busqueda", "historial borrados",
                                    "ultimo contacto libro", "ultimo contacto clasificacion", "ultimo contacto editorial",
+                "datos completos libro", "datos completos autor", "datos completos editorial",
                 "alta tema", "alta grupo", "asignar coleccion", "quitar clasificacion", "borrar titulo", "seguimiento",
-                "notas clasificacion", "copias", "agenda", "agenda nuevo libro", "agenda modificar libro"};
+                "parrafos", "nuevo parrafo", "modificar parrafo", "borrar parrafo",
+                "notas clasificacion", "modificar clasificacion", "borrar coleccion", "copias", "agenda", "agenda nuevo libro", "agenda modificar libro",
+                "modificar autor", "modificar editorial", "borrar autor",
+                "bibliografia", "bibliografia nuevo", "bibliografia modificar", "bibliografia borrar",
+                "importar", "exportar"};
     }
 
 private slots:
@@ -339,12 +366,43 @@ private slots:
             {"alta pais", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Paises, cat(), p); }},
             {"alta procedencia", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Procedencias, cat(), p); }},
             {"alta ubicacion", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Ubicaciones, cat(), p); }},
+            {"modificar idioma", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
+            {"modificar pais", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
+            {"modificar procedencia", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Procedencias, cat(), QStringLiteral("Regalo"), p); }},
+            {"borrar idioma", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
+            {"borrar pais", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
+            {"borrar ubicacion", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Ubicaciones, cat(), QString::fromUtf8("Salón"), p); }},
             {"alta tema", [&]() -> QWidget * { return new TF_AddTemLib(cat(), p); }},
             {"alta grupo", [&]() -> QWidget * { return new TF_AddGruLib(cat(), p); }},
             {"asignar coleccion", [&]() -> QWidget * { return new TF_AsignarElem(TipoElemento::Colecciones, cat(), 1, p); }},
             {"quitar clasificacion", [&]() -> QWidget * { return new TF_QuitarElem(TipoElemento::Clasificaciones, cat(), 1, 1, p); }},
             {"borrar titulo", [&]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
+            {"modificar clasificacion",
+             [&]() -> QWidget * { return new TF_ModifTemColCla(TipoElemento::Clasificaciones, cat(), 1, p); }},
+            {"borrar coleccion",
+             [&]() -> QWidget * {
+                 return new TF_DeleteTemColCla(TipoElemento::Colecciones, cat(), 1, QStringLiteral("Colección de clásicos universales"), p);
+             }},
             {"seguimiento", [&]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
+            {"importar", [&]() -> QWidget * { return new TF_Importar(cat(), p); }},
+            {"exportar", [&]() -> QWidget * { return new TF_Exportar(cat(), p); }},
+            {"parrafos", [&]() -> QWidget * { return new TF_VerParrafos(cat(), 1, p); }},
+            {"nuevo parrafo",
+             [&]() -> QWidget * { return new TF_AddNewParraf(cat(), 1, QStringLiteral("Un título de libro bastante largo para la ventana"), p); }},
+            {"modificar parrafo",
+             [&]() -> QWidget * {
+                 return new TF_ModifPar(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
+                                        {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
+                                         QStringLiteral("Texto")},
+                                        p);
+             }},
+            {"borrar parrafo",
+             [&]() -> QWidget * {
+                 return new TF_DelParrafo(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
+                                          {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
+                                           QStringLiteral("Texto")},
+                                          p);
+             }},
             {"modificar titulo", [&]() -> QWidget * { return new TF_ModifTit(cat(), 1, p); }},
             {"buscar titulo", [&]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Libros, {}, p); }},
             {"buscar clasificacion",
@@ -399,18 +457,41 @@ private slots:
             {"imprimir libros",
              [&]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
             {"imprimir globales", [&]() -> QWidget * { return new TF_PrintGlobales(cat(), p); }},
+            {"imprimir bibliografia", [&]() -> QWidget * { return new TF_ImprimirBiblioAut(cat(), 1, p); }},
+            {"imprimir parrafos", [&]() -> QWidget * { return new TF_PrintParrafos(cat(), 1, 1, p); }},
             {"imprimir temas",
              [&]() -> QWidget * { return new TF_ImprimirTCC(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Tema), p); }},
             {"imprimir autores",
              [&]() -> QWidget * {
                  return new TF_ImprimirAutEdi(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Autor), p);
              }},
+            {"datos completos libro",
+             [&]() -> QWidget * { return new TF_FullInfoLib(cat(), cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
+            {"datos completos autor", [&]() -> QWidget * { return new TF_FullInfoAut(cat(), cat().DMTomeo->Aut.query, p); }},
+            {"datos completos editorial",
+             [&]() -> QWidget * { return new TF_FullInfoEdi(cat(), cat().DMTomeo->Edi.query, p); }},
             {"vista previa",
              [&]() -> QWidget * {
                  return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
              }},
             {"agenda", [&]() -> QWidget * { return new TF_AgendaTomeo(cat(), p); }},
             {"agenda nuevo libro", [&]() -> QWidget * { return new TF_NewInAgend(cat(), ListaAgenda::Libros, p); }},
+            {"modificar autor", [&]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Autores, 1, p); }},
+            {"modificar editorial", [&]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Editoriales, 1, p); }},
+            {"borrar autor", [&]() -> QWidget * { return new TF_DeleteAutEdi(cat(), TipoElemento::Autores, 1, p); }},
+            {"bibliografia", [&]() -> QWidget * { return new TF_BiblioAut(cat(), 1, p); }},
+            {"bibliografia nuevo",
+             [&]() -> QWidget * { return new TF_NewLibAutoresBio(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"), p); }},
+            {"bibliografia modificar",
+             [&]() -> QWidget * {
+                 return new TF_ModifBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
+                                              QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
+             }},
+            {"bibliografia borrar",
+             [&]() -> QWidget * {
+                 return new TF_DeleteBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
+                                               QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
+             }},
             {"agenda modificar libro",
              [&]() -> QWidget * {
                  FilaLeidaAgenda f;

@@ -259,19 +259,20 @@ private slots:
         QCOMPARE(decisionBorrarElemento(2), DecisionBorrado::RechazoConTitulos);
     }
 
-    // An empty catalogue leaves only "Nuevo libro"; every button has its caption.
+    // An empty catalogue leaves only "Nuevo libro" and "Importar…"; every button has its caption.
     void booksToolbarOnEmptyCatalogue()
     {
         TFrameLib f(*m_cat);
         QCOMPARE(f.objectName(), QString("TFrameLib"));
-        QCOMPARE(todos(f).size(), 16);
-        QCOMPARE(habilitados(f), QStringList{"sSBTitNew"});
+        QCOMPARE(todos(f).size(), 18);
+        QCOMPARE(habilitados(f), (QStringList{"sSBTitImportar", "sSBTitNew"}));
         QCOMPARE(f.sSBTitNew->text(), QString("Nuevo libro"));
         QCOMPARE(f.sSBTitNew->toolTip(), QString::fromUtf8("Añadir nuevo libro a la lista de libros de Tomeo"));
         QCOMPARE(f.sSBTitDel->toolTip(), QString("Eliminar de Tomeo el libro: "));
         QCOMPARE(f.Label_NumContenedor->text(), QString("0"));
+        // A toolbar not tied to a main window has nothing to open, and says nothing.
         QTest::mouseClick(f.sSBTitNew, Qt::LeftButton);
-        QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|" + textoNoDisponible()});
+        QCOMPARE(ui::shownMessages(), QStringList{});
     }
 
     void booksToolbarOnFilledCatalogue()
@@ -281,7 +282,8 @@ private slots:
         auto *q = m_cat->DM_TitAnd_PUIP->Q_TITULOS;
         QVERIFY(q->locate("NUMTIT", 1));
         QCOMPARE(habilitados(f), (QStringList{"sSBTitAsgCol", "sSBTitBusAva", "sSBTitBuscar",
-                                              "sSBTitBuscarISBN", "sSBTitDatosCompletos", "sSBTitDel", "sSBTitImprimir", "sSBTitModif",
+                                              "sSBTitBuscarISBN", "sSBTitDatosCompletos", "sSBTitDel", "sSBTitExportar",
+                                              "sSBTitImportar", "sSBTitImprimir", "sSBTitModif",
                                               "sSBTitNew", "sSBTitSegui", "sSBTitUltimoCont", "sSBTitVerAnt", "sSBTitVerPar"}));
         // Subject already given; no classification or group exists.
         QCOMPARE(f.Label_NumParrafos->text(), QString("10"));
@@ -435,7 +437,7 @@ private slots:
         QVERIFY(!f.sSBDatosPaises->isChecked());
         QCOMPARE(ui::shownMessages(), QStringList{});
         QTest::mouseClick(f.sSBPrinAllGlobal, Qt::LeftButton);
-        QCOMPARE(ui::shownMessages(), QStringList{"Tomeo|" + textoNoDisponible()});
+        QCOMPARE(ui::shownMessages(), QStringList{});
         aplicarTextosIdioma(IdiomaIng);
         QCOMPARE(f.sSBDatosPaises->text(), QString("Control of countries"));
     }

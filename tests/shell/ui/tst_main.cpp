@@ -1,4 +1,5 @@
 #include "tests/TestSupport.h"
+#include "catalogue_db/U_DMTemColCla.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
 #include "kit/NotasConContador.h"
@@ -211,6 +212,20 @@ private slots:
         aplicarTextosIdioma(IdiomaIng);
         QVERIFY(m_w->PanelLib->Label_CaptionLib->text().startsWith("Books ("));
         QVERIFY(m_w->PanelLib->Label_CaptionLib->text().contains(" - Titles ("));
+    }
+
+    // F5 reads every open list again: a subject written by someone else (here
+    // straight into the catalogue) shows in the list without any operation here.
+    void refrescarConF5()
+    {
+        abrir();
+        m_w->abrirEntorno(Entorno::Temas);
+        Dataset &temas = *m_cat->DMTemColCla->Tem.query;
+        const int antes = temas.recordCount();
+        m_db->exec("INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA, F_ALTA) VALUES (3, 0, 'Viajes', '2020-01-01')");
+        QCOMPARE(temas.recordCount(), antes);
+        QTest::keyClick(m_w.get(), Qt::Key_F5);
+        QCOMPARE(temas.recordCount(), antes + 1);
     }
 
     // The grid follows the dataset's current row and moving the grid moves the dataset.

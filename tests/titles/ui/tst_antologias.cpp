@@ -3,6 +3,7 @@
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/ListasEntorno.h"
 #include "languages/Idioma.h"
+#include "kit/Ventanas.h"
 #include "kit/Dialogs.h"
 #include "titles/ui/U_MostrarTitRep.h"
 #include "titles/ui/U_TitSecRepetido.h"
@@ -254,10 +255,14 @@ private slots:
             QCOMPARE(gt->model()->headerData(1, Qt::Horizontal).toString(), QString("Title"));
             QCOMPARE(w->DBText_Parrafos->text(), QString("Yes"));
             aplicarTextosIdioma(IdiomaCas);
-            // Printing is not there yet: it says so.
+            // Printing asks for the book listings over this window's list.
+            const auto antes = ventanas().imprimirLibros;
+            bool sobreAntologias = false;
+            ventanas().imprimirLibros = [&](QWidget *, Catalogue &, ListasEntorno *, bool a) { sobreAntologias = a; };
             w->sBtnImprimir->click();
-            QCOMPARE(ui::shownMessages().size(), 1);
-            QVERIFY(ui::shownMessages().first().contains(QString::fromUtf8("todavía no está disponible")));
+            ventanas().imprimirLibros = antes;
+            QVERIFY(sobreAntologias);
+            QCOMPARE(ui::shownMessages().size(), 0);
 
             ga->setCurrentIndex(ga->model()->index(filaAntologia, 1));
             if (filaAntologia == 1) {

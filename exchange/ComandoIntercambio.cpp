@@ -1,0 +1,150 @@
+#include "exchange/ComandoIntercambio.h"
+#include "catalogue_db/Catalogue.h"
+#include "catalogue_db/Connection.h"
+#include "exchange/Formatos.h"
+#include "exchange/Importacion.h"
+
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace tomeo {
+
+namespace {
+
+// The value after `opcion`, removing both from `args`; empty when absent.
+QString opcion(QStringList &args, const QString &nombre, bool *falta = nullptr)
+{
+    const qsizetype i = args.indexOf(nombre);
+    if (i < 0)
+        return {};
+    if (i + 1 >= args.size()) {
+        if (falta)
+            *falta = true;
+        args.remove(i);
+        return {};
+    }
+    const QString v = args.at(i + 1);
+    args.remove(i, 2);
+    return v;
+}
+
+bool bandera(QStringList &args, const QString &nombre) { return args.removeAll(nombre) > 0; }
+
+bool abrir(Catalogue &cat, const QString &path, QTextStream &err)
+{
+    QString error;
+    if (!cat.abrir(path, ConnectionSettings::load(), &error)) {
+        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        return false;
+    }
+    cat.crearModulos();
+    return true;
+}
+
+void lista(QTextStream &out, const char *que, const QStringList &nombres)
+{
+    if (!nombres.isEmpty())
+        out << que << " (" << nombres.size() << "): " << nombres.join(QStringLiteral("; ")) << '\n';
+}
+
+} // namespace
+
+int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err)
+{
+    QStringList args = todos;
+    bool falta = false;
+    const QString formato = opcion(args, QStringLiteral("--format"), &falta);
+    const bool prueba = bandera(args, QStringLiteral("--dry-run"));
+    const bool duplicados = bandera(args, QStringLiteral("--with-duplicates"));
+    if (falta || args.size() != 4 || args.at(1) != QLatin1String("import"))
+        return -1;
+    const QString path = args.at(2), archivo = args.at(3);
+    LecturaImportacion lectura;
+    QString usado;
+    try {
+        lectura = leerArchivoImportacion(archivo, formato, &usado);
+    } catch (const std::exception &e) {
+        err << "tomeo-cli: " << archivo << ": " << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+    Catalogue cat;
+    try {
+        if (!abrir(cat, path, err))
+            return 2;
+        const VistaPrevia v = prepararImportacion(cat, lectura);
+        out << "format: " << usado << '\n';
+        out << "books: " << v.aImportar(duplicados) << " of " << v.libros.size() << '\n';
+        lista(out, "new authors", v.autoresNuevos);
+        lista(out, "new editorials", v.editorialesNuevas);
+        lista(out, "new languages", v.idiomasNuevos);
+        lista(out, "new origins", v.procedenciasNuevas);
+        lista(out, "new locations", v.ubicacionesNuevas);
+        lista(out, "new subjects", v.temasNuevos);
+        lista(out, "new collections", v.coleccionesNuevas);
+        lista(out, "new classifications", v.clasificacionesNuevas);
+        lista(out, "new groups", v.gruposNuevos);
+        for (const FilaRechazada &f : v.rechazadas)
+            out << "rejected: line " << f.linea << ": " << f.motivo << '\n';
+        for (const Duplicado &d : v.duplicados)
+            out << (duplicados ? "duplicate (imported): line " : "duplicate (skipped): line ") << d.linea << ": " << d.titulo
+                << ": " << d.motivo << '\n';
+        for (const QString &a : v.avisos)
+            out << "warning: " << a << '\n';
+        if (prueba) {
+            out << "dry run: nothing written" << Qt::endl;
+            return 0;
+        }
+        const ResultadoImportacion r = importar(cat, v, duplicados);
+        out << "imported: " << r.libros << " books, " << r.titulos << " titles" << Qt::endl;
+        return 0;
+    } catch (const DatabaseError &e) {
+        err << "tomeo-cli: import failed, nothing written: " << e.message() << Qt::endl;
+        return 1;
+    } catch (const std::exception &e) {
+        err << "tomeo-cli: import failed, nothing written: " << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+}
+
+int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err)
+{
+    QStringList args = todos;
+    bool falta = false;
+    const QString formato = opcion(args, QStringLiteral("--format"), &falta).toLower();
+    if (falta || args.size() != 4 || args.at(1) != QLatin1String("export") || !formatosExportacion().contains(formato))
+        return -1;
+    const QString path = args.at(2), salida = args.at(3);
+    Catalogue cat;
+    try {
+        if (!abrir(cat, path, err))
+            return 2;
+    } catch (const DatabaseError &e) {
+        err << "tomeo-cli: " << path << ": " << e.message() << Qt::endl;
+        return 2;
+    }
+    // Written whole under another name, then put in place: never half a file.
+    QSaveFile f(salida);
+    if (!f.open(QIODevice::WriteOnly)) {
+        err << "tomeo-cli: " << salida << ": " << f.errorString() << Qt::endl;
+        return 1;
+    }
+    try {
+        exportarCatalogo(cat, f, formato);
+    } catch (const DatabaseError &e) {
+        f.cancelWriting();
+        err << "tomeo-cli: export failed: " << e.message() << Qt::endl;
+        return 2;
+    } catch (const std::exception &e) {
+        f.cancelWriting();
+        err << "tomeo-cli: export failed: " << QString::fromUtf8(e.what()) << Qt::endl;
+        return 1;
+    }
+    if (!f.commit()) {
+        err << "tomeo-cli: " << salida << ": " << f.errorString() << Qt::endl;
+        return 1;
+    }
+    out << "Exported " << salida << Qt::endl;
+    return 0;
+}
+
+} // namespace tomeo

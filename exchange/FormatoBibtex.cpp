@@ -1,0 +1,105 @@
+#include "exchange/FormatoBibtex.h"
+#include "exchange/Isbn.h"
+
+#include <QIODevice>
+#include <QSet>
+#include <stdexcept>
+
+namespace tomeo {
+
+QString escaparBibtex(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar ch : texto) {
+        switch (ch.unicode()) {
+        case '\\': r += QStringLiteral("\\textbackslash{}"); break;
+        case '{': r += QStringLiteral("\\{"); break;
+        case '}': r += QStringLiteral("\\}"); break;
+        case '%': r += QStringLiteral("\\%"); break;
+        case '&': r += QStringLiteral("\\&"); break;
+        case '$': r += QStringLiteral("\\$"); break;
+        case '#': r += QStringLiteral("\\#"); break;
+        case '_': r += QStringLiteral("\\_"); break;
+        case '~': r += QStringLiteral("\\textasciitilde{}"); break;
+        case '^': r += QStringLiteral("\\textasciicircum{}"); break;
+        case '\n': case '\r': r += QLatin1Char(' '); break;
+        default: r += ch;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// "Borges, Jorge Luis" and "Jorge Luis Borges" give "borges" (the surname
+// that BibTeX itself would take), ASCII letters only.
+QString raizClave(const QString &autor)
+{
+    QString apellido = autor.contains(QLatin1Char(',')) ? autor.section(QLatin1Char(','), 0, 0)
+                                                        : autor.section(QLatin1Char(' '), -1);
+    QString r;
+    for (QChar ch : apellido.normalized(QString::NormalizationForm_D))
+        if (ch.unicode() < 128 && ch.isLetterOrNumber())
+            r += ch.toLower();
+    return r.isEmpty() ? QStringLiteral("libro") : r;
+}
+
+void campo(QString &s, const char *nombre, const QString &valor)
+{
+    if (!valor.isEmpty())
+        s += QStringLiteral("  %1 = {%2},\n").arg(QLatin1String(nombre), valor);
+}
+
+} // namespace
+
+void escribirBibtex(QIODevice &salida, const QList<LibroImportado> &libros)
+{
+    QSet<QString> claves;
+    QString bloque;
+    for (const LibroImportado &l : libros) {
+        const QString raiz = raizClave(l.autores.value(0)) + (l.anoEdicion > 0 ? QString::number(l.anoEdicion) : QString());
+        QString clave = raiz;
+        for (int n = 1; claves.contains(clave); ++n)
+            clave = raiz + (n <= 25 ? QString(QChar(u'a' + n)) : QString::number(n));
+        claves.insert(clave);
+        QString e = QStringLiteral("@book{%1,\n").arg(clave);
+        QStringList autores;
+        for (const QString &a : l.autores)
+            autores << escaparBibtex(a);
+        campo(e, "author", autores.join(QStringLiteral(" and ")));
+        // Braces keep the capitals of the title as they are.
+        campo(e, "title", QLatin1Char('{') + escaparBibtex(l.titulo) + QLatin1Char('}'));
+        campo(e, "publisher", escaparBibtex(l.editorial));
+        campo(e, "year", l.anoEdicion > 0 ? QString::number(l.anoEdicion) : QString());
+        campo(e, "edition", l.numEdicion > 0 ? QString::number(l.numEdicion) : QString());
+        campo(e, "pagetotal", l.numPaginas > 0 ? QString::number(l.numPaginas) : QString());
+        campo(e, "isbn", escaparBibtex(l.isbn));
+        campo(e, "language", escaparBibtex(l.idioma));
+        QStringList nota;
+        if (!l.contenidos.isEmpty()) {
+            QStringList t;
+            for (const LibroImportado::Contenido &c : l.contenidos)
+                t << c.titulo;
+            nota << QStringLiteral("Contains: ") + t.join(QStringLiteral("; "));
+        }
+        if (!l.notas.isEmpty())
+            nota << l.notas;
+        campo(e, "note", escaparBibtex(nota.join(QStringLiteral(". "))));
+        if (e.endsWith(QStringLiteral(",\n")))
+            e.chop(2);
+        e += QStringLiteral("\n}\n\n");
+        bloque += e;
+        if (bloque.size() > (1 << 16)) {
+            const QByteArray b = bloque.toUtf8();
+            if (salida.write(b) != b.size())
+                throw std::runtime_error(salida.errorString().toStdString());
+            bloque.clear();
+        }
+    }
+    const QByteArray b = bloque.toUtf8();
+    if (salida.write(b) != b.size())
+        throw std::runtime_error(salida.errorString().toStdString());
+}
+
+} // namespace tomeo

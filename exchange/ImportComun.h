@@ -1,0 +1,75 @@
+#pragma once
+// Pieces the readers of other programs' files share: splitting delimited text
+// into records, decoding each record (UTF-8, or Latin-1 with a warning), the
+// star-to-grade rating rule, ISBN cleaning and the "Campo: valor" note lines.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tomeo::importacion {
+
+// One record of a delimited file, still in bytes.
+struct RegistroBruto
+{
+    int linea = 0;            // line of the file where the record starts (1-based)
+    QList<QByteArray> campos;
+    enum class Defecto { Ninguno, TextoTrasComillas, ComillasSinCerrar };
+    Defecto defecto = Defecto::Ninguno; // a malformed record, and why
+};
+
+// Splits `datos` into records. With `comillas`, fields follow RFC 4180
+// (quoted fields may hold the separator, doubled quotes and line breaks);
+// without, a record is a line and a field is whatever lies between separators.
+// Empty lines are skipped. A quote left open (it reaches the end of the file,
+// or closes on a later line with text right after it) rejects its record and
+// the reading goes on from the next line, so one bad quote does not swallow
+// the rest of the file.
+QList<RegistroBruto> partirRegistros(const QByteArray &datos, char separador, bool comillas);
+
+// The file as UTF-8 bytes: a UTF-8 byte order mark is dropped, UTF-16 (with
+// its mark) is converted.
+QByteArray aUtf8(const QByteArray &datos);
+
+// A field as text. Bytes that are not UTF-8 are read as Latin-1 and
+// `*latin1` is set, so the caller can warn about the row.
+QString decodificar(const QByteArray &campo, bool *latin1);
+
+// 0–5 stars to the eight grades: 5→0 masterpiece, 4→1 excellent, 3→2 good,
+// 2→4 regular, 1→6 bad; 0 or nothing → -1 (no rating). Half stars round up.
+int calificacionDeEstrellas(double estrellas);
+
+// Digits and X only; ="0439023483" and [0439023483] are unwrapped first. A
+// text that does not hold 10 or 13 of them is returned unwrapped but as
+// written, for the import to report (it checks the ISBNs).
+QString limpiarIsbn(const QString &isbn);
+
+// "First Middle Last" → "Last, First Middle": the catalogue files authors by
+// surname. Names that already carry a comma, or are one word, stay as they are.
+QString apellidoPrimero(const QString &nombre);
+
+// Dates as the exports write them: yyyy/MM/dd, yyyy-MM-dd (also inside [ ]).
+QDate leerFecha(const QString &texto);
+
+// The leading integer of a text such as "590 " or "3rd"; 0 when there is none.
+// `*entero` says whether the whole text was that integer.
+int leerEntero(const QString &texto, bool *entero = nullptr);
+
+// Texts the readers share, in the interface language.
+class Textos
+{
+    Q_DECLARE_TR_FUNCTIONS(tomeo::ImportacionTextos)
+public:
+    // Why a malformed record is rejected; `columnas` the header's width.
+    static QString motivoRegistro(const RegistroBruto &r, int columnas);
+    static QString sinTitulo();
+    static QString noUtf8(int linea);
+    static QString valorIlegible(int linea, const QString &campo, const QString &valor);
+};
+
+// Adds "campo: valor" as a line of `notas` (nothing when the value is empty).
+void anotar(QString &notas, const QString &campo, const QString &valor);
+
+} // namespace tomeo::importacion

@@ -1,0 +1,121 @@
+#include "exchange/ui/U_Exportar.h"
+#include "catalogue_db/Catalogue.h"
+#include "exchange/Importacion.h"
+#include "kit/Botones.h"
+#include "kit/Dialogs.h"
+#include "kit/RadioGroup.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace tomeo {
+
+TF_Exportar::TF_Exportar(Catalogue &cat, QWidget *parent) : VentanaBase(parent), m_cat(cat)
+{
+    setObjectName(QStringLiteral("TF_Exportar"));
+    setAyuda(QStringLiteral("TomeoHelpCas.chm::/Libros.htm"), QStringLiteral("TomeoHelpIng.chm::/Books.htm"));
+    auto *col = new QVBoxLayout(this);
+    RadioG_Formato = new TRadioGroup(QStringLiteral("RadioG_Formato"), 1, this);
+    col->addWidget(RadioG_Formato);
+    auto *fila = new QHBoxLayout;
+    Label_Archivo = new QLabel(this);
+    Edit_Archivo = new QLineEdit(this);
+    Edit_Archivo->setObjectName(QStringLiteral("Edit_Archivo"));
+    Edit_Archivo->setMinimumWidth(320);
+    Label_Archivo->setBuddy(Edit_Archivo);
+    BB_Examinar = botonVentana(this, "BB_Examinar");
+    fila->addWidget(Label_Archivo);
+    fila->addWidget(Edit_Archivo, 1);
+    fila->addWidget(BB_Examinar);
+    col->addLayout(fila);
+    col->addStretch(1);
+    BB_Exportar = botonVentana(this, "BB_Exportar", true);
+    BB_Cancelar = botonVentana(this, "BB_Cancelar");
+    BB_Ayuda = botonVentana(this, "BB_Ayuda");
+    col->addLayout(filaBotones({}, {BB_Exportar, BB_Cancelar, BB_Ayuda}));
+    connect(BB_Examinar, &QPushButton::clicked, this, &TF_Exportar::examinar);
+    connect(BB_Exportar, &QPushButton::clicked, this, &TF_Exportar::exportar);
+    connect(BB_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    conectarAyuda(BB_Ayuda);
+    listo();
+    RadioG_Formato->setItemIndex(0);
+}
+
+void TF_Exportar::retexto()
+{
+    setWindowTitle(tr("Tomeo - Exportar libros"));
+    RadioG_Formato->setTitle(tr(" Formato "));
+    RadioG_Formato->setItems({tr("CSV de Tomeo (se puede volver a importar)"), tr("BibTeX (para citar)")});
+    Label_Archivo->setText(tr("Archivo:"));
+    BB_Examinar->setText(tr("Examinar…"));
+    BB_Exportar->setText(tr("Exportar"));
+    BB_Cancelar->setText(tr("Cancelar"));
+    BB_Ayuda->setText(tr("Ayuda"));
+}
+
+QString TF_Exportar::formato() const
+{
+    return RadioG_Formato->itemIndex() == 1 ? QStringLiteral("bibtex") : QStringLiteral("csv");
+}
+
+void TF_Exportar::examinar()
+{
+    const bool bib = formato() == QLatin1String("bibtex");
+    const QString ruta = QFileDialog::getSaveFileName(this, tr("Exportar libros"), Edit_Archivo->text(),
+                                                      bib ? tr("BibTeX (*.bib)") : tr("CSV (*.csv)"));
+    if (!ruta.isEmpty())
+        Edit_Archivo->setText(QFileInfo(ruta).suffix().isEmpty() ? ruta + (bib ? QStringLiteral(".bib") : QStringLiteral(".csv"))
+                                                                  : ruta);
+}
+
+void TF_Exportar::exportar()
+{
+    const QString ruta = Edit_Archivo->text().trimmed();
+    if (ruta.isEmpty()) {
+        ui::information(this, windowTitle(), tr("Escriba o elija el archivo donde exportar."));
+        Edit_Archivo->setFocus();
+        return;
+    }
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) {
+        ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), f.errorString());
+        return;
+    }
+    QString error;
+    const bool hecho = protegido([&] {
+        try {
+            exportarCatalogo(m_cat, f, formato());
+        } catch (const DatabaseError &) {
+            throw;
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
+    if (!hecho || !error.isEmpty()) {
+        f.cancelWriting();
+        if (!error.isEmpty())
+            ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), error);
+        return;
+    }
+    if (!f.commit()) {
+        ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), f.errorString());
+        return;
+    }
+    ui::information(this, windowTitle(), tr("Libros exportados a %1").arg(QDir::toNativeSeparators(ruta)));
+    accept();
+}
+
+void abrirExportar(QWidget *parent, Catalogue &cat)
+{
+    TF_Exportar w(cat, parent);
+    w.ejecutar();
+}
+
+} // namespace tomeo

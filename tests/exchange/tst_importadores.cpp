@@ -1,0 +1,499 @@
+// The readers of Goodreads, LibraryThing and Tellico files, against small
+// files written for them (the Tellico ones made by Tellico itself, see
+// datos/hacer_tellico.sh): every field of every book read, the rows
+// rejected and why, the warnings, format detection and files that cannot be
+// read at all.
+#include "exchange/ImportComun.h"
+#include "exchange/ImportGoodreads.h"
+#include "exchange/ImportLibraryThing.h"
+#include "exchange/ImportTellico.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace tomeo;
+
+Q_DECLARE_METATYPE(tomeo::LibroImportado)
+
+struct Rechazo
+{
+    int linea;
+    QString motivo;
+};
+Q_DECLARE_METATYPE(Rechazo)
+
+namespace {
+
+std::unique_ptr<Importador> importador(const QString &formato)
+{
+    if (formato == QLatin1String("goodreads"))
+        return crearImportadorGoodreads();
+    if (formato == QLatin1String("librarything"))
+        return crearImportadorLibraryThing();
+    return crearImportadorTellico();
+}
+
+LecturaImportacion leerBytes(const QString &formato, QByteArray datos)
+{
+    QBuffer b(&datos);
+    b.open(QIODevice::ReadOnly);
+    return importador(formato)->leer(b);
+}
+
+QString nota(std::initializer_list<const char *> lineas)
+{
+    QStringList l;
+    for (const char *s : lineas)
+        l << QString::fromUtf8(s);
+    return l.join(u'\n');
+}
+
+LibroImportado libro(int linea, const char *titulo, QStringList autores)
+{
+    LibroImportado l;
+    l.linea = linea;
+    l.titulo = QString::fromUtf8(titulo);
+    l.autores = autores;
+    return l;
+}
+
+} // namespace
+
+class TstImportadores : public QObject
+{
+    Q_OBJECT
+
+    QString ruta(const QString &archivo)
+    {
+        const QString r = QFINDTESTDATA(QStringLiteral("datos/") + archivo);
+        if (r.isEmpty())
+            qFatal("missing fixture %s", qPrintable(archivo));
+        return r;
+    }
+
+    QByteArray contenido(const QString &archivo)
+    {
+        QFile f(ruta(archivo));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot open %s", qPrintable(archivo));
+        return f.readAll();
+    }
+
+    LecturaImportacion leer(const QString &formato, const QString &archivo)
+    {
+        QFile f(ruta(archivo));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot open %s", qPrintable(archivo));
+        return importador(formato)->leer(f);
+    }
+
+    static void comparar(const LibroImportado &a, const LibroImportado &e)
+    {
+        QCOMPARE(a.linea, e.linea);
+        QCOMPARE(a.titulo, e.titulo);
+        QCOMPARE(a.autores, e.autores);
+        QCOMPARE(a.editorial, e.editorial);
+        QCOMPARE(a.idioma, e.idioma);
+        QCOMPARE(a.anoEdicion, e.anoEdicion);
+        QCOMPARE(a.numEdicion, e.numEdicion);
+        QCOMPARE(a.numPaginas, e.numPaginas);
+        QCOMPARE(a.isbn, e.isbn);
+        QCOMPARE(a.precio, e.precio);
+        QCOMPARE(a.fechaAlta, e.fechaAlta);
+        QCOMPARE(a.leido, e.leido);
+        QCOMPARE(a.calificacion, e.calificacion);
+        QCOMPARE(a.empezado, e.empezado);
+        QCOMPARE(a.terminado, e.terminado);
+        QCOMPARE(a.notasLectura, e.notasLectura);
+        QCOMPARE(a.tema, e.tema);
+        QCOMPARE(a.procedencia, e.procedencia);
+        QCOMPARE(a.notas, e.notas);
+        QVERIFY(a.coleccion.isEmpty() && a.clasificacion.isEmpty() && a.grupo.isEmpty()
+                && a.ubicacion.isEmpty() && a.contenidos.isEmpty());
+    }
+
+private slots:
+    // Every book read from each file, field by field, in file order.
+    void libros_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QList<LibroImportado>>("esperados");
+
+        {
+            QList<LibroImportado> e;
+            // Comma inside a quoted title, ="..." ISBNs (13 preferred), 5 stars, read.
+            auto l = libro(2, "The Hunger Games (The Hunger Games, #1)", {"Collins, Suzanne"});
+            l.isbn = "9780439023481";
+            l.calificacion = 0;
+            l.editorial = "Scholastic Press";
+            l.numPaginas = 374;
+            l.anoEdicion = 2008;
+            l.fechaAlta = QDate(2019, 12, 24);
+            l.leido = true;
+            l.terminado = QDate(2020, 5, 1);
+            l.notasLectura = "Great book\nLoved it";
+            l.notas = nota({"Book Id: 2767052", "Average Rating: 4.33", "Binding: Hardcover",
+                            "Original Publication Year: 2008", "Read Count: 1", "Owned Copies: 0"});
+            e << l;
+            // Doubled quotes and accents; ="" ISBNs are no ISBN; to-read is not read.
+            l = libro(3, "El \"Quijote\", edición anotada", {"de Cervantes, Miguel"});
+            l.calificacion = 2;
+            l.editorial = QString::fromUtf8("Cátedra");
+            l.numPaginas = 1376;
+            l.anoEdicion = 2005;
+            l.fechaAlta = QDate(2021, 1, 2);
+            l.notas = nota({"Book Id: 1", "Average Rating: 4.00", "Binding: Paperback",
+                            "Original Publication Year: 1605", "Bookshelves: clásicos",
+                            "Private Notes: Ejemplar de mi abuelo", "Read Count: 0", "Owned Copies: 1"});
+            e << l;
+            // Three authors, the additional ones turned surname first; unquoted ="...".
+            l = libro(4, "Good Omens", {"Pratchett, Terry", "Gaiman, Neil", "Briggs, Stephen"});
+            l.isbn = "0060853980";
+            l.calificacion = 1;
+            l.editorial = "William Morrow";
+            l.numPaginas = 491;
+            l.anoEdicion = 2006;
+            l.fechaAlta = QDate(2022, 3, 4);
+            l.notas = nota({"Book Id: 12345", "Average Rating: 4.25", "Binding: Paperback",
+                            "Original Publication Year: 1990", "Read Count: 0", "Owned Copies: 1"});
+            e << l;
+            // A review with a line break inside quotes (CRLF file); 2 stars.
+            l = libro(5, "Dune", {"Herbert, Frank"});
+            l.calificacion = 4;
+            l.editorial = "Ace";
+            l.anoEdicion = 1990;
+            l.fechaAlta = QDate(2018, 1, 1);
+            l.leido = true;
+            l.terminado = QDate(2018, 7, 9);
+            l.notasLectura = QString::fromUtf8("Primera línea\nsegunda línea, con coma");
+            l.notas = nota({"Book Id: 555", "Average Rating: 4.27", "Binding: Mass Market Paperback",
+                            "Original Publication Year: 1965", "Read Count: 1", "Owned Copies: 0"});
+            e << l;
+            // Latin-1 bytes read as Latin-1; 1 star; a date that is no date kept in notes.
+            l = libro(9, "Canción de cuna", {"Martínez Sierra, Gregorio"});
+            l.calificacion = 6;
+            l.editorial = "Austral";
+            l.anoEdicion = 1950;
+            l.fechaAlta = QDate(2020, 2, 2);
+            l.leido = true;
+            l.notas = nota({"Date Read: 2020/13/45", "Book Id: 200", "Average Rating: 3.5",
+                            "Read Count: 1", "Owned Copies: 1"});
+            e << l;
+            // A shelf of the user's own; a page count that is not a number; hyphens in the ISBN.
+            l = libro(11, "Sin estantería", {"Pérez, Ana"});
+            l.isbn = "9788437604947";
+            l.fechaAlta = QDate(2023, 5, 6);
+            l.notas = nota({"Number of Pages: unas 200", "Book Id: 300", "Read Count: 0",
+                            "Owned Copies: 0", "Exclusive Shelf: abandonados"});
+            e << l;
+            // The line after an unclosed quote is read again.
+            l = libro(13, "Después de la comilla", {"Cernuda, Luis"});
+            l.calificacion = 1;
+            l.editorial = QString::fromUtf8("Cátedra");
+            l.anoEdicion = 1936;
+            l.fechaAlta = QDate(2023, 1, 1);
+            l.notas = nota({"Book Id: 400", "Average Rating: 4.1", "Read Count: 0", "Owned Copies: 0"});
+            e << l;
+            QTest::newRow("goodreads") << "goodreads" << "goodreads.csv" << e;
+        }
+        {
+            QList<LibroImportado> e;
+            // Secondary authors split at "|", ISBN-13 taken from ISBNs, half star up.
+            auto l = libro(2, "Rayuela", {"Cortázar, Julio", "Rabassa, Gregory", "Barnes, Julian"});
+            l.isbn = "9788420471839";
+            l.calificacion = 0;
+            l.editorial = "Alfaguara";
+            l.anoEdicion = 2004;
+            l.numPaginas = 635;
+            l.idioma = "Spanish";
+            l.fechaAlta = QDate(2006, 8, 9);
+            l.empezado = QDate(2007, 4, 16);
+            l.terminado = QDate(2007, 5, 8);
+            l.leido = true;
+            l.notasLectura = "Obra maestra";
+            l.procedencia = "Casa del Libro";
+            l.notas = nota({"Publication: Alfaguara (2004), Edición: 1, Tapa blanda",
+                            "Languages: Spanish, English", "Book Id: 5498194",
+                            "Secondary Author Roles: Translator|Introduction", "Media: Book",
+                            "Height: 7.24 inches", "Tags: novela, read", "Collections: Your library",
+                            "Copies: 1"});
+            e << l;
+            // Quotes and a comma in an unquoted TSV title; no ISBN; a year with a prefix.
+            l = libro(3, "The \"Best\" Book, again", {"Smith, Jane"});
+            l.editorial = "Penguin";
+            l.anoEdicion = 1999;
+            l.fechaAlta = QDate(2010, 1, 2);
+            l.notas = nota({"Date: c1999", "Book Id: 2", "Collections: To read", "Copies: 1"});
+            e << l;
+            l = libro(6, "Crónica", {"García, Ana"});
+            l.calificacion = 4;
+            l.notas = nota({"Book Id: 5", "Collections: Your library", "Copies: 1"});
+            e << l;
+            // "Read but unowned" is read; pages in roman numerals stay in notes.
+            l = libro(7, "Leído prestado", {"Marías, Javier"});
+            l.calificacion = 6;
+            l.leido = true;
+            l.notas = nota({"Page Count: xii, 300", "Book Id: 6", "Comment: Me lo dejó Pedro",
+                            "Collections: Read but unowned"});
+            e << l;
+            QTest::newRow("librarything tsv") << "librarything" << "librarything.tsv" << e;
+        }
+        {
+            QList<LibroImportado> e;
+            auto l = libro(1, "Good Omens", {"Pratchett, Terry", "Gaiman, Neil", "Briggs, Stephen"});
+            l.isbn = "9780060853983";
+            l.calificacion = 1;
+            l.editorial = "William Morrow";
+            l.anoEdicion = 2006;
+            l.numPaginas = 491;
+            l.idioma = "English";
+            l.fechaAlta = QDate(2022, 3, 4);
+            l.empezado = QDate(2022, 3, 5);
+            l.notasLectura = "Muy divertida";
+            l.procedencia = "Feria del libro";
+            l.notas = nota({"publication: William Morrow (2006), Paperback, 491 pages",
+                            "roles: Briggs, Stephen (Illustrator)", "books_id: 101",
+                            "collections: Currently reading", "comment: Firmado", "format: Paperback",
+                            "tags: humor, fantasy"});
+            e << l;
+            // Not an ISBN: passed on as written, for the import to report.
+            l = libro(3, "Niebla", {"Unamuno, Miguel de"});
+            l.isbn = "B00ASIN12";
+            l.calificacion = 0;
+            l.idioma = "Spanish";
+            l.leido = true;
+            l.terminado = QDate(2019, 8, 1);
+            l.notas = nota({"books_id: 103", "collections: Your library"});
+            e << l;
+            QTest::newRow("librarything json") << "librarything" << "librarything.json" << e;
+        }
+        QList<LibroImportado> tellico;
+        {
+            auto l = libro(1, "Cien años de soledad", {"Márquez, Gabriel García"});
+            l.editorial = "Sudamericana";
+            l.isbn = "843760494X";
+            l.anoEdicion = 1967;
+            l.numPaginas = 471;
+            l.idioma = "Spanish";
+            l.tema = "Novela";
+            l.calificacion = 0;
+            l.leido = true;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Binding: Hardback", "Edition: Primera edición",
+                            "Keywords: realismo mágico", "Comments: Regalo de \"Ana\", dedicado"});
+            tellico << l;
+            l = libro(2, "Good Omens", {"Pratchett, Terry", "Gaiman, Neil"});
+            l.editorial = "Gollancz";
+            l.isbn = "9780575048006";
+            l.anoEdicion = 1990;
+            l.idioma = "English";
+            l.calificacion = 2;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = "Loaned: true";
+            tellico << l;
+            l = libro(3, "Libro sin ISBN", {"Desconocido, Autor"});
+            l.anoEdicion = 2001;
+            l.fechaAlta = QDate(2026, 12, 13);
+            tellico << l;
+        }
+        QTest::newRow("tellico libros") << "tellico" << "tellico_libros.tc" << tellico;
+        QTest::newRow("tellico xml") << "tellico" << "tellico_libros.xml" << tellico;
+        {
+            QList<LibroImportado> e;
+            auto l = libro(1, "The Art of Computer Programming", {"Knuth, Donald E."});
+            l.editorial = "Addison-Wesley";
+            l.numEdicion = 3;
+            l.numPaginas = 672;
+            l.anoEdicion = 1997;
+            l.isbn = "0201896834";
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Entry Type: book", "Bibtex Key: knuth1997"});
+            e << l;
+            l = libro(2, "Design Patterns: Elements of Reusable Object-Oriented Software",
+                      {"Gamma, Erich", "Helm, Richard", "Johnson, Ralph", "Vlissides, John"});
+            l.editorial = "Addison-Wesley";
+            l.anoEdicion = 1994;
+            l.isbn = "9780201633610";
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Entry Type: book", "Bibtex Key: gamma1994"});
+            e << l;
+            l = libro(3, "Fortunata y Jacinta", {"Pérez Galdós, Benito"});
+            l.editorial = QString::fromUtf8("Cátedra");
+            l.anoEdicion = 2010;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Entry Type: book", "Bibtex Key: sinisbn"});
+            e << l;
+            QTest::newRow("tellico bibliografia") << "tellico" << "tellico_bibliografia.tc" << e;
+        }
+    }
+
+    void libros()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QString, archivo);
+        QFETCH(QList<LibroImportado>, esperados);
+        const LecturaImportacion l = leer(formato, archivo);
+        QCOMPARE(l.libros.size(), esperados.size());
+        for (qsizetype i = 0; i < esperados.size(); ++i) {
+            comparar(l.libros[i], esperados[i]);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("book %1 (line %2)").arg(i).arg(esperados[i].linea)));
+        }
+    }
+
+    // Rows that are not taken, with the reason, and warnings on rows that are.
+    void rechazosYAvisos_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QList<Rechazo>>("rechazos");
+        QTest::addColumn<QStringList>("avisos");
+
+        QTest::newRow("goodreads")
+            << "goodreads" << "goodreads.csv"
+            << QList<Rechazo>{{7, "La fila tiene 3 campos y la cabecera 24"},
+                              {8, "Sin título"},
+                              {10, "Texto tras las comillas de cierre de un campo"},
+                              {12, "Comillas sin cerrar: la fila no se puede leer"}}
+            << QStringList{"Línea 9: el texto no es UTF-8; se ha leído como Latin-1",
+                           "Línea 9: \"2020/13/45\" no se entiende en Date Read; se guarda en las notas",
+                           "Línea 11: \"unas 200\" no se entiende en Number of Pages; se guarda en las notas"};
+        QTest::newRow("librarything tsv")
+            << "librarything" << "librarything.tsv"
+            << QList<Rechazo>{{4, "Sin título"}, {5, "La fila tiene 5 campos y la cabecera 49"}}
+            << QStringList{"Línea 6: el texto no es UTF-8; se ha leído como Latin-1"};
+        QTest::newRow("librarything json") << "librarything" << "librarything.json"
+                                           << QList<Rechazo>{{2, "Sin título"}} << QStringList{};
+        QTest::newRow("tellico") << "tellico" << "tellico_libros.tc"
+                                 << QList<Rechazo>{{4, "Sin título"}} << QStringList{};
+        QTest::newRow("tellico bibliografia") << "tellico" << "tellico_bibliografia.tc"
+                                              << QList<Rechazo>{} << QStringList{};
+    }
+
+    void rechazosYAvisos()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QString, archivo);
+        QFETCH(QList<Rechazo>, rechazos);
+        QFETCH(QStringList, avisos);
+        const LecturaImportacion l = leer(formato, archivo);
+        QCOMPARE(l.rechazadas.size(), rechazos.size());
+        for (qsizetype i = 0; i < rechazos.size(); ++i) {
+            QCOMPARE(l.rechazadas[i].linea, rechazos[i].linea);
+            QCOMPARE(l.rechazadas[i].motivo, rechazos[i].motivo);
+        }
+        QCOMPARE(l.avisos, avisos);
+    }
+
+    // A UTF-16 export (with its mark, CRLF) reads as the UTF-8 one.
+    void libraryThingUtf16()
+    {
+        const QByteArray utf8 = contenido("librarything.tsv");
+        // Latin-1 line excluded: UTF-16 has no such thing.
+        QString texto;
+        for (const QByteArray &linea : utf8.split('\n')) {
+            QStringDecoder d(QStringDecoder::Utf8);
+            const QString s = d(linea);
+            if (!d.hasError())
+                texto += s + QStringLiteral("\r\n");
+        }
+        QByteArray utf16("\xFF\xFE", 2);
+        for (const QChar c : texto) {
+            utf16 += char(c.unicode() & 0xFF);
+            utf16 += char(c.unicode() >> 8);
+        }
+        const LecturaImportacion a = leerBytes("librarything", utf16);
+        const LecturaImportacion b = leer("librarything", "librarything.tsv");
+        QCOMPARE(a.libros.size(), b.libros.size() - 1);
+        QVERIFY(a.avisos.isEmpty());
+        for (const LibroImportado &l : a.libros) {
+            auto igual = std::find_if(b.libros.begin(), b.libros.end(),
+                                      [&](const LibroImportado &o) { return o.titulo == l.titulo; });
+            QVERIFY(igual != b.libros.end());
+            LibroImportado esperado = *igual;
+            esperado.linea = l.linea; // the Latin-1 line is gone
+            comparar(l, esperado);
+        }
+    }
+
+    // Detection from the first bytes: each reader says yes to its files only.
+    void deteccion_data()
+    {
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("formato");
+        QTest::newRow("goodreads") << "goodreads.csv" << "goodreads";
+        QTest::newRow("librarything tsv") << "librarything.tsv" << "librarything";
+        QTest::newRow("librarything json") << "librarything.json" << "librarything";
+        QTest::newRow("tellico zip") << "tellico_libros.tc" << "tellico";
+        QTest::newRow("tellico bibliografia") << "tellico_bibliografia.tc" << "tellico";
+        QTest::newRow("tellico xml") << "tellico_libros.xml" << "tellico";
+        QTest::newRow("zip de otra cosa") << "tellico_sin_xml.tc" << "";
+        QTest::newRow("bibtex") << "tellico_bibliografia.bib" << "";
+    }
+
+    void deteccion()
+    {
+        QFETCH(QString, archivo);
+        QFETCH(QString, formato);
+        const QByteArray inicio = contenido(archivo).left(64);
+        QCOMPARE(pareceGoodreads(inicio), formato == QLatin1String("goodreads"));
+        QCOMPARE(pareceLibraryThing(inicio), formato == QLatin1String("librarything"));
+        QCOMPARE(pareceTellico(inicio), formato == QLatin1String("tellico"));
+    }
+
+    // Files that cannot be read at all are refused whole, with the reason.
+    void archivosIlegibles_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QByteArray>("datos");
+        QTest::addColumn<QString>("motivo");
+        const QByteArray tc = contenido("tellico_libros.tc");
+        const QByteArray xml = contenido("tellico_libros.xml");
+        QTest::newRow("tellico truncado") << "tellico" << tc.left(tc.size() / 2) << "zip";
+        QTest::newRow("tellico sin xml") << "tellico" << contenido("tellico_sin_xml.tc") << "tellico.xml";
+        QTest::newRow("tellico vacío") << "tellico" << QByteArray() << "vacío";
+        QTest::newRow("tellico xml roto") << "tellico" << xml.left(xml.size() / 2) << "XML";
+        QByteArray videos = xml;
+        videos.replace("collection type=\"2\"", "collection type=\"3\"");
+        QTest::newRow("tellico videos") << "tellico" << videos << "tipo 3";
+        QTest::newRow("tellico sin colección")
+            << "tellico" << QByteArray("<?xml version=\"1.0\"?><tellico/>") << "colección";
+        QTest::newRow("json roto") << "librarything" << QByteArray("{\"1\": {\"title\": \"x\"") << "JSON";
+        QTest::newRow("goodreads sin Title")
+            << "goodreads" << QByteArray("Book Id,Name,Author\n1,x,y\n") << "Title";
+        QTest::newRow("goodreads vacío") << "goodreads" << QByteArray() << "vacío";
+        QTest::newRow("librarything sin Title")
+            << "librarything" << QByteArray("Book Id\tName\n1\tx\n") << "Title";
+    }
+
+    void archivosIlegibles()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QByteArray, datos);
+        QFETCH(QString, motivo);
+        try {
+            leerBytes(formato, datos);
+            QFAIL("read a file that cannot be read");
+        } catch (const std::runtime_error &e) {
+            const QString texto = QString::fromUtf8(e.what());
+            QVERIFY2(texto.contains(motivo), qPrintable(texto));
+        }
+    }
+
+    // The agreed star-to-grade rule, half stars included.
+    void estrellas()
+    {
+        const QList<QPair<double, int>> casos = {{5, 0}, {4.5, 0}, {4, 1}, {3.5, 1}, {3, 2},
+                                                 {2, 4}, {1.5, 4}, {1, 6}, {0.5, 6}, {0, -1}};
+        for (const auto &[estrellas, grado] : casos)
+            QCOMPARE(importacion::calificacionDeEstrellas(estrellas), grado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstImportadores)
+#include "tst_importadores.moc"

@@ -1,0 +1,121 @@
+// The import and export windows: a file is previewed before anything is
+// written, Importar writes it as one operation, Cancel during the import leaves
+// nothing, and export writes a file that reads back.
+#include "tests/TestSupport.h"
+#include "catalogue_db/Catalogue.h"
+#include "exchange/ui/U_Exportar.h"
+#include "exchange/ui/U_Importar.h"
+#include "kit/Dialogs.h"
+#include "kit/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tomeo;
+
+namespace {
+
+const QByteArray kArchivo = "title,authors,isbn\r\nUno,Ana,0-306-40615-2\r\nDos,Eva,9780306406158\r\nSin autor,\r\n";
+
+QString escribir(const QTemporaryDir &d, const QByteArray &datos)
+{
+    const QString ruta = d.filePath(QStringLiteral("libros.csv"));
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(datos);
+    return ruta;
+}
+
+} // namespace
+
+class TestImportarUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ui::setTestMode(true);
+        ui::clearShownMessages();
+    }
+
+    void vistaPreviaEImportar()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        QTemporaryDir dir;
+        TF_Importar w(db.cat());
+        w.Edit_Archivo->setText(escribir(dir, kArchivo));
+        QVERIFY(!w.BB_Importar->isEnabled());
+        w.BB_Leer->click();
+        QVERIFY(w.vista().has_value());
+        const QString texto = w.Memo_Vista->toPlainText();
+        QVERIFY2(texto.contains(QString::fromUtf8("Libros que se importarán: 2 de 2")), qPrintable(texto));
+        QVERIFY(texto.contains(QString::fromUtf8("Línea 4")));
+        QVERIFY(texto.contains(QStringLiteral("9780306406158")));
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), 0); // nothing yet
+        QVERIFY(w.BB_Importar->isEnabled());
+        w.BB_Importar->click();
+        QVERIFY(w.importado());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), 2);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QCOMPARE(test::textoAuditoria(db.c()), QString());
+    }
+
+    void cancelarDuranteLaImportacion()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        QTemporaryDir dir;
+        TF_Importar w(db.cat());
+        w.Edit_Archivo->setText(escribir(dir, kArchivo));
+        w.BB_Leer->click();
+        const QStringList antes = test::volcadoCatalogo(db.c());
+        // The cancel is pressed while the first book's progress is being shown.
+        QTimer::singleShot(0, &w, [&w] { w.BB_Cancelar->click(); });
+        w.BB_Importar->click();
+        QVERIFY(!w.importado());
+        QCOMPARE(test::volcadoCatalogo(db.c()), antes);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY(ui::shownMessages().first().contains(QString::fromUtf8("cancelada")));
+        QVERIFY(w.BB_Importar->isEnabled()); // can be tried again
+    }
+
+    void archivoIlegible()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        TF_Importar w(db.cat());
+        w.Edit_Archivo->setText(QStringLiteral("/no/existe.csv"));
+        w.BB_Leer->click();
+        QVERIFY(!w.vista().has_value());
+        QVERIFY(!w.BB_Importar->isEnabled());
+        QCOMPARE(ui::shownMessages().size(), 1);
+    }
+
+    void exportar()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        test::librosDeBorges(db.cat());
+        QTemporaryDir dir;
+        TF_Exportar w(db.cat());
+        const QString ruta = dir.filePath(QStringLiteral("salida.bib"));
+        w.RadioG_Formato->setItemIndex(1);
+        w.Edit_Archivo->setText(ruta);
+        w.BB_Exportar->click();
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString t = QString::fromUtf8(f.readAll());
+        QVERIFY2(t.contains(QStringLiteral("title = {{Ficciones}}")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("title = {{El Aleph}}")));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TestImportarUi)
+#include "tst_importarui.moc"
