@@ -2,6 +2,9 @@
 #include "catalogue_db/Catalogue.h"
 #include "statistics/Estadisticas.h"
 
+#include <QSqlQuery>
+#include <algorithm>
+
 namespace tomeo {
 
 namespace {
@@ -28,6 +31,12 @@ void escanearEntorno(Catalogue &cat, TipoElemento k)
     case TipoElemento::Editoriales: RecalcularDatosEditoriales(cat); break;
     default: break; // not numbered: nothing to scan
     }
+}
+
+int mayorNumeroLibre(Catalogue &cat, const KindInfo &ki)
+{
+    QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT MAX(%1) FROM %2").arg(ki.freedColumn, ki.freedTable));
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 } // namespace
@@ -64,8 +73,10 @@ ResultadoReparacion repararCatalogo(Catalogue &cat, const SeguimientoReparacion 
                 seguimiento.alEmpezar(i, valorResumen(cat, k, ki.totalCounter));
 
             escanearEntorno(cat, k);
-            // The scan leaves behind the greatest number it met.
-            const int mayor = ultimoNumeroEncontrado();
+            // The scan leaves behind the greatest number it met. A freed number
+            // above it counts too: a counter below it would hand that number out
+            // again while it is still on the freed list.
+            const int mayor = std::max(ultimoNumeroEncontrado(), mayorNumeroLibre(cat, ki));
             Dataset *g = cat.resumen(k);
             if (g && g->isActive() && !g->isEmpty()) {
                 g->first();

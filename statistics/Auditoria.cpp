@@ -951,10 +951,18 @@ private:
                     mayor = q.value(0).toLongLong();
             }
             const auto it = m_resumen.constFind(ki.summaryTable);
-            if (!mayor || it == m_resumen.constEnd())
+            if (it == m_resumen.constEnd())
                 continue;
             const QVariant guardado = it->value(ki.lastCounter);
-            if ((guardado.isNull() ? 0 : guardado.toLongLong()) < *mayor)
+            // A freed number above the last-number counter would be handed out
+            // twice: once from the freed list, once as the counter moves past it.
+            q = leer(QStringLiteral("SELECT %1 FROM %2 WHERE %1 > ? ORDER BY %1").arg(ki.freedColumn, ki.freedTable),
+                     {guardado.isNull() ? 0 : guardado.toLongLong()});
+            while (q.next())
+                anotar(ki.freedTable + QLatin1Char('.') + ki.freedColumn,
+                       QStringLiteral("freed number %1 above %2").arg(q.value(0).toString(), ki.lastCounter),
+                       QStringLiteral("<= %1").arg(cuenta(guardado)), q.value(0).toString());
+            if (mayor && (guardado.isNull() ? 0 : guardado.toLongLong()) < *mayor)
                 anotar(ki.summaryTable + QLatin1Char('.') + ki.lastCounter,
                        QStringLiteral("greatest %1 in use").arg(ki.numberColumn), QStringLiteral(">= %1").arg(*mayor),
                        cuenta(guardado));

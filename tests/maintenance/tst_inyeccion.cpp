@@ -23,9 +23,12 @@
 #include "titles/BorrarTitulo.h"
 #include "titles/ModificarTitulo.h"
 #include "titles/Parrafos.h"
+#include "exchange/FormatoCsv.h"
+#include "exchange/Importacion.h"
 #include "titles/Seguimiento.h"
 #include "search/BusquedaAvanzada.h"
 
+#include <QBuffer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -317,6 +320,18 @@ class TestInyeccion : public QObject
              }},
             {"bibliography title deleted", {},
              [](Catalogue &c) { borrarTituloBibliografia(c, numero(c, "AUTORES", "Quiroga"), QStringLiteral("Los desterrados")); }},
+            {"import of a file", {},
+             [](Catalogue &c) {
+                 QBuffer b;
+                 b.setData(QByteArrayLiteral("title,authors,editorial,language,isbn,read,rating,subject,origin,contained\r\n"
+                                             "Importado,Borges;Autor importado,Editorial importada,Idioma importado,0-306-40615-2,yes,1,Tema importado,Regalo,\r\n"
+                                             "Volumen importado,Cervantes,,,,,,,,\r\n"
+                                             "Primero importado,,,,,yes,2,,,yes\r\n"
+                                             "Segundo importado,,,,,,,,,yes\r\n"));
+                 b.open(QIODevice::ReadOnly);
+                 ImportadorCsv imp;
+                 importar(c, prepararImportacion(c, imp.leer(b)));
+             }},
             // The reference lists last: the cases before enter books in "Latín" and "Salón".
             {"language renamed (its titles)", {},
              [](Catalogue &c) { modificarReferencia(c, TipoElemento::Idiomas, QString::fromUtf8("Latín"), QString::fromUtf8("Latín clásico"), IdiomaCas); }},

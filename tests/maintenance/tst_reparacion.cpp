@@ -116,6 +116,10 @@ private slots:
                            "UPDATE TEMGEN SET N_TEMAS = 1, N_NUMLASTTEM = 0"}
             << QStringList{"TEMGEN.N_NUMLASTTEM: raised from 0 to 9", "AUTGEN.N_NUMLASTAUT: raised from 3 to 7"}
             << "SELECT N_NUMLASTAUT FROM AUTGEN" << 7;
+        QTest::newRow("books counter below a freed number")
+            << QStringList{"INSERT INTO ASIGNNUMTITBORRADOS (NUMTITBORRADO) VALUES (130)",
+                           "UPDATE LIBGEN SET N_NUMLASTTIT = 125"}
+            << QStringList{"LIBGEN.N_NUMLASTTIT: raised from 125 to 130"} << "SELECT N_NUMLASTTIT FROM LIBGEN" << 130;
         QTest::newRow("subjects counter above a freed number")
             << QStringList{"INSERT INTO TEMAS (NUMTEMA, NUMEROTOTTIT, NOMTEMA) VALUES (2, 0, 'Cuentos')",
                            "UPDATE TEMGEN SET N_TEMAS = 1, N_NUMLASTTEM = 4"}
