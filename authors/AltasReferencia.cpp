@@ -179,8 +179,7 @@ ResultadoAlta altaAutor(Catalogue &cat, const DatosAutor &datos)
         t.fieldByName("ANOFAL").setAsInteger(datos.anoFallecimiento);
         t.fieldByName("NOTAS").setAsString(datos.notas);
         ponerFechaAlta(t, fecha);
-        ultimaAccion(cat, t, {QStringLiteral("Entrada en Tomeo. Autor insertado en Tomeo el "),
-                              QStringLiteral("Entrance in Tomeo. Author inserted in Tomeo the ")});
+        ultimaAccion(cat, t, textosAltaAutor());
         t.post();
         t.refresh();
         anunciarCambio(c, TipoElemento::Autores, numero);
@@ -232,8 +231,7 @@ ResultadoAlta altaEditorial(Catalogue &cat, const DatosEditorial &datos)
         t.fieldByName("TELEFONO").setAsString(datos.telefono.trimmed());
         t.fieldByName("NOTAS").setAsString(datos.notas);
         ponerFechaAlta(t, fecha);
-        ultimaAccion(cat, t, {QStringLiteral("Entrada en Tomeo. Editorial insertado en Tomeo el "),
-                              QStringLiteral("Entrance in Tomeo. Editorial inserted in Tomeo the ")});
+        ultimaAccion(cat, t, textosAltaEditorial());
         t.post();
         t.refresh();
         anunciarCambio(c, TipoElemento::Editoriales, numero);

@@ -203,8 +203,12 @@ int main(int argc, char **argv)
         ImportadorCsv imp;
         const VistaPrevia v = prepararImportacion(cat, imp.leer(f));
         const double vista = segundos(t);
+        const qint64 sentenciasAntes = cat.conexion().queryCount();
         const ResultadoImportacion r = importar(cat, v);
         const double importacion = segundos(t);
+        out << "import_statements_per_book: "
+            << QString::number(double(cat.conexion().queryCount() - sentenciasAntes) / qMax(1, r.libros), 'f', 1)
+            << " statements" << Qt::endl;
         out << "preview_" << etiqueta << ": " << QString::number(vista, 'f', 2) << " s" << Qt::endl;
         out << "import_" << etiqueta << ": " << QString::number(importacion, 'f', 2) << " s (" << r.libros << " books)" << Qt::endl;
         out << "ratio import_" << etiqueta << ": " << QString::number(importacion / base, 'f', 2) << " (goal <= 3)" << Qt::endl;

@@ -97,25 +97,40 @@ QDate comprobarFecha(const QDate &f)
 
 
 
+UltimaAccion ultimaAccionAlta(const TextosAlta &t)
+{
+    const QString fecha = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return {QStringLiteral("Ultima acción: Entrada en Tomeo"), QStringLiteral("Last action: Entrance in Tomeo"),
+            t.cas + fecha, t.ing + fecha};
+}
+
+TextosAlta textosAltaAutor()
+{
+    return {QStringLiteral("Entrada en Tomeo. Autor insertado en Tomeo el "),
+            QStringLiteral("Entrance in Tomeo. Author inserted in Tomeo the ")};
+}
+
+TextosAlta textosAltaEditorial()
+{
+    return {QStringLiteral("Entrada en Tomeo. Editorial insertado en Tomeo el "),
+            QStringLiteral("Entrance in Tomeo. Editorial inserted in Tomeo the ")};
+}
+
 // AUXGEN keeps the last action; the new row carries a copy.
 void ultimaAccion(Catalogue &cat, Dataset &fila_, const TextosAlta &t)
 {
-    const QString fecha = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    const QString labelCas = QStringLiteral("Ultima acción: Entrada en Tomeo");
-    const QString labelIng = QStringLiteral("Last action: Entrance in Tomeo");
-    const QString textoCas = t.cas + fecha;
-    const QString textoIng = t.ing + fecha;
+    const UltimaAccion u = ultimaAccionAlta(t);
     Dataset &aux = fila(cat.DMMain->T_AUXGEN);
     aux.edit();
-    aux.fieldByName("C_LABELUCONTCAS").setAsString(labelCas);
-    aux.fieldByName("C_LABELUCONTING").setAsString(labelIng);
-    aux.fieldByName("C_UCONTCAS").setAsString(textoCas);
-    aux.fieldByName("C_UCONTING").setAsString(textoIng);
+    aux.fieldByName("C_LABELUCONTCAS").setAsString(u.labelCas);
+    aux.fieldByName("C_LABELUCONTING").setAsString(u.labelIng);
+    aux.fieldByName("C_UCONTCAS").setAsString(u.cas);
+    aux.fieldByName("C_UCONTING").setAsString(u.ing);
     aux.post();
-    fila_.fieldByName("LABELLASTCONTCAS").setAsString(labelCas);
-    fila_.fieldByName("LABELLASTCONTING").setAsString(labelIng);
-    fila_.fieldByName("LASTCONTCAS").setAsString(textoCas);
-    fila_.fieldByName("LASTCONTING").setAsString(textoIng);
+    fila_.fieldByName("LABELLASTCONTCAS").setAsString(u.labelCas);
+    fila_.fieldByName("LABELLASTCONTING").setAsString(u.labelIng);
+    fila_.fieldByName("LASTCONTCAS").setAsString(u.cas);
+    fila_.fieldByName("LASTCONTING").setAsString(u.ing);
 }
 
 void ponerFechaAlta(Dataset &d, const QDate &f)

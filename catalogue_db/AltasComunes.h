@@ -50,6 +50,18 @@ struct TextosAlta
     QString cas, ing; // the kind's description, before the date
 };
 
+// The last-action columns of a row: labels and texts in Castilian and English.
+struct UltimaAccion
+{
+    QString labelCas, labelIng, cas, ing;
+};
+
+// The last action of a row added today.
+UltimaAccion ultimaAccionAlta(const TextosAlta &t);
+// The texts of a new author or editorial row.
+TextosAlta textosAltaAutor();
+TextosAlta textosAltaEditorial();
+
 // AUXGEN keeps the last action; the new row carries a copy.
 void ultimaAccion(Catalogue &cat, Dataset &fila, const TextosAlta &t);
 

@@ -4,6 +4,10 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/Numbering.h"
+#include "catalogue_db/U_DataModule.h"
+#include "catalogue_db/U_DMTitAndPUIP.h"
+#include "statistics/Estadisticas.h"
 #include "classification/AltaElementos.h"
 #include "classification/Asignaciones.h"
 #include "exchange/FormatoBibtex.h"
@@ -16,7 +20,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace tomeo {
 
@@ -276,23 +284,6 @@ class Nombres
 public:
     Nombres(Catalogue &cat) : m_cat(cat), m_c(cat.conexion()), m_w(cat) {}
 
-    QString autor(const QString &a)
-    {
-        return asegurar(m_autores, a, m_w.autor, [&](const QString &n) {
-            return altas::existe(m_c, QStringLiteral("AUTORES"), {QStringLiteral("NOMAUTOR")}, n)
-                       ? n : altaAutor(m_cat, DatosAutor{n, {}, {}, {}, 0, 0, {}, {}}).nombre;
-        });
-    }
-    QString editorial(const QString &e)
-    {
-        return asegurar(m_editoriales, e, m_w.editorial, [&](const QString &n) {
-            if (altas::existe(m_c, QStringLiteral("EDITORIALES"), {QStringLiteral("NOMEDITOR")}, n))
-                return n;
-            DatosEditorial d;
-            d.nombre = n;
-            return altaEditorial(m_cat, d).nombre;
-        });
-    }
     // The language's name in the interface column, found by its Castilian or English name.
     QString idioma(const QString &i)
     {
@@ -373,71 +364,670 @@ private:
     Catalogue &m_cat;
     Connection &m_c;
     Anchos m_w;
-    QHash<QString, QString> m_autores, m_editoriales, m_idiomas, m_procedencias, m_ubicaciones;
+    QHash<QString, QString> m_idiomas, m_procedencias, m_ubicaciones;
     QHash<QString, int> m_elementos[4];
 };
 
-void asignar(Catalogue &cat, Nombres &n, int numTit, int i, const QString &nombre)
+// A prepared statement run many times; every run counts as one statement of
+// the operation (and can meet an injected failure like any other).
+class Sentencia
 {
-    const int num = n.elemento(i, nombre);
-    if (num > 0)
-        asignarTitulo(cat, kClasificadores[i], numTit, num);
-}
-
-template <typename T>
-void seguimiento(Catalogue &cat, int numTit, const T &l)
-{
-    if (!l.leido && l.calificacion < 0 && !l.empezado.isValid())
-        return;
-    DatosSeguimiento s;
-    s.leido = l.leido;
-    s.calificacion = l.calificacion >= 0 && l.calificacion < kSinCalificacion ? l.calificacion : kSinCalificacion;
-    s.empezado = l.empezado;
-    s.terminado = l.terminado;
-    s.notas = l.notas.trimmed(); // as saved with the book: the notes do not change
-    grabarSeguimiento(cat, numTit, s);
-}
-
-// One book: its names, its rows, its elements and its reading records.
-int importarLibro(Catalogue &cat, Nombres &n, const LibroImportado &l)
-{
-    DatosLibro d;
-    d.titulo = l.titulo;
-    for (const QString &a : l.autores)
-        d.autores << n.autor(a);
-    d.editorial = n.editorial(l.editorial);
-    d.idioma = n.idioma(l.idioma);
-    d.procedencia = n.procedencia(l.procedencia);
-    d.ubicacion = n.ubicacion(l.ubicacion);
-    d.isbn = l.isbn;
-    d.anoEdicion = l.anoEdicion;
-    d.numEdicion = l.numEdicion;
-    d.numPaginas = l.numPaginas;
-    d.precio = l.precio;
-    // A book the file gives no date of entry for enters today, as one typed in.
-    d.fechaAlta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
-    d.notas = l.notas;
-    if (l.contenidos.isEmpty()) {
-        const int numTit = grabarLibro(cat, d);
-        for (int i = 0; i < 4; ++i)
-            asignar(cat, n, numTit, i, *elementoDe(const_cast<LibroImportado &>(l), i));
-        seguimiento(cat, numTit, l);
-        return 1;
+public:
+    Sentencia(Connection &c, const QString &sql) : m_c(c), m_q(c.db()), m_sql(sql)
+    {
+        m_q.setForwardOnly(true);
+        if (!m_q.prepare(sql))
+            throw DatabaseError(m_q.lastError().text() + QLatin1Char('\n') + sql.left(300));
     }
-    QList<TituloContenido> cs;
-    for (const auto &ct : l.contenidos)
-        cs.append({ct.titulo, ct.notas});
-    const int numVol = grabarVolumen(cat, d, cs);
-    for (int i = 0; i < 4; ++i)
-        asignar(cat, n, numVol, i, *elementoDe(const_cast<LibroImportado &>(l), i));
-    for (int k = 0; k < l.contenidos.size(); ++k) {
-        auto ct = l.contenidos[k];
-        for (int i = 0; i < 4; ++i)
-            asignar(cat, n, numVol + 1 + k, i, *elementoDe(ct, i));
-        seguimiento(cat, numVol + 1 + k, ct);
+    void ejecutar(const QVariantList &v)
+    {
+        for (int i = 0; i < v.size(); ++i)
+            m_q.bindValue(i, v[i]);
+        m_c.countQuery();
+        if (!m_q.exec())
+            throw DatabaseError(m_q.lastError().text() + QLatin1Char('\n') + m_sql.left(300));
     }
-    return int(l.contenidos.size()) + 1;
-}
+    int filas() const { return m_q.numRowsAffected(); }
+
+private:
+    Connection &m_c;
+    QSqlQuery m_q;
+    QString m_sql;
+};
+
+QVariant nulo(QMetaType::Type t) { return QVariant(QMetaType(t)); }
+
+// The next number of a numbered kind, as entering rows one by one takes them:
+// the smallest freed number (its row deleted), or else the counter plus one;
+// the counter goes up by one either way.
+class Numeracion
+{
+public:
+    Numeracion(Connection &c, TipoElemento k) : m_c(c), m_ki(kindInfo(k))
+    {
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM %2").arg(m_ki.lastCounter, m_ki.summaryTable));
+        m_ultimo = q.next() ? q.value(0).toInt() : 0;
+        q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM %2 WHERE %1 > 0 ORDER BY %1").arg(m_ki.freedColumn, m_ki.freedTable));
+        while (q.next())
+            m_libres << q.value(0).toInt();
+    }
+    int tomar()
+    {
+        ++m_tomados;
+        if (m_siguienteLibre < m_libres.size()) {
+            ++m_ultimo;
+            if (!m_borrar)
+                m_borrar.emplace(m_c, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_ki.freedTable, m_ki.freedColumn));
+            const int n = m_libres[m_siguienteLibre++];
+            m_borrar->ejecutar({n});
+            return n;
+        }
+        return ++m_ultimo;
+    }
+    // Several numbers in a row after the counter (a volume's rows never take freed ones).
+    int tomarSeguidos(int n)
+    {
+        const int primero = m_ultimo + 1;
+        m_ultimo += n;
+        m_tomados += n;
+        return primero;
+    }
+    int ultimo() const { return m_ultimo; }
+    int tomados() const { return m_tomados; }
+
+private:
+    Connection &m_c;
+    const KindInfo &m_ki;
+    int m_ultimo = 0, m_tomados = 0;
+    QList<int> m_libres;
+    qsizetype m_siguienteLibre = 0;
+    std::optional<Sentencia> m_borrar;
+};
+
+// Counts to add to one row of a table, found by name or number.
+template <typename K>
+struct Sumas
+{
+    QHash<K, int> cuenta;
+    QHash<K, std::pair<QString, bool>> ultimo; // authors and editorials: the last book entered, and if a volume
+    QList<K> orden;
+    void sumar(const K &k, int n)
+    {
+        auto it = cuenta.find(k);
+        if (it == cuenta.end()) {
+            cuenta.insert(k, n);
+            orden << k;
+        } else {
+            *it += n;
+        }
+    }
+};
+
+// Writes the books of an import as entering each of them by hand would: the
+// same rows, numbers and counts, but each row with one prepared statement and
+// every counter summed in memory and written once at the end, followed by the
+// figures the entries recompute. A 100,000-row file goes in within minutes
+// instead of hours.
+class EscrituraMasiva
+{
+public:
+    EscrituraMasiva(Catalogue &cat, Nombres &n)
+        : m_cat(cat), m_c(cat.conexion()), m_n(n), m_w(cat), m_titulos(m_c, TipoElemento::Libros),
+          m_autores(m_c, TipoElemento::Autores), m_editoriales(m_c, TipoElemento::Editoriales)
+    {
+        m_autoresHay = nombres(m_c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"));
+        m_editorialesHay = nombres(m_c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"));
+        QSqlQuery q = ejecutarSql(m_c, QStringLiteral("SELECT N_VOLUMENES FROM LIBGEN"));
+        m_volumenes = q.next() ? q.value(0).toInt() : 0;
+        q = ejecutarSql(m_c, QStringLiteral("SELECT DISTINCT NUMVOL FROM TITULOS"));
+        while (q.next())
+            m_volUsados.insert(q.value(0).toInt());
+
+        columnasTitulo();
+    }
+
+    // One book; returns the title rows it wrote.
+    int libro(const LibroImportado &l)
+    {
+        const QString titulo = tituloComprobado(m_cat, l.titulo);
+        QStringList autores;
+        for (const QString &a : l.autores) {
+            const QString n = autor(a);
+            if (!n.isEmpty())
+                autores << n;
+        }
+        if (autores.isEmpty())
+            throw std::invalid_argument("a book needs an author");
+        if (autores.size() > kMaxAutores)
+            throw std::invalid_argument("more than fifteen authors");
+        if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
+            throw std::invalid_argument("an author repeated in the book");
+        // A book the file gives no date of entry for enters today, as one typed in.
+        const QDate alta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
+        if (alta > QDate::currentDate())
+            throw std::invalid_argument("date of entry after today");
+        Comun com;
+        com.editorial = editorial(l.editorial);
+        com.procedencia = NormalizarNombre(m_n.procedencia(l.procedencia));
+        com.ubicacion = NormalizarNombre(m_n.ubicacion(l.ubicacion));
+        com.idioma = idioma(m_n.idioma(l.idioma));
+        com.alta = alta;
+        if (!com.procedencia.isEmpty())
+            m_procedencias.sumar(com.procedencia, 1);
+        if (!com.ubicacion.isEmpty())
+            m_ubicaciones.sumar(com.ubicacion, 1);
+        const double precio = l.precio > 0 ? l.precio : 0.0;
+        if (precio > 0) {
+            m_precio += precio;
+            ++m_libgen["N_VOLCONPRECIOASIGNADO"];
+        }
+        ++m_libgen["N_VOLUMENES"];
+        const int numvol = siguienteVolumen();
+        ++m_porAutores[qBound(1, int(autores.size()), 6) - 1];
+
+        if (l.contenidos.isEmpty()) {
+            Fila f = filaNueva(com, autores, l.notas, ultimaAccionEntradaLibro(int(autores.size())));
+            const int numtit = m_titulos.tomar();
+            f.poner("NUMTIT", numtit);
+            f.poner("NUMVOL", numvol);
+            f.poner("NOMTIT", titulo);
+            f.poner("NUMSUBTIT", 0);
+            f.poner("ISBN", l.isbn.trimmed());
+            f.poner("ANOEDI", l.anoEdicion);
+            f.poner("NUMEDI", l.numEdicion);
+            f.poner("NUMPAGINAS", l.numPaginas);
+            f.poner("PRECIO", precio);
+            elementos(f, {l.tema, l.coleccion, l.clasificacion, l.grupo});
+            seguimiento(f, l.leido, l.calificacion, l.empezado, l.terminado);
+            escribir(f);
+            for (const QString &a : autores)
+                sumarElemento(m_autoresSuma, a, 1, titulo, false);
+            if (!com.editorial.isEmpty())
+                sumarElemento(m_editorialesSuma, com.editorial, 1, titulo, false);
+            for (const char *col : {"N_TITULOS", "N_TOTTIT", "N_LIBROSNOLEIDOS"})
+                ++m_libgen[col];
+            m_ultimaEntrada = ultimaAccionEntradaLibro(int(autores.size()));
+            return 1;
+        }
+
+        // A volume: the container, then its titles, numbered on from the last number.
+        if (autores.size() != 1)
+            throw std::invalid_argument("a volume has one author");
+        QStringList titulos;
+        QSet<QString> vistos{titulo};
+        for (const auto &ct : l.contenidos) {
+            const QString t = tituloComprobado(m_cat, ct.titulo);
+            if (vistos.contains(t))
+                throw std::invalid_argument("a title repeated in the volume");
+            vistos.insert(t);
+            titulos << t;
+        }
+        if (titulos.size() < 2)
+            throw std::invalid_argument("a volume holds at least two titles");
+        const int n = int(titulos.size());
+        const int primero = m_titulos.tomarSeguidos(n + 1);
+        Fila cont = filaNueva(com, autores, l.notas, ultimaAccionEntradaVolumen(n));
+        cont.poner("NUMTIT", primero);
+        cont.poner("NUMVOL", numvol);
+        cont.poner("NOMTIT", titulo);
+        cont.poner("ISCONTE", QStringLiteral("Si"));
+        cont.poner("NUMSUBTIT", n);
+        cont.poner("NOMCONTE", QString());
+        cont.poner("ISBN", l.isbn.trimmed());
+        cont.poner("ANOEDI", l.anoEdicion);
+        cont.poner("NUMEDI", l.numEdicion);
+        cont.poner("NUMPAGINAS", l.numPaginas);
+        cont.poner("PRECIO", precio);
+        // A container is read through its titles: its own reading flags stay empty.
+        cont.ponerPalabras("LEIDO", "", {});
+        elementos(cont, {l.tema, l.coleccion, l.clasificacion, l.grupo});
+        escribir(cont);
+        const altas::UltimaAccion enVolumen = ultimaAccionEntradaContenido(titulo);
+        for (int i = 0; i < n; ++i) {
+            const auto &ct = l.contenidos[i];
+            Fila f = filaNueva(com, autores, ct.notas, enVolumen);
+            f.poner("NUMTIT", primero + 1 + i);
+            f.poner("NUMVOL", numvol);
+            f.poner("NOMTIT", titulos[i]);
+            f.poner("NOMCONTE", titulo);
+            f.poner("ISTITSEC", QStringLiteral("Si"));
+            f.poner("NUMSUBTIT", 0);
+            elementos(f, {ct.tema, ct.coleccion, ct.clasificacion, ct.grupo});
+            seguimiento(f, ct.leido, ct.calificacion, ct.empezado, ct.terminado);
+            escribir(f);
+        }
+        sumarElemento(m_autoresSuma, autores.first(), n, titulo, true);
+        if (!com.editorial.isEmpty())
+            sumarElemento(m_editorialesSuma, com.editorial, 1, titulo, true);
+        m_libgen["N_TITULOS"] += n + 1;
+        m_libgen["N_TOTTIT"] += n;
+        m_libgen["N_LIBROSNOLEIDOS"] += n;
+        m_libgen["N_CONTENEDOR"] += 1;
+        m_libgen["N_CONTENIDO"] += n;
+        m_ultimaEntrada = ultimaAccionEntradaVolumen(n);
+        return n + 1;
+    }
+
+    // The counters, once, and the figures the entries recompute.
+    void terminar()
+    {
+        // LIBGEN: the counts summed, the last number as the entries left it.
+        {
+            QStringList sets{QStringLiteral("N_NUMLASTTIT = ?")};
+            QVariantList v{m_titulos.ultimo()};
+            for (auto it = m_libgen.cbegin(); it != m_libgen.cend(); ++it) {
+                sets << QStringLiteral("%1 = COALESCE(%1, 0) + ?").arg(it->first);
+                v << it->second;
+            }
+            if (m_precio > 0) {
+                sets << QStringLiteral("N_PRECIOTOTAL = COALESCE(N_PRECIOTOTAL, 0) + ?");
+                v << m_precio;
+            }
+            ejecutarSql(m_c, QStringLiteral("UPDATE LIBGEN SET ") + sets.join(QStringLiteral(", ")), v);
+        }
+        {
+            static const char *const cuentas[6] = {"N_TITULOSWITHONEAUT", "N_TITULOSWITHTWOAUT", "N_TITULOSWITHTREEAUT",
+                                                   "N_TITULOSWITHFUORAUT", "N_TITULOSWITHFIVEAUT", "N_TITULOSWITHMFIVEAUT"};
+            QStringList sets{QStringLiteral("N_AUTORES = COALESCE(N_AUTORES, 0) + ?"), QStringLiteral("N_NUMLASTAUT = ?")};
+            QVariantList v{m_autores.tomados(), m_autores.ultimo()};
+            for (int i = 0; i < 6; ++i) {
+                sets << QStringLiteral("%1 = COALESCE(%1, 0) + ?").arg(QLatin1String(cuentas[i]));
+                v << m_porAutores[i];
+            }
+            ejecutarSql(m_c, QStringLiteral("UPDATE AUTGEN SET ") + sets.join(QStringLiteral(", ")), v);
+        }
+        if (m_editoriales.tomados() > 0)
+            ejecutarSql(m_c, QStringLiteral("UPDATE EDIGEN SET N_EDITORIALES = COALESCE(N_EDITORIALES, 0) + ?, N_NUMLASTEDI = ?"),
+                        {m_editoriales.tomados(), m_editoriales.ultimo()});
+
+        sumarA(QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), m_autoresSuma);
+        sumarA(QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), m_editorialesSuma);
+        {
+            Sentencia s(m_c, QStringLiteral("UPDATE IDIOMAS SET NUMTOTVOL = COALESCE(NUMTOTVOL, 0) + ? WHERE %1 = ? ROWS 1")
+                                 .arg(columnaIdiomaActual()));
+            for (const QString &k : std::as_const(m_idiomasSuma.orden))
+                s.ejecutar({m_idiomasSuma.cuenta.value(k), k});
+        }
+        for (auto [tabla, columna, sumas] : {std::tuple{"PROCEDLIB", "PROCEDENCIA", &m_procedencias},
+                                             std::tuple{"UBICLIB", "UBICACION", &m_ubicaciones}}) {
+            Sentencia s(m_c, QStringLiteral("UPDATE %1 SET NUMLIBROS = COALESCE(NUMLIBROS, 0) + ? WHERE %2 = ? ROWS 1")
+                                 .arg(QLatin1String(tabla), QLatin1String(columna)));
+            for (const QString &k : std::as_const(sumas->orden))
+                s.ejecutar({sumas->cuenta.value(k), k});
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (m_elementos[i].orden.isEmpty())
+                continue;
+            const DescriptorElemento &d = descriptor(kClasificadores[i]);
+            // As after the last of the assignments: the count before it is kept beside the count.
+            Sentencia s(m_c, QStringLiteral("UPDATE %1 SET NUMEROTOTTITANT = COALESCE(NUMEROTOTTIT, 0) + ? - 1, "
+                                            "NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ? WHERE %2 = ?")
+                                 .arg(QLatin1String(d.tabla), QLatin1String(d.columnaNumero)));
+            for (const int k : std::as_const(m_elementos[i].orden))
+                s.ejecutar({m_elementos[i].cuenta.value(k), m_elementos[i].cuenta.value(k), k});
+        }
+        {
+            Sentencia s(m_c, QStringLiteral("UPDATE CALIFICACIONES SET NUMTOTVOL = COALESCE(NUMTOTVOL, 0) + ? "
+                                            "WHERE NUMCALIFICACION = ?"));
+            for (int g = 0; g < kSinCalificacion; ++g)
+                if (m_grados[g] > 0)
+                    s.ejecutar({m_grados[g], g});
+        }
+        if (m_ultimaEntrada)
+            anotarEntradaEnAuxgen(m_cat, *m_ultimaEntrada);
+
+        // The figures, from the rows and counts as they now stand.
+        RecalcularPorcentajesLibreria(m_cat);
+        if (m_autores.tomados() > 0 || m_editoriales.tomados() > 0)
+            RecalcularDatosPaises(m_cat);
+        RecalcularDatosAutores(m_cat);
+        RecalcularDatosEditoriales(m_cat);
+        for (int i = 0; i < 4; ++i)
+            if (!m_elementos[i].orden.isEmpty())
+                RecalcularDatosElementos(m_cat, kClasificadores[i]);
+        cerrarEntradaTitulos(m_cat);
+
+        for (TipoElemento t : {TipoElemento::Libros, TipoElemento::Autores, TipoElemento::Editoriales, TipoElemento::Idiomas,
+                               TipoElemento::Procedencias, TipoElemento::Ubicaciones, TipoElemento::Temas,
+                               TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
+            anunciarCambio(m_c, t);
+        // The open datasets of what changed read it now, inside the operation:
+        // a failure to read them undoes the import like any other.
+        TDM_TitAnd_PUIP &t = *m_cat.DM_TitAnd_PUIP;
+        TDMTomeo &a = *m_cat.DMTomeo;
+        altas::releer({t.T_LIBGEN, t.T_TITULOS, t.T_TITBORRADOS, t.Q_TITULOS, a.T_AUTGEN, a.T_AUTORES, a.T_AUTNUMBORRADOS,
+                       a.Q_AUTORES, a.T_EDIGEN, a.T_EDITORIALES, a.T_EDINUMBORRADOS, a.Q_EDITORIALES});
+    }
+
+private:
+    struct Comun
+    {
+        QString editorial, procedencia, ubicacion;
+        QStringList idioma; // seven names, or none
+        QDate alta;
+    };
+
+    // Where each column of TITULOS sits in the statement. A row sets a hundred
+    // columns: names given as literals are looked up once by their address.
+    struct Columnas
+    {
+        QHash<QString, int> indice;
+        QList<int> anchos; // text columns: the width values are cut to
+        QHash<const char *, int> porNombre;
+        QHash<std::pair<const char *, const char *>, std::array<int, 7>> porGrupo;
+        int de(const char *col)
+        {
+            auto it = porNombre.constFind(col);
+            if (it == porNombre.constEnd())
+                it = porNombre.insert(col, indice.value(QLatin1String(col), -1));
+            Q_ASSERT(*it >= 0);
+            return *it;
+        }
+        // The seven columns BASE<language>FINAL.
+        const std::array<int, 7> &grupo(const char *base, const char *final)
+        {
+            auto it = porGrupo.constFind({base, final});
+            if (it == porGrupo.constEnd()) {
+                std::array<int, 7> r;
+                for (int i = 0; i < 7; ++i)
+                    r[i] = indice.value(QLatin1String(base) + QLatin1String(kSufijos[i]) + QLatin1String(final), -1);
+                it = porGrupo.insert({base, final}, r);
+            }
+            return *it;
+        }
+    };
+
+    // One row of TITULOS, every column the entries write.
+    struct Fila
+    {
+        Columnas *cols;
+        QVariantList v;
+        void poner(int i, const QVariant &valor)
+        {
+            Q_ASSERT(i >= 0);
+            const int ancho = cols->anchos.at(i);
+            if (ancho > 0 && valor.typeId() == QMetaType::QString)
+                v[i] = cortarAncho(valor.toString().isNull() ? QStringLiteral("") : valor.toString(), ancho);
+            else
+                v[i] = valor;
+        }
+        void poner(const char *col, const QVariant &valor) { poner(cols->de(col), valor); }
+        void ponerPalabras(const char *base, const char *final, const std::array<QString, 7> &w)
+        {
+            const std::array<int, 7> &g = cols->grupo(base, final);
+            for (int i = 0; i < 7; ++i)
+                poner(g[i], w[i]);
+        }
+    };
+
+    void columnasTitulo()
+    {
+        QStringList cols{"NUMTIT", "NUMVOL", "NOMTIT", "NOMCONTE", "TEMA", "COLECCION", "CLASIFICACION", "GRUPO",
+                         "PROCEDENCIA", "UBICACION", "EDITORIAL", "NOTAS", "ITEMINDEXCALIF", "NUMAUTORES",
+                         "NUMPARRAFOS", "PRECIO", "ISTITSEC", "ISCONTE", "HASTEM", "HASCOL", "HASCLA", "HASGRU",
+                         "NUMSUBTIT", "ISBN", "ANOEDI", "NUMEDI", "NUMPAGINAS", "F_ALTA", "DIA", "MES", "ANO",
+                         "F_UCONT", "LABELLASTCONTCAS", "LABELLASTCONTING", "LASTCONTCAS", "LASTCONTING",
+                         "F_EMPEZADO", "F_TERMINADO", "LEIDOCASANT", "LEIDOINGANT", "NOMCALIFCASANT", "NOMCALIFINGANT"};
+        for (int a = 1; a <= kMaxAutores; ++a)
+            cols << QStringLiteral("NOMAUTOR%1").arg(a);
+        for (const char *base : {"NOMCALIF", "HASPARRAF", "LEIDO", "HASNOTAS", "NOMIDIOMA"})
+            for (const char *suf : kSufijos)
+                cols << QLatin1String(base) + QLatin1String(suf);
+        QStringList marcas;
+        for (const QString &col : std::as_const(cols)) {
+            const ColumnInfo *ci = m_c.column(QStringLiteral("TITULOS"), col);
+            if (!ci)
+                throw DatabaseError(QStringLiteral("TITULOS.%1 is missing").arg(col));
+            m_cols.indice.insert(col, int(m_nulos.size()));
+            m_cols.anchos << (ci->type == ColumnType::Text ? ci->width : 0);
+            switch (ci->type) {
+            case ColumnType::Text: m_nulos << nulo(QMetaType::QString); break;
+            case ColumnType::DateTime: m_nulos << nulo(QMetaType::QDateTime); break;
+            case ColumnType::Float: m_nulos << nulo(QMetaType::Double); break;
+            default: m_nulos << nulo(QMetaType::Int); break;
+            }
+            marcas << QStringLiteral("?");
+        }
+        m_insertar.emplace(m_c, QStringLiteral("INSERT INTO TITULOS (%1) VALUES (%2)")
+                                    .arg(cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
+        for (int a = 0; a < kMaxAutores; ++a)
+            m_colAutor[a] = m_cols.indice.value(QStringLiteral("NOMAUTOR%1").arg(a + 1));
+        plantilla();
+    }
+
+    // What every new title row holds before its own values, built once.
+    void plantilla()
+    {
+        Fila f{&m_cols, m_nulos};
+        for (const char *col : {"NOMTIT", "NOMCONTE", "TEMA", "COLECCION", "CLASIFICACION", "GRUPO", "NOTAS"})
+            f.poner(col, QString());
+        f.ponerPalabras("NOMCALIF", "", {});
+        f.poner("ITEMINDEXCALIF", kSinCalificacion);
+        f.poner("NUMPARRAFOS", 0);
+        f.poner("PRECIO", 0.0);
+        for (const char *col : {"ISTITSEC", "ISCONTE", "HASTEM", "HASCOL", "HASCLA", "HASGRU"})
+            f.poner(col, QStringLiteral("No"));
+        f.ponerPalabras("HASPARRAF", "", palabrasNo());
+        f.ponerPalabras("LEIDO", "", palabrasNo());
+        f.ponerPalabras("HASNOTAS", "", palabrasNo());
+        f.poner("F_UCONT", hoy());
+        m_plantilla = f.v;
+    }
+
+    // The row of a new title as the entry fills it before its own values.
+    Fila filaNueva(const Comun &com, const QStringList &autores, const QString &notas, const altas::UltimaAccion &u)
+    {
+        Fila f{&m_cols, m_plantilla};
+        f.poner("NUMAUTORES", int(autores.size()));
+        for (int a = 0; a < kMaxAutores; ++a)
+            f.poner(m_colAutor[a], autores.value(a));
+        f.poner("EDITORIAL", com.editorial);
+        f.poner("PROCEDENCIA", com.procedencia);
+        f.poner("UBICACION", com.ubicacion);
+        const std::array<int, 7> &idioma = m_cols.grupo("NOMIDIOMA", "");
+        for (int i = 0; i < 7; ++i)
+            f.poner(idioma[i], com.idioma.value(i));
+        if (com.alta.isValid() && com.alta > fechaVacia()) {
+            f.poner("F_ALTA", QDateTime(com.alta, QTime(0, 0)));
+            f.poner("DIA", com.alta.day());
+            f.poner("MES", com.alta.month());
+            f.poner("ANO", com.alta.year());
+        }
+        f.poner("LABELLASTCONTCAS", u.labelCas);
+        f.poner("LABELLASTCONTING", u.labelIng);
+        f.poner("LASTCONTCAS", u.cas);
+        f.poner("LASTCONTING", u.ing);
+        const QString n = notas.trimmed();
+        if (!n.isEmpty()) {
+            f.poner("NOTAS", n);
+            f.ponerPalabras("HASNOTAS", "", palabrasSi());
+            ++m_libgen["N_LIBROSWITHNOTAS"];
+        }
+        return f;
+    }
+
+    void escribir(Fila &f) { m_insertar->ejecutar(f.v); }
+
+    // Subjects, collections, classifications, groups: the name and its flag.
+    void elementos(Fila &f, const std::array<QString, 4> &nombres)
+    {
+        static const char *const cuentas[4] = {"N_TITULOSWITHTEM", "N_TITULOSWITHCOL", "N_TITULOSWITHCLA", "N_TITULOSWITHGRU"};
+        for (int i = 0; i < 4; ++i) {
+            const int num = m_n.elemento(i, nombres[i]);
+            if (num <= 0)
+                continue;
+            const DescriptorElemento &d = descriptor(kClasificadores[i]);
+            f.poner(d.enTitulo, guardable(nombres[i], m_w.elemento[i]));
+            f.poner(d.flagTitulo, QStringLiteral("Si"));
+            m_elementos[i].sumar(num, 1);
+            ++m_libgen[cuentas[i]];
+        }
+    }
+
+    // The reading record, as saving it after the entry leaves the row and counts.
+    void seguimiento(Fila &f, bool leido, int calificacion, const QDate &empezadoDado, const QDate &terminadoDado)
+    {
+        if (!leido && calificacion < 0 && !empezadoDado.isValid())
+            return;
+        const int b = leido && calificacion >= 0 && calificacion < kSinCalificacion ? calificacion : kSinCalificacion;
+        const QDate empezado = esFechaVacia(empezadoDado) ? QDate() : empezadoDado;
+        const QDate terminado = leido && !esFechaVacia(terminadoDado) ? terminadoDado : QDate();
+        if (!leido && b == kSinCalificacion && !empezado.isValid() && !terminado.isValid())
+            return;
+        if (!comprobarFechasSeguimiento(empezado, terminado, QDate::currentDate()).valida())
+            throw std::invalid_argument("a date after today, or an end before the beginning");
+        if (leido) {
+            --m_libgen["N_LIBROSNOLEIDOS"];
+            ++m_libgen["N_LIBROSLEIDOS"];
+            f.poner("LEIDOCASANT", palabrasNo()[0]);
+            f.poner("LEIDOINGANT", palabrasNo()[2]);
+            f.ponerPalabras("LEIDO", "", palabrasSi());
+        }
+        if (b != kSinCalificacion) {
+            ++m_grados[b];
+            ++m_libgen[cuentaDeGrado(b)];
+            ++m_libgen["N_LIBROSWITHCALIF"];
+            auto it = m_nombresGrado.find(b);
+            if (it == m_nombresGrado.end())
+                it = m_nombresGrado.insert(b, nombresDeGrado(m_cat, b));
+            f.ponerPalabras("NOMCALIF", "", *it);
+            f.poner("NOMCALIFCASANT", QString());
+            f.poner("NOMCALIFINGANT", QString());
+        }
+        f.poner("ITEMINDEXCALIF", b);
+        f.poner("F_EMPEZADO", valorFecha(empezado));
+        f.poner("F_TERMINADO", valorFecha(terminado));
+    }
+
+    QString autor(const QString &a)
+    {
+        const QString n = guardable(a, m_w.autor);
+        if (n.isEmpty() || m_autoresHay.contains(n))
+            return n;
+        m_autoresHay.insert(n);
+        if (!m_insertarAutor) {
+            QStringList cols{"NUMAUTOR", "NUMEROTOTTIT", "NUMEROTOTTITANT", "NUMEROTOTBIO", "NUMEROTOTBIOANT", "ANONAC",
+                             "ANOFAL", "NOMAUTOR", "NOMAUTORANT", "EMAILAUTOR", "WEBAUTOR", "NOTAS"};
+            for (const char *s : kSufijos)
+                cols << QStringLiteral("PAIS") + QLatin1String(s);
+            cols << "F_ALTA" << "F_UCONT" << "LABELLASTCONTCAS" << "LABELLASTCONTING" << "LASTCONTCAS" << "LASTCONTING";
+            m_insertarAutor.emplace(m_c, QStringLiteral("INSERT INTO AUTORES (%1) VALUES (%2)")
+                                             .arg(cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        }
+        const altas::UltimaAccion u = altas::ultimaAccionAlta(altas::textosAltaAutor());
+        QVariantList v{m_autores.tomar(), 0, 0, 0, 0, 0, 0, n, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                       QStringLiteral("")};
+        for (int i = 0; i < 7; ++i)
+            v << QStringLiteral("");
+        v << hoy() << hoy() << u.labelCas << u.labelIng << u.cas << u.ing;
+        m_insertarAutor->ejecutar(v);
+        return n;
+    }
+
+    QString editorial(const QString &e)
+    {
+        const QString n = guardable(e, m_w.editorial);
+        if (n.isEmpty() || m_editorialesHay.contains(n))
+            return n;
+        m_editorialesHay.insert(n);
+        if (!m_insertarEditorial) {
+            QStringList cols{"NUMEDITOR", "NUMEROTOTTIT", "NOMEDITOR", "DIRECCION", "TELEFONO", "CIUDAD", "CODPOSTAL",
+                             "EMAILEDITOR", "WEBEDITOR", "NOTAS"};
+            for (const char *s : kSufijos)
+                cols << QStringLiteral("PAIS") + QLatin1String(s);
+            cols << "F_ALTA" << "F_UCONT" << "LABELLASTCONTCAS" << "LABELLASTCONTING" << "LASTCONTCAS" << "LASTCONTING";
+            m_insertarEditorial.emplace(m_c, QStringLiteral("INSERT INTO EDITORIALES (%1) VALUES (%2)")
+                                                 .arg(cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        }
+        const altas::UltimaAccion u = altas::ultimaAccionAlta(altas::textosAltaEditorial());
+        QVariantList v{m_editoriales.tomar(), 0, n};
+        for (int i = 0; i < 7 + 7; ++i)
+            v << QStringLiteral("");
+        v << hoy() << hoy() << u.labelCas << u.labelIng << u.cas << u.ing;
+        m_insertarEditorial->ejecutar(v);
+        return n;
+    }
+
+    // The seven names of the language chosen by its interface-column name.
+    QStringList idioma(const QString &nombre)
+    {
+        if (nombre.trimmed().isEmpty())
+            return {};
+        auto it = m_idiomas.constFind(nombre);
+        if (it == m_idiomas.constEnd()) {
+            QStringList cols;
+            for (const char *suf : kSufijos)
+                cols << QStringLiteral("NOMIDIOMA") + QLatin1String(suf);
+            QSqlQuery q = ejecutarSql(m_c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?")
+                                               .arg(cols.join(QLatin1Char(',')), columnaIdiomaActual()),
+                                      {nombre.trimmed()});
+            if (!q.next())
+                throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
+            QStringList r;
+            for (int i = 0; i < 7; ++i)
+                r << q.value(i).toString();
+            it = m_idiomas.insert(nombre, r);
+        }
+        m_idiomasSuma.sumar(nombre.trimmed(), 1);
+        return *it;
+    }
+
+    int siguienteVolumen()
+    {
+        int n = ++m_volumenes;
+        // Volumes in use above the count are few; walk up to the first free number.
+        while (m_volUsados.contains(n))
+            ++n;
+        m_volUsados.insert(n);
+        return n;
+    }
+
+    void sumarElemento(Sumas<QString> &s, const QString &nombre, int n, const QString &titulo, bool volumen)
+    {
+        s.sumar(nombre, n);
+        s.ultimo.insert(nombre, {titulo, volumen});
+    }
+
+    void sumarA(const QString &tabla, const QString &columna, const Sumas<QString> &s)
+    {
+        if (s.orden.isEmpty())
+            return;
+        Sentencia u(m_c, QStringLiteral("UPDATE %1 SET NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ?, F_UCONT = ?, "
+                                        "LABELLASTCONTCAS = ?, LABELLASTCONTING = ?, LASTCONTCAS = ?, LASTCONTING = ? "
+                                        "WHERE %2 = ? ROWS 1")
+                             .arg(tabla, columna));
+        for (const QString &k : s.orden) {
+            const auto [titulo, volumen] = s.ultimo.value(k);
+            const altas::UltimaAccion a = ultimaAccionLibroDeElemento(titulo, volumen);
+            u.ejecutar({s.cuenta.value(k), hoy(), a.labelCas, a.labelIng, a.cas, a.ing, k});
+            if (u.filas() < 1)
+                throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, k).toStdString());
+        }
+    }
+
+    Catalogue &m_cat;
+    Connection &m_c;
+    Nombres &m_n;
+    Anchos m_w;
+    Numeracion m_titulos, m_autores, m_editoriales;
+    QSet<QString> m_autoresHay, m_editorialesHay;
+    int m_volumenes = 0;
+    QSet<int> m_volUsados;
+    Columnas m_cols;
+    int m_colAutor[kMaxAutores] = {};
+    QVariantList m_nulos, m_plantilla;
+    std::optional<Sentencia> m_insertar, m_insertarAutor, m_insertarEditorial;
+    QHash<QString, QStringList> m_idiomas;
+    QHash<int, std::array<QString, 7>> m_nombresGrado;
+
+    std::map<QString, int> m_libgen; // LIBGEN counts to add, by column
+    double m_precio = 0;
+    int m_porAutores[6] = {};
+    int m_grados[kSinCalificacion] = {};
+    Sumas<QString> m_autoresSuma, m_editorialesSuma, m_idiomasSuma, m_procedencias, m_ubicaciones;
+    Sumas<int> m_elementos[4];
+    std::optional<altas::UltimaAccion> m_ultimaEntrada;
+};
 
 } // namespace
 
@@ -456,13 +1046,14 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
         Operation op(c);
         Nombres n(cat);
         iniciarEntradaTitulos(cat);
+        EscrituraMasiva escritura(cat, n);
         int hechos = 0;
         for (int i = 0; i < vista.libros.size(); ++i) {
             if (saltar.contains(i))
                 continue;
             const LibroImportado &l = vista.libros[i];
             try {
-                r.titulos += importarLibro(cat, n, l);
+                r.titulos += escritura.libro(l);
             } catch (const DatabaseError &e) {
                 // Still an engine failure (the callers tell those apart), now saying where.
                 throw DatabaseError(e.fallo(), tr("Línea %1 («%2»): %3").arg(l.linea).arg(l.titulo, e.message()));
@@ -475,7 +1066,7 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
                 throw Cancelado{};
         }
         if (r.libros > 0)
-            cerrarEntradaTitulos(cat);
+            escritura.terminar();
         op.commit();
     } catch (const Cancelado &) {
         setCatalogoCambiado(cambiadoAntes);

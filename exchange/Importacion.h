@@ -7,9 +7,11 @@
 // rows refused and why, the warnings (a wrong ISBN check digit, a value that
 // went to the notes), and the rows that look like a book already there (same
 // ISBN in any form, or same title and first author; also twice in the file).
-// importar then writes them as ONE operation through the same adds as entering
-// a book by hand, so every counter stays in step: all of the file goes in, or
-// nothing does (a failure or a cancel leaves the catalogue as it was).
+// importar then writes them as ONE operation: the same rows, numbers and counts
+// as entering each book by hand (names, languages and elements created as
+// needed), each row with one prepared statement and the counters summed and
+// written once. All of the file goes in, or nothing does (a failure or a cancel
+// leaves the catalogue as it was).
 #include "exchange/Registro.h"
 
 #include <QStringList>

@@ -40,13 +40,11 @@ void sumarUno(Connection &c, const QString &tabla, const QString &contador, cons
 void ultimaAccionElemento(Connection &c, const QString &tabla, const QString &columna, const QString &nombre,
                           const QString &titulo, bool volumen, int sumar)
 {
-    const QString fecha = fechaHoyTexto();
+    const altas::UltimaAccion u = ultimaAccionLibroDeElemento(titulo, volumen);
     QSqlQuery q = ejecutarSql(c, QStringLiteral("UPDATE %1 SET NUMEROTOTTIT = COALESCE(NUMEROTOTTIT, 0) + ?, F_UCONT = ?, "
                                              "LABELLASTCONTCAS = ?, LABELLASTCONTING = ?, LASTCONTCAS = ?, LASTCONTING = ? "
                                              "WHERE %2 = ? ROWS 1").arg(tabla, columna),
-                           {sumar, hoy(), volumen ? QStringLiteral("Entrada de libro.") : QStringLiteral("Entrada de libro"),
-                            QStringLiteral("Entrance of book"), QStringLiteral("Entrada del libro ") + titulo + QStringLiteral(". ") + fecha,
-                            QStringLiteral("Entrance of the book ") + titulo + QStringLiteral(". ") + fecha, nombre});
+                           {sumar, hoy(), u.labelCas, u.labelIng, u.cas, u.ing, nombre});
     if (q.numRowsAffected() < 1)
         throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
 }
@@ -190,7 +188,40 @@ void contarAutoresPorTitulo(Catalogue &cat, int k, int volumenes)
     aut.post();
 }
 
+altas::UltimaAccion conCabecera(const Textos &d) { return {kCabecera.cas, kCabecera.ing, d.cas, d.ing}; }
+
 } // namespace
+
+altas::UltimaAccion ultimaAccionEntradaLibro(int autores)
+{
+    return conCabecera(autores == 1 ? descripcion(QStringLiteral("Un título, un autor."), QStringLiteral("One title, one author."))
+                                    : descripcion(QStringLiteral("Un título, varios autores."),
+                                                  QStringLiteral("One title, several authors.")));
+}
+
+altas::UltimaAccion ultimaAccionEntradaVolumen(int titulos)
+{
+    return conCabecera(descripcion(QStringLiteral("Un autor, varios títulos. Contiene %1 títulos.").arg(titulos),
+                                   QStringLiteral("One author, several titles. Conteins %1 titles.").arg(titulos)));
+}
+
+altas::UltimaAccion ultimaAccionEntradaContenido(const QString &volumen)
+{
+    return conCabecera(descripcion(QStringLiteral("Un autor, varios títulos. Contenido en el volumen: ") + volumen,
+                                   QStringLiteral("One author, several titles. Conteined in the volume: ") + volumen));
+}
+
+altas::UltimaAccion ultimaAccionLibroDeElemento(const QString &titulo, bool volumen)
+{
+    const QString fecha = fechaHoyTexto();
+    return {volumen ? QStringLiteral("Entrada de libro.") : QStringLiteral("Entrada de libro"), QStringLiteral("Entrance of book"),
+            QStringLiteral("Entrada del libro ") + titulo + QStringLiteral(". ") + fecha,
+            QStringLiteral("Entrance of the book ") + titulo + QStringLiteral(". ") + fecha};
+}
+
+void anotarEntradaEnAuxgen(Catalogue &cat, const altas::UltimaAccion &u) { escribirAuxgen(cat, Textos{u.cas, u.ing}); }
+
+QString tituloComprobado(Catalogue &cat, const QString &titulo) { return comprobarTitulo(cat.conexion(), titulo); }
 
 void iniciarEntradaTitulos(Catalogue &cat)
 {
@@ -242,8 +273,8 @@ static int grabarLibroUnaVez(Catalogue &cat, const DatosLibro &libro)
     Connection &c = cat.conexion();
     int numtit = 0;
     enOperacion(c, [&] {
-        const Textos d = k == 1 ? descripcion(QStringLiteral("Un título, un autor."), QStringLiteral("One title, one author."))
-                                : descripcion(QStringLiteral("Un título, varios autores."), QStringLiteral("One title, several authors."));
+        const altas::UltimaAccion u = ultimaAccionEntradaLibro(k);
+        const Textos d{u.cas, u.ing};
         escribirAuxgen(cat, d);
         const QStringList idioma = idiomaElegido(c, libro.idioma);
 
@@ -407,11 +438,10 @@ static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const 
 
         // The description texts of each contained title, then of the whole volume, as AUXGEN held them.
         QList<Textos> textos;
+        const altas::UltimaAccion uc = ultimaAccionEntradaContenido(titulo), uv = ultimaAccionEntradaVolumen(n);
         for (int i = 0; i < n; ++i)
-            textos << descripcion(QStringLiteral("Un autor, varios títulos. Contenido en el volumen: ") + titulo,
-                                  QStringLiteral("One author, several titles. Conteined in the volume: ") + titulo);
-        const Textos dVolumen = descripcion(QStringLiteral("Un autor, varios títulos. Contiene %1 títulos.").arg(n),
-                                            QStringLiteral("One author, several titles. Conteins %1 titles.").arg(n));
+            textos << Textos{uc.cas, uc.ing};
+        const Textos dVolumen{uv.cas, uv.ing};
         escribirAuxgen(cat, dVolumen);
         escribir(0, titulo, volumen.notas, dVolumen);
         numContenedor = ultimo + 1;

@@ -4,6 +4,8 @@
 // one author), each saved as one operation that writes the title rows and keeps
 // every stored counter in step. The entry window gathers the inputs and calls
 // these; nothing is written while the user types.
+#include "catalogue_db/AltasComunes.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,18 @@ int grabarLibro(Catalogue &cat, const DatosLibro &libro);
 // operation. Returns the container's NUMTIT. Throws as grabarLibro, and also for
 // fewer than two contained titles or a contained title repeated in the volume.
 int grabarVolumen(Catalogue &cat, const DatosLibro &volumen, const QList<TituloContenido> &contenidos);
+
+// An import enters many books with statements of its own and writes the same
+// rows as the two above: the texts and the check it shares with them.
+altas::UltimaAccion ultimaAccionEntradaLibro(int autores);
+altas::UltimaAccion ultimaAccionEntradaVolumen(int titulos);
+altas::UltimaAccion ultimaAccionEntradaContenido(const QString &volumen);
+// The last action of an author or editorial whose book (or volume) is entered.
+altas::UltimaAccion ultimaAccionLibroDeElemento(const QString &titulo, bool volumen);
+// AUXGEN's last action after an entry.
+void anotarEntradaEnAuxgen(Catalogue &cat, const altas::UltimaAccion &u);
+// The title as it would be saved; throws std::invalid_argument when nothing is left.
+QString tituloComprobado(Catalogue &cat, const QString &titulo);
 
 // The window writes AUXGEN's heading pair "Ultima acción: entrada en Tomeo" on opening.
 void iniciarEntradaTitulos(Catalogue &cat);

@@ -37,9 +37,7 @@ bool esGrado(int i) { return i >= 0 && i < kSinCalificacion; }
 // A LIBGEN count one up or down, never below 0.
 void sumarLibgen(Connection &c, const char *col, int delta)
 {
-    ejecutarSql(c, QStringLiteral("UPDATE LIBGEN SET %1 = CASE WHEN COALESCE(%1, 0) + ? < 0 THEN 0 ELSE COALESCE(%1, 0) + ? END")
-                       .arg(L(col)),
-                {delta, delta});
+    moverContador(c, QStringLiteral("LIBGEN"), L(col), delta);
 }
 
 struct FilaTitulo
@@ -108,6 +106,10 @@ struct Cambios
 };
 
 } // namespace
+
+const char *cuentaDeGrado(int grado) { return kGrados[grado].first; }
+
+std::array<QString, 7> nombresDeGrado(Catalogue &cat, int grado) { return nombresGrado(cat.conexion(), grado); }
 
 ComprobacionFechas comprobarFechasSeguimiento(const QDate &empezado, const QDate &terminado, const QDate &hoy)
 {

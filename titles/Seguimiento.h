@@ -11,6 +11,7 @@
 #include "catalogue_db/TiposElemento.h"
 
 #include <QDate>
+#include <array>
 #include <QString>
 
 namespace tomeo {
@@ -21,6 +22,11 @@ class Catalogue;
 inline constexpr int kSinCalificacion = 8;
 // The longest notes a row keeps.
 inline constexpr int kMaxNotas = 255;
+
+// LIBGEN's count of the titles rated with a grade (0-7).
+const char *cuentaDeGrado(int grado);
+// The seven names of a grade (0-7) as a title row keeps them.
+std::array<QString, 7> nombresDeGrado(Catalogue &cat, int grado);
 
 // The record as stored, for the window to open with.
 struct EstadoSeguimiento

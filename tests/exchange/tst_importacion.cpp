@@ -8,7 +8,17 @@
 #include "catalogue_db/Helpers.h"
 #include "exchange/FormatoCsv.h"
 #include "exchange/Importacion.h"
+#include "authors/ModifAutEdi.h"
+#include "classification/AltaElementos.h"
+#include "classification/Asignaciones.h"
+#include "languages/Idioma.h"
+#include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
+#include "titles/BorrarTitulo.h"
+#include "titles/Seguimiento.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <QBuffer>
 #include <QtTest>
@@ -43,6 +53,149 @@ const QByteArray kArchivo = kCab
 
 int cuenta(test::CatalogoPrueba &db, const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); }
 
+// Everything an entry can carry: freed numbers to take, existing and new names
+// of every kind, three authors, a volume whose titles have their own reading
+// records and elements, ratings, dates, prices and notes.
+const QByteArray kCompleto = kCab
+    + QByteArray("Uno,Borges;Ana Pérez;Luis Gil,Cátedra,Latín,1990,2,300,0-19-852663-6,12.5,2019-05-04,yes,2,2020-01-01,"
+                 "2020-02-01,Cuentos,Clásicos,Narrativa,Club,Regalo,Salón,\"Notas, con comas\",\r\n"
+                 "Dos,Ana Pérez,Alianza,Inglés,,,,,,,no,,2021-03-03,,Cuentos,,,,Regalo,,,\r\n"
+                 "Tres,Eva,,,,,,,,,yes,7,,,,,,,,Desván,,\r\n"
+                 "Obras,Eva,Alianza,Latín,2001,,,,20,,,,,,Ensayo,,,,,,Tomo,\r\n"
+                 "Poema uno,,,,,,,,,,yes,0,,,Poesía,,,Club,,,uno,yes\r\n"
+                 "Poema dos,,,,,,,,,,,,2022-01-01,,,Clásicos,,,,,,yes\r\n"
+                 "Cuatro,Borges,,,,,,,,,yes,,,,,,,,,,,\r\n");
+
+// The books of a preview entered one by one through the program's own
+// operations, as a user would type them, with the figures recomputed at the end.
+void entrarAMano(Catalogue &cat, const VistaPrevia &v)
+{
+    const TipoElemento clases[4] = {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones,
+                                    TipoElemento::Grupos};
+    auto elemento = [&](int i, const QString &nombre) -> int {
+        if (nombre.isEmpty())
+            return 0;
+        altaElemento(cat, clases[i], DatosElemento{nombre, {}, {}});
+        const DescriptorElemento &d = descriptor(clases[i]);
+        QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                      .arg(QLatin1String(d.columnaNumero), QLatin1String(d.tabla),
+                                                           QLatin1String(d.columnaNombre)),
+                                  {nombre});
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    auto idioma = [&](const QString &nombre) {
+        if (nombre.isEmpty())
+            return QString();
+        altaIdioma(cat, nombre, NombresAlta::Reales);
+        QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT %1 FROM IDIOMAS WHERE NOMIDIOMACAS = ? OR NOMIDIOMAING = ?")
+                                                      .arg(columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual())),
+                                  {nombre, nombre});
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    auto seguir = [&](int numTit, bool leido, int calificacion, const QDate &empezado, const QDate &terminado,
+                      const QString &notas) {
+        if (!leido && calificacion < 0 && !empezado.isValid())
+            return;
+        DatosSeguimiento s;
+        s.leido = leido;
+        s.calificacion = calificacion >= 0 ? calificacion : kSinCalificacion;
+        s.empezado = empezado;
+        s.terminado = terminado;
+        s.notas = notas.trimmed();
+        grabarSeguimiento(cat, numTit, s);
+    };
+    iniciarEntradaTitulos(cat);
+    for (const LibroImportado &l : v.libros) {
+        DatosLibro d;
+        d.titulo = l.titulo;
+        for (const QString &a : l.autores) {
+            altaAutor(cat, DatosAutor{a, {}, {}, {}, 0, 0, {}, {}});
+            d.autores << a;
+        }
+        if (!l.editorial.isEmpty()) {
+            DatosEditorial e;
+            e.nombre = l.editorial;
+            altaEditorial(cat, e);
+        }
+        d.editorial = l.editorial;
+        d.idioma = idioma(l.idioma);
+        if (!l.procedencia.isEmpty())
+            altaProcedencia(cat, l.procedencia);
+        if (!l.ubicacion.isEmpty())
+            altaUbicacion(cat, l.ubicacion);
+        d.procedencia = l.procedencia;
+        d.ubicacion = l.ubicacion;
+        d.isbn = l.isbn;
+        d.anoEdicion = l.anoEdicion;
+        d.numEdicion = l.numEdicion;
+        d.numPaginas = l.numPaginas;
+        d.precio = l.precio;
+        d.fechaAlta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
+        d.notas = l.notas;
+        const QString propios[4] = {l.tema, l.coleccion, l.clasificacion, l.grupo};
+        if (l.contenidos.isEmpty()) {
+            const int num = grabarLibro(cat, d);
+            for (int i = 0; i < 4; ++i)
+                if (const int e = elemento(i, propios[i]))
+                    asignarTitulo(cat, clases[i], num, e);
+            seguir(num, l.leido, l.calificacion, l.empezado, l.terminado, l.notas);
+            continue;
+        }
+        QList<TituloContenido> cs;
+        for (const auto &ct : l.contenidos)
+            cs.append({ct.titulo, ct.notas});
+        const int vol = grabarVolumen(cat, d, cs);
+        for (int i = 0; i < 4; ++i)
+            if (const int e = elemento(i, propios[i]))
+                asignarTitulo(cat, clases[i], vol, e);
+        for (int k = 0; k < l.contenidos.size(); ++k) {
+            const auto &ct = l.contenidos[k];
+            const QString suyos[4] = {ct.tema, ct.coleccion, ct.clasificacion, ct.grupo};
+            for (int i = 0; i < 4; ++i)
+                if (const int e = elemento(i, suyos[i]))
+                    asignarTitulo(cat, clases[i], vol + 1 + k, e);
+            seguir(vol + 1 + k, ct.leido, ct.calificacion, ct.empezado, ct.terminado, ct.notas);
+        }
+    }
+    cerrarEntradaTitulos(cat);
+    RecalcularPorcentajesLibreria(cat);
+    RecalcularDatosPaises(cat);
+    RecalcularDatosAutores(cat);
+    RecalcularDatosEditoriales(cat);
+    for (TipoElemento t : clases)
+        RecalcularDatosElementos(cat, t);
+    cerrarEntradaTitulos(cat);
+}
+
+// Every row of every table but AUXGEN, without the last-action columns: which
+// step of an entry wrote a row last is not part of what the row holds.
+QStringList filas(Connection &c)
+{
+    QStringList tablas, r;
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                "WHERE RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+    while (q.next())
+        tablas << q.value(0).toString();
+    tablas.removeAll(QStringLiteral("AUXGEN"));
+    for (const QString &t : std::as_const(tablas)) {
+        QSqlQuery f = ejecutarSql(c, QStringLiteral("SELECT * FROM ") + t);
+        while (f.next()) {
+            QStringList v;
+            for (int i = 0; i < f.record().count(); ++i) {
+                const QString col = f.record().fieldName(i);
+                if (col == QLatin1String("F_UCONT") || col.startsWith(QLatin1String("LABELLASTCONT"))
+                    || col.startsWith(QLatin1String("LASTCONT")))
+                    continue;
+                v << col + QLatin1Char('=') + (f.value(i).isNull() ? QStringLiteral("<null>") : f.value(i).toString());
+            }
+            r << t + QLatin1Char('|') + v.join(QLatin1Char('|'));
+        }
+    }
+    r.sort();
+    return r;
+}
+
 } // namespace
 
 class TestImportacion : public QObject
@@ -66,6 +219,39 @@ class TestImportacion : public QObject
     }
 
 private slots:
+    // The import writes what entering the same books by hand writes: the same
+    // rows, numbers (freed ones first) and counts, with the figures recomputed.
+    void comoEntrarAMano()
+    {
+        std::unique_ptr<test::CatalogoPrueba> dbs[2] = {nuevo(), nuevo()};
+        for (auto &db : dbs) {
+            QVERIFY2(db->ok(), qPrintable(db->error()));
+            DatosLibro d;
+            d.titulo = QStringLiteral("Borrado");
+            d.autores = {QStringLiteral("Borges")};
+            borrarTitulo(db->cat(), grabarLibro(db->cat(), d)); // leaves a freed number
+            DatosAutor a;
+            a.nombre = QStringLiteral("Ido");
+            borrarAutEdi(db->cat(), TipoElemento::Autores, altaAutor(db->cat(), a).numero);
+        }
+        const VistaPrevia v = prepararImportacion(dbs[0]->cat(), leer(kCompleto));
+        QCOMPARE(v.rechazadas.size(), 0);
+        QCOMPARE(v.duplicados.size(), 0);
+        entrarAMano(dbs[0]->cat(), v);
+        importar(dbs[1]->cat(), prepararImportacion(dbs[1]->cat(), leer(kCompleto)));
+        QCOMPARE(test::textoAuditoria(dbs[1]->c()), QString());
+        const QStringList aMano = filas(dbs[0]->c()), importado = filas(dbs[1]->c());
+        QStringList soloAMano, soloImportado;
+        for (const QString &f : aMano)
+            if (!importado.contains(f))
+                soloAMano << f;
+        for (const QString &f : importado)
+            if (!aMano.contains(f))
+                soloImportado << f;
+        QVERIFY2(soloAMano.isEmpty() && soloImportado.isEmpty(),
+                 qPrintable(QStringLiteral("by hand:\n%1\nimported:\n%2").arg(soloAMano.join('\n'), soloImportado.join('\n'))));
+    }
+
     void vistaPrevia()
     {
         auto db = nuevo();

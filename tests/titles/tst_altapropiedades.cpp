@@ -5,6 +5,7 @@
 #include "authors/Bibliografia.h"
 #include "titles/Parrafos.h"
 #include "tests/TestSupport.h"
+#include "exchange/Importacion.h"
 #include "authors/AltasReferencia.h"
 #include "classification/AltaElementos.h"
 #include "classification/Asignaciones.h"
@@ -320,6 +321,48 @@ private slots:
                                                           "(SELECT 1 FROM %2 E WHERE E.%1 = T.%1)")
                                                .arg(QLatin1String(enTitulo[1]), QLatin1String(enTitulo[0]))).toInt(), 0);
                 }
+            }
+            // Now and then a few books imported at once: known and new names of
+            // every kind, volumes, reading records; the audit must hold after it.
+            if (i % 23 == 11) {
+                LecturaImportacion lectura;
+                const int n = 1 + int(r.bounded(6));
+                for (int k = 0; k < n; ++k) {
+                    LibroImportado l;
+                    l.linea = k + 2;
+                    l.titulo = nombreAzar(r, r.bounded(4) == 0 ? 70 : 30);
+                    const int autoresLibro = 1 + int(r.bounded(3));
+                    for (int a = 0; a < autoresLibro; ++a)
+                        l.autores << (r.bounded(2) ? autores.at(int(r.bounded(autores.size()))) : nombreAzar(r, 40));
+                    l.editorial = r.bounded(2) ? alguno(editoriales) : nombreAzar(r, 40);
+                    l.idioma = r.bounded(2) ? alguno(idiomas) : QString();
+                    l.procedencia = alguno(procedencias);
+                    l.ubicacion = r.bounded(3) == 0 ? nombreAzar(r, 40) : alguno(ubicaciones);
+                    l.isbn = filtrarIsbn(nombreAzar(r, 13));
+                    l.precio = r.bounded(2) ? int(r.bounded(10000)) / 100.0 : 0.0;
+                    l.leido = r.bounded(2);
+                    l.calificacion = int(r.bounded(9)) - 1;
+                    if (r.bounded(3) == 0)
+                        l.empezado = QDate(2000 + int(r.bounded(20)), 1, 1);
+                    l.tema = r.bounded(3) == 0 ? nombreAzar(r, 3) : QString();
+                    l.grupo = r.bounded(4) == 0 ? nombreAzar(r, 3) : QString();
+                    l.notas = r.bounded(2) ? nombreAzar(r, 300) : QString();
+                    if (r.bounded(4) == 0) {
+                        l.autores = l.autores.mid(0, 1);
+                        for (int t = 0; t < 2 + int(r.bounded(2)); ++t) {
+                            LibroImportado::Contenido c;
+                            c.titulo = nombreAzar(r, 30);
+                            c.leido = r.bounded(2);
+                            c.calificacion = int(r.bounded(9)) - 1;
+                            c.coleccion = r.bounded(3) == 0 ? nombreAzar(r, 3) : QString();
+                            l.contenidos << c;
+                        }
+                    }
+                    lectura.libros << l;
+                }
+                importar(cat, prepararImportacion(cat, lectura), r.bounded(2));
+                const QString a = test::textoAuditoria(cat.conexion());
+                QVERIFY2(a.isEmpty(), qPrintable(QStringLiteral("after an import: %1").arg(a)));
             }
             // Now and then an author or editorial renamed (the names later books
             // take follow it), or deleted: refused while a title names it, done
