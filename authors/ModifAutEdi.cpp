@@ -441,16 +441,4 @@ ResultadoBorradoAutEdi borrarAutEdi(Catalogue &cat, TipoElemento tipo, int numer
     return r;
 }
 
-bool renombrarEnBusqueda(EstadoBusqueda &e, TipoElemento tipo, const QString &anterior, const QString &nuevo)
-{
-    if (e.ambito != TipoElemento::Libros || anterior == nuevo
-        || (tipo != TipoElemento::Autores && tipo != TipoElemento::Editoriales))
-        return false;
-    QString &nombre = tipo == TipoElemento::Autores ? e.autor : e.editorial;
-    if (nombre.trimmed() != anterior.trimmed())
-        return false;
-    nombre = nuevo;
-    return true;
-}
-
 } // namespace tomeo

@@ -89,8 +89,5 @@ struct ResultadoBorradoAutEdi
 // numbers and its country's count down by one; then the recomputations.
 ResultadoBorradoAutEdi borrarAutEdi(Catalogue &cat, TipoElemento tipo, int numero);
 
-// The books search keeps the author and editorial it was run with: after a
-// rename it must name the new one. True when `e` changed.
-bool renombrarEnBusqueda(EstadoBusqueda &e, TipoElemento tipo, const QString &anterior, const QString &nuevo);
 
 } // namespace tomeo

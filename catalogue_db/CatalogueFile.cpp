@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "catalogue_db/EstadoFirebird.h"
+
 #include <ibase.h>
 
 // Resources of a static library must be registered by hand.
@@ -38,19 +40,21 @@ bool isRemote(const QString &path)
     return servidor.match(path.left(colon)).hasMatch();
 }
 
-QString statusText(const ISC_STATUS *status)
+QString statusText(const ISC_STATUS *status) { return textoEstadoFirebird(status); }
+} // namespace
+
+QString textoEstadoFirebird(const ISC_STATUS *status, const QString &separador)
 {
     QString msg;
     char buf[512];
     const ISC_STATUS *p = status;
     while (fb_interpret(buf, sizeof buf, &p)) {
         if (!msg.isEmpty())
-            msg += QLatin1Char(' ');
+            msg += separador;
         msg += QString::fromLocal8Bit(buf);
     }
     return msg;
 }
-} // namespace
 
 bool esCatalogoRemoto(const QString &path) { return isRemote(path); }
 

@@ -268,6 +268,15 @@ void Connection::begin()
             m_depth = 0;
             throw DatabaseError(db().lastError().text());
         }
+        if (!m_reclamo.isEmpty()) {
+            try {
+                ejecutarSql(*this, m_reclamo);
+            } catch (...) {
+                db().rollback();
+                m_depth = 0;
+                throw;
+            }
+        }
     }
 }
 
@@ -392,12 +401,25 @@ std::atomic<qint64> g_conflictos{0};
 
 qint64 conflictosReintentados() { return g_conflictos.load(); }
 
-void detalle::notarConflicto(int intento)
+bool detalle::reclamarResumen(Connection &c)
+{
+    if (!esCatalogoRemoto(c.catalogue()))
+        return false;
+    c.setReclamoAlEmpezar(QStringLiteral("UPDATE LIBGEN SET N_NUMLASTTIT = N_NUMLASTTIT"));
+    return true;
+}
+
+void detalle::notarConflicto(int intento, bool reclamado)
 {
     ++g_conflictos;
-    // A short pause, longer each time and not the same for both clients, so the
-    // other one's operation can end before this one starts again.
-    QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 60) * intento));
+    // A claimed row was let go by a commit the moment the conflict came: start
+    // again soon, after a pause that differs between the clients so neither
+    // one always comes second. Otherwise a short pause, longer each time, so
+    // the other one's operation can end before this one starts again.
+    if (reclamado)
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(0, 5 * std::min(intento, 6) + 1)));
+    else
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(10, 60) * intento));
 }
 
 QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &values)
@@ -412,6 +434,13 @@ QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &val
     if (!q.exec())
         throw DatabaseError(q.lastError().text() + QLatin1Char('\n') + sql.left(300));
     return q;
+}
+
+void moverContador(Connection &c, const QString &tabla, const QString &columna, int delta)
+{
+    ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = CASE WHEN COALESCE(%2, 0) + ? < 0 THEN 0 ELSE COALESCE(%2, 0) + ? END")
+                       .arg(tabla, columna),
+                {delta, delta});
 }
 
 } // namespace tomeo

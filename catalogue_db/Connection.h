@@ -147,6 +147,11 @@ public:
     // Failure injection, for tests: the `n`th statement or commit from now fails
     // as an engine error would (once); 0 disarms it.
     void fallarEnPaso(int n) { m_fallarEn = n; }
+    // While set, every operation's transaction first claims this summary row
+    // (an UPDATE of it onto itself), so that two clients of a shared catalogue
+    // take turns at once instead of meeting halfway through their work.
+    void setReclamoAlEmpezar(const QString &sql) { m_reclamo = sql; }
+    QString reclamoAlEmpezar() const { return m_reclamo; }
     bool falloPendiente() const { return m_fallarEn > 0; }
 
     // A change made by the running operation; it is announced once, when the
@@ -181,6 +186,7 @@ private:
     QList<Dataset *> m_datasets;
     qint64 m_queries = 0;
     int m_fallarEn = 0;
+    QString m_reclamo;
     CambiosCatalogo m_cambios; // marked by the operation running now
     friend class ReadScope;
 };
@@ -235,12 +241,16 @@ void enOperacion(Connection &c, F &&work)
 // catalogue keeps changing the same rows (the summary rows every operation
 // updates); after the last, the conflict reaches the user.
 constexpr int kIntentosConflicto = 8;
+// With the summary row claimed first a try that meets a conflict has done no
+// work, and the other client's operation has just ended: many more tries.
+constexpr int kIntentosReclamo = 40;
 
 // Operations run again after a conflict since the program started (for tests
 // and benchmarks).
 qint64 conflictosReintentados();
 namespace detalle {
-void notarConflicto(int intento);
+void notarConflicto(int intento, bool reclamado);
+bool reclamarResumen(Connection &c);
 }
 
 // Runs a whole write operation, `work`, again from its start when the engine
@@ -254,14 +264,25 @@ auto reintentarSiConflicto(Connection &c, F &&work) -> decltype(work())
 {
     if (c.inTransaction())
         return work();
+    // On a shared catalogue the operation claims LIBGEN first: a conflict then
+    // comes before any work is done, and the other client waits its turn.
+    const QString antes = c.reclamoAlEmpezar();
+    const bool reclamado = detalle::reclamarResumen(c);
+    struct Restaurar
+    {
+        Connection &c;
+        QString sql;
+        ~Restaurar() { c.setReclamoAlEmpezar(sql); }
+    } restaurar{c, antes};
     for (int intento = 1;; ++intento) {
         try {
             return work();
         } catch (const DatabaseError &e) {
-            if (e.fallo() != Fallo::Conflicto || intento >= kIntentosConflicto || c.inTransaction())
+            if (e.fallo() != Fallo::Conflicto || intento >= (reclamado ? kIntentosReclamo : kIntentosConflicto)
+                || c.inTransaction())
                 throw;
         }
-        detalle::notarConflicto(intento);
+        detalle::notarConflicto(intento, reclamado);
     }
 }
 
@@ -271,6 +292,10 @@ inline void anunciarCambio(Connection &c, TipoElemento t, int numero = 0) { c.an
 // Prepares and runs one statement with positional values, forward only.
 // Throws DatabaseError naming the statement when it fails.
 QSqlQuery ejecutarSql(Connection &c, const QString &sql, const QVariantList &values = {});
+
+// Adds `delta` to a counter of a one-row summary table (LIBGEN ...); a count
+// never goes below 0.
+void moverContador(Connection &c, const QString &tabla, const QString &columna, int delta);
 
 // Runs `work` as one operation. Returns false with the error text when it failed,
 // in which case nothing of it stays in the catalogue.

@@ -150,9 +150,7 @@ void contar(Connection &c, const DescriptorElemento &d, int numero, int delta)
 
 void contarLibgen(Connection &c, const Kind &k, int delta)
 {
-    ejecutarSql(c, QStringLiteral("UPDATE LIBGEN SET %1 = CASE WHEN COALESCE(%1, 0) + ? < 0 THEN 0 ELSE COALESCE(%1, 0) + ? END")
-                       .arg(QLatin1String(k.cuenta)),
-                {delta, delta});
+    moverContador(c, QStringLiteral("LIBGEN"), QLatin1String(k.cuenta), delta);
 }
 
 // Takes title `numTit` (named `titulo`) out of the element `e` (number, name).

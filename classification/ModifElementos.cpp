@@ -187,35 +187,6 @@ ResultadoModificacion modificarElemento(Catalogue &cat, TipoElemento t, int nume
     return r;
 }
 
-bool renombrarClasificadorEnBusqueda(EstadoBusqueda &e, TipoElemento t, const QString &anterior, const QString &nuevo)
-{
-    if (e.ambito != TipoElemento::Libros)
-        return false;
-    const auto criterio = static_cast<CriterioLibros>(e.criterio);
-    QString *campo = nullptr;
-    bool usado = false;
-    switch (t) {
-    case TipoElemento::Temas:
-        campo = &e.tema;
-        usado = (criterio == CriterioLibros::TemColCla && e.incluir1 == 1)
-                || (criterio == CriterioLibros::Calificacion && e.incluir2 == 1);
-        break;
-    case TipoElemento::Colecciones:
-        campo = &e.coleccion;
-        usado = criterio == CriterioLibros::TemColCla && e.incluir2 == 1;
-        break;
-    case TipoElemento::Clasificaciones:
-        campo = &e.clasificacion;
-        usado = (criterio == CriterioLibros::TemColCla || criterio == CriterioLibros::Calificacion) && e.incluir3 == 1;
-        break;
-    default: return false; // no search names a group
-    }
-    if (campo->trimmed() != anterior)
-        return false;
-    *campo = nuevo;
-    return usado;
-}
-
 ResultadoBorradoElemento borrarElemento(Catalogue &cat, TipoElemento t, int numero)
 {
     const Kind &k = kind(t);

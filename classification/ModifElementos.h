@@ -61,10 +61,6 @@ struct ResultadoModificacion
 ResultadoModificacion modificarElemento(Catalogue &cat, TipoElemento t, int numero, const QString &nombre,
                                         const QDate &fechaAlta);
 
-// An active books search keeps the names it was run with: after a rename it
-// must look for the new one. Replaces `anterior` by `nuevo` where the search
-// holds it; true when its criterion uses that name (it has to run again).
-bool renombrarClasificadorEnBusqueda(EstadoBusqueda &e, TipoElemento t, const QString &anterior, const QString &nuevo);
 
 struct ResultadoBorradoElemento
 {

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlQuery>
+#include "catalogue_db/EstadoFirebird.h"
+
 #include <ibase.h>
 
 #include <cerrno>
@@ -21,18 +23,7 @@ namespace tomeo {
 
 namespace {
 
-QString textoEstado(const ISC_STATUS *status)
-{
-    QString msg;
-    char buf[512];
-    const ISC_STATUS *p = status;
-    while (fb_interpret(buf, sizeof buf, &p)) {
-        if (!msg.isEmpty())
-            msg += QStringLiteral(" - ");
-        msg += QString::fromLocal8Bit(buf);
-    }
-    return msg;
-}
+QString textoEstado(const ISC_STATUS *status) { return textoEstadoFirebird(status, QStringLiteral(" - ")); }
 
 
 QString errnoTexto() { return QString::fromLocal8Bit(std::strerror(errno)); }

@@ -72,9 +72,7 @@ QString dondeFila(ListaAgenda l, const FilaLeidaAgenda &fila, QVariantList *vals
 
 void sumarContador(Connection &c, ListaAgenda l, int delta)
 {
-    ejecutarSql(c, QStringLiteral("UPDATE LIBGEN SET %1 = CASE WHEN COALESCE(%1, 0) + ? < 0 THEN 0 ELSE COALESCE(%1, 0) + ? END")
-                       .arg(L(desc(l).contador)),
-                {delta, delta});
+    moverContador(c, QStringLiteral("LIBGEN"), L(desc(l).contador), delta);
 }
 
 } // namespace

@@ -18,6 +18,17 @@ BandaInforme bandaTitulo(const QString &texto)
     return b;
 }
 
+BandaInforme bandaTituloImpreso(const QString &texto, const QString &impreso)
+{
+    BandaInforme b = banda(QStringLiteral("TitleBand"), 18);
+    b.elementos.push_back(etiquetaInforme(QStringLiteral("Label_Titulo"), {0, 0, kAnchoUtilInforme, 8}, texto,
+                                          fuenteInforme(14, true), Qt::AlignHCenter | Qt::AlignVCenter));
+    b.elementos.push_back(etiquetaInforme(QStringLiteral("Label_Impreso"), {0, 9, kAnchoUtilInforme, 5}, impreso,
+                                          fuenteInforme(9), Qt::AlignHCenter | Qt::AlignVCenter));
+    b.elementos.push_back(lineaInforme({0, 16, kAnchoUtilInforme, 0}, 0.3));
+    return b;
+}
+
 // One line: a caption and, from `x`, its value.
 BandaInforme lineaPar(const QString &nombre, const QString &etiqueta, const QString &valor, double x)
 {

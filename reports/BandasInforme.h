@@ -9,6 +9,8 @@ namespace tomeo {
 BandaInforme banda(const QString &nombre, double alto);
 // The listing's title, centred and large.
 BandaInforme bandaTitulo(const QString &texto);
+// The title with a second line under it (a report's print date) and a rule.
+BandaInforme bandaTituloImpreso(const QString &texto, const QString &impreso);
 // One line: a caption and, from `x`, its value (which wraps and grows the band).
 BandaInforme lineaPar(const QString &nombre, const QString &etiqueta, const QString &valor, double x = 45);
 // Two caption/value pairs on one line.

@@ -818,4 +818,38 @@ TextosResultado textosResultado(const EstadoBusqueda &e, int base, int encontrad
     return t;
 }
 
+bool renombrarEnBusqueda(EstadoBusqueda &e, TipoElemento tipo, const QString &anterior, const QString &nuevo)
+{
+    if (e.ambito != TipoElemento::Libros || anterior == nuevo)
+        return false;
+    const auto criterio = static_cast<CriterioLibros>(e.criterio);
+    QString *campo = nullptr;
+    bool usado = false;
+    switch (tipo) {
+    case TipoElemento::Autores:
+    case TipoElemento::Editoriales:
+        campo = tipo == TipoElemento::Autores ? &e.autor : &e.editorial;
+        usado = true; // the criteria that hold them use them
+        break;
+    case TipoElemento::Temas:
+        campo = &e.tema;
+        usado = (criterio == CriterioLibros::TemColCla && e.incluir1 == 1)
+                || (criterio == CriterioLibros::Calificacion && e.incluir2 == 1);
+        break;
+    case TipoElemento::Colecciones:
+        campo = &e.coleccion;
+        usado = criterio == CriterioLibros::TemColCla && e.incluir2 == 1;
+        break;
+    case TipoElemento::Clasificaciones:
+        campo = &e.clasificacion;
+        usado = (criterio == CriterioLibros::TemColCla || criterio == CriterioLibros::Calificacion) && e.incluir3 == 1;
+        break;
+    default: return false;
+    }
+    if (campo->trimmed() != anterior.trimmed())
+        return false;
+    *campo = nuevo;
+    return usado;
+}
+
 } // namespace tomeo

@@ -71,6 +71,13 @@ struct EstadoBusqueda
     bool cancelada = false;
 };
 
+// An active books search keeps the names it was run with: after a rename of an
+// author, editorial, subject, collection or classification it must look for the
+// new one. Replaces `anterior` by `nuevo` where the search holds it; true when
+// the search has to run again (an author or editorial it holds; an element its
+// criterion uses). No search names a group.
+bool renombrarEnBusqueda(EstadoBusqueda &e, TipoElemento tipo, const QString &anterior, const QString &nuevo);
+
 // Why a search was not run. The date checks say which date was at fault, so the
 // window can put it back and give it the focus.
 enum class Rechazo {

@@ -4,6 +4,7 @@
 #include "catalogue_db/ListSql.h"
 #include "catalogue_db/Numeros.h"
 #include "languages/Idioma.h"
+#include "reports/BandasInforme.h"
 #include "reports/FuentesInforme.h"
 #include "reports/ListadosLibros.h"
 #include "statistics/Estadisticas.h"
@@ -304,26 +305,8 @@ void filasSeccion(const Seccion &s, const Valores &v, QList<QVariantList> &filas
     }
 }
 
-BandaInforme banda(const QString &nombre, double alto)
-{
-    BandaInforme b;
-    b.nombre = nombre;
-    b.alto = alto;
-    return b;
-}
-
 // Title and "Impreso el" with today's date.
-BandaInforme bandaTitulo(const QString &texto)
-{
-    BandaInforme b = banda(QStringLiteral("TitleBand"), 18);
-    b.elementos.push_back(etiquetaInforme(QStringLiteral("Label_Titulo"), {0, 0, kAnchoUtilInforme, 8}, texto, fuenteInforme(14, true),
-                                          Qt::AlignHCenter | Qt::AlignVCenter));
-    b.elementos.push_back(etiquetaInforme(QStringLiteral("Label_Impreso"), {0, 9, kAnchoUtilInforme, 5},
-                                          trG("Impreso el ") + fechaImpresionHoy(), fuenteInforme(9),
-                                          Qt::AlignHCenter | Qt::AlignVCenter));
-    b.elementos.push_back(lineaInforme({0, 16, kAnchoUtilInforme, 0}, 0.3));
-    return b;
-}
+BandaInforme tituloConFecha(const QString &texto) { return bandaTituloImpreso(texto, trG("Impreso el ") + fechaImpresionHoy()); }
 
 // Columns of a line, in millimetres: caption, value, percentage, mark; twice.
 struct Columna
@@ -354,7 +337,7 @@ DefinicionInforme informeLineas(const QString &titulo, const QList<QVariantList>
 {
     DefinicionInforme d;
     d.nombre = titulo.simplified();
-    d.titulo = bandaTitulo(titulo);
+    d.titulo = tituloConFecha(titulo);
     d.datos = std::make_shared<FuenteFilas>(columnasLineas(), filas);
     d.detalle = detalleLineas();
     return d;
@@ -404,7 +387,7 @@ DefinicionInforme TF_ReportGlobales::QRepGenIdiomas(int orden, int mostrar, bool
     DefinicionInforme d;
     const QString titulo = tr("Control y gestión de idiomas");
     d.nombre = titulo;
-    d.titulo = bandaTitulo(titulo);
+    d.titulo = tituloConFecha(titulo);
 
     // The general block, a child of the title, from the stored IDIGEN row.
     if (generales) {
@@ -498,7 +481,7 @@ DefinicionInforme TF_ReportGlobales::QRepGraficos(const std::vector<GraficoImpre
     DefinicionInforme d;
     const QString titulo = tr("Gráficos de la librería");
     d.nombre = titulo;
-    d.titulo = bandaTitulo(titulo);
+    d.titulo = tituloConFecha(titulo);
 
     // One row per pair of charts. Every picture sits in the detail band, and
     // each row shows only its own two, so the engine breaks pages between rows.

@@ -258,7 +258,7 @@ std::optional<EstadoBusqueda> abrirModificarElemento(QWidget *parent, Catalogue 
     std::optional<EstadoBusqueda> nueva;
     ui::protegido(parent, QStringLiteral("Tomeo"), [&] {
         EstadoBusqueda e = busquedaLibros ? *busquedaLibros : EstadoBusqueda{};
-        if (r.renombrado && listas->busquedaActiva() && busquedaLibros && renombrarClasificadorEnBusqueda(e, tipo, r.anterior, r.nombre)) {
+        if (r.renombrado && listas->busquedaActiva() && busquedaLibros && renombrarEnBusqueda(e, tipo, r.anterior, r.nombre)) {
             const ConsultaBusqueda q = construirBusqueda(e, QDate::currentDate());
             if (q.valida()) {
                 listas->setBusquedaLibros(q.lineas, q.params);

@@ -384,13 +384,18 @@ void TF_Backup::sBtnRestoreBackupClick()
         return;
     const QString copia = QDir::fromNativeSeparators(sFilenameEditRestore->text().trimmed());
     const QString carpeta = QDir::fromNativeSeparators(sDirectoryEditRestore->text().trimmed());
-    const QString destino = QFileInfo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB"))).absoluteFilePath();
+    // A folder on a server ("host/port:/folder") is restored there by the
+    // server's own service, which refuses while anybody has that catalogue
+    // open (this program too).
+    const bool enServidor = esCatalogoRemoto(carpeta);
+    const QString destino = enServidor ? carpeta + QStringLiteral("/TOMEO.GDB")
+                                       : QFileInfo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB"))).absoluteFilePath();
     const QString enUso = esCatalogoRemoto(m_cat.conexion().catalogue())
                               ? QString()
                               : QFileInfo(m_cat.conexion().catalogue()).absoluteFilePath();
-    const bool sobreElAbierto = destino == enUso;
+    const bool sobreElAbierto = !enServidor && destino == enUso;
     // A catalogue is never replaced without asking; the one replaced is kept.
-    if (QFileInfo::exists(destino)) {
+    if (enServidor || QFileInfo::exists(destino)) {
         const QString pregunta =
             sobreElAbierto
                 ? tr("La copia sustituirá al catálogo que está usando ahora:\n%1\n\nEl catálogo actual se guardará junto a él "
@@ -420,7 +425,7 @@ void TF_Backup::sBtnRestoreBackupClick()
             QCoreApplication::processEvents();
             r = completarRestauracionAbierta(m_cat, p);
         } else {
-            if (!QDir(carpeta).exists() && !QDir().mkpath(carpeta))
+            if (!enServidor && !QDir(carpeta).exists() && !QDir().mkpath(carpeta))
                 throw ErrorCopia(QDir::toNativeSeparators(carpeta) + QStringLiteral(": the folder could not be created"));
             enSegundoPlano([&] { r = restaurarCatalogo(copia, destino, ajustes, linea); });
             QCoreApplication::processEvents();

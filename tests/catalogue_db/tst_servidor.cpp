@@ -221,6 +221,8 @@ private slots:
                 } else if (verbo == QLatin1String("fallo")) {
                     // Given up after the last retry and told: allowed, but only for a conflict.
                     QVERIFY2(clasificarFallo(l) == Fallo::Conflicto, qPrintable(l));
+                    if (abandonadas == 0)
+                        qInfo("first given up: %s", qPrintable(l.left(300)));
                     ++abandonadas;
                     continue;
                 } else {
@@ -242,7 +244,7 @@ private slots:
         QCOMPARE(titulos(c), esperados);
         QCOMPARE(test::textoAuditoria(c), QString());
         qInfo("two clients: %d operations done, %lld conflicts retried, %d given up after %d tries", operaciones,
-              conflictos, abandonadas, kIntentosConflicto);
+              conflictos, abandonadas, kIntentosReclamo);
         QVERIFY2(conflictos > 0, "two clients writing the same summary rows must have met");
     }
 

@@ -175,15 +175,15 @@ private slots:
         e.criterio = int(CriterioLibros::TemColCla);
         e.incluir1 = 1;
         e.tema = QStringLiteral("Poesía");
-        QVERIFY(renombrarClasificadorEnBusqueda(e, TipoElemento::Temas, QStringLiteral("Poesía"), QStringLiteral("Lírica")));
+        QVERIFY(renombrarEnBusqueda(e, TipoElemento::Temas, QStringLiteral("Poesía"), QStringLiteral("Lírica")));
         QCOMPARE(e.tema, QString("Lírica"));
-        QVERIFY(!renombrarClasificadorEnBusqueda(e, TipoElemento::Temas, QStringLiteral("Poesía"), QStringLiteral("Otra")));
+        QVERIFY(!renombrarEnBusqueda(e, TipoElemento::Temas, QStringLiteral("Poesía"), QStringLiteral("Otra")));
         e.criterio = int(CriterioLibros::Calificacion);
         e.incluir3 = 1;
         e.clasificacion = QStringLiteral("Narrativa");
-        QVERIFY(renombrarClasificadorEnBusqueda(e, TipoElemento::Clasificaciones, QStringLiteral("Narrativa"), QStringLiteral("Prosa")));
+        QVERIFY(renombrarEnBusqueda(e, TipoElemento::Clasificaciones, QStringLiteral("Narrativa"), QStringLiteral("Prosa")));
         QCOMPARE(e.clasificacion, QString("Prosa"));
-        QVERIFY(!renombrarClasificadorEnBusqueda(e, TipoElemento::Grupos, QStringLiteral("Prosa"), QStringLiteral("X")));
+        QVERIFY(!renombrarEnBusqueda(e, TipoElemento::Grupos, QStringLiteral("Prosa"), QStringLiteral("X")));
     }
 
     // Refused names write nothing; letter case alone is a rename; the same name

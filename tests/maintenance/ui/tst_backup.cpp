@@ -1,4 +1,6 @@
+#include "tests/TestServidor.h"
 #include "tests/TestSupport.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/DataModules.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -183,6 +186,63 @@ private slots:
         QVERIFY(auxgen("LASTRESTOREBACKUP").startsWith(QDir::toNativeSeparators(QFileInfo(m_db->path()).absoluteFilePath())));
         QCOMPARE(QDir(QFileInfo(m_db->path()).absolutePath()).entryList({"*.before-restore-*"}, QDir::Files).size(), 1);
         QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+    }
+
+    // A folder on a server: the server's own service restores there, refused
+    // (and said so) while anybody has that catalogue open.
+    void restauracionEnServidor()
+    {
+        if (test::ServidorPrueba::binario().isEmpty())
+            QSKIP("the Firebird server is not installed");
+        test::ServidorPrueba servidor;
+        QString error;
+        QVERIFY2(servidor.arrancar(&error), qPrintable(error));
+        const QString ruta = servidor.ruta(QStringLiteral("TOMEO.GDB"));
+        QVERIFY2(createCatalogueFile(ruta, test::defaultUser(), test::defaultPassword(), &error), qPrintable(error));
+        QTemporaryDir dir;
+        QString copia;
+        {
+            Catalogue c;
+            QVERIFY2(c.abrir(ruta, ConnectionSettings::defaults(), &error), qPrintable(error));
+            c.crearModulos();
+            libros(c, 3, QStringLiteral("Compartido"));
+            copia = hacerCopia(ruta, dir.path(), ConnectionSettings::defaults(), QDate(2026, 3, 7));
+            DatosLibro d;
+            d.titulo = QStringLiteral("Posterior");
+            d.autores = {QStringLiteral("Borges")};
+            grabarLibro(c, d);
+
+            TF_Backup w(m_db->cat());
+            w.sPageControl->setCurrentIndex(1);
+            w.sFilenameEditRestore->setText(copia);
+            w.sDirectoryEditRestore->setText(ruta.left(ruta.lastIndexOf(QLatin1Char('/'))));
+            ui::setNextAnswer(true);
+            ui::clearShownMessages();
+            w.sBtnRestoreBackupClick();
+            QCOMPARE(ui::shownMessages().size(), 2); // the question, then the refusal
+            QVERIFY2(ui::shownMessages().last().contains("El catálogo sigue como estaba.")
+                         && ui::shownMessages().last().contains("other connection"),
+                     qPrintable(ui::shownMessages().last()));
+            QCOMPARE(c.conexion().db().isOpen(), true);
+        }
+
+        TF_Backup w(m_db->cat());
+        w.sPageControl->setCurrentIndex(1);
+        w.sFilenameEditRestore->setText(copia);
+        w.sDirectoryEditRestore->setText(ruta.left(ruta.lastIndexOf(QLatin1Char('/'))));
+        ui::setNextAnswer(true);
+        ui::clearShownMessages();
+        w.sBtnRestoreBackupClick();
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY2(w.Label_ResultadoRest->text().startsWith("La restauración se realizó satisfactoriamente"),
+                 qPrintable(w.Label_ResultadoRest->text()));
+        Connection c;
+        QVERIFY2(c.open(ruta, ConnectionSettings::defaults(), &error), qPrintable(error));
+        QCOMPARE(test::textoAuditoria(c), QString());
+        ReadScope rs(c);
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM TITULOS"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
     }
 };
 
