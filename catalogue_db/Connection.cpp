@@ -268,15 +268,6 @@ void Connection::begin()
             m_depth = 0;
             throw DatabaseError(db().lastError().text());
         }
-        if (!m_reclamo.isEmpty()) {
-            try {
-                ejecutarSql(*this, m_reclamo);
-            } catch (...) {
-                db().rollback();
-                m_depth = 0;
-                throw;
-            }
-        }
     }
 }
 
@@ -381,7 +372,21 @@ ReadScope::~ReadScope()
         m_c.terminarLectura();
 }
 
-Operation::Operation(Connection &c) : m_c(c) { m_c.begin(); }
+Operation::Operation(Connection &c) : m_c(c)
+{
+    const bool primera = !m_c.inTransaction();
+    m_c.begin();
+    // The claim of a retried operation on a shared catalogue (reads alone claim nothing).
+    if (primera && !m_c.reclamoAlEmpezar().isEmpty()) {
+        try {
+            ejecutarSql(m_c, m_c.reclamoAlEmpezar());
+        } catch (...) {
+            if (m_c.abandon())
+                m_c.refreshAllDatasets();
+            throw;
+        }
+    }
+}
 
 Operation::~Operation()
 {
