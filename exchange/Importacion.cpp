@@ -954,20 +954,8 @@ private:
         if (nombre.trimmed().isEmpty())
             return {};
         auto it = m_idiomas.constFind(nombre);
-        if (it == m_idiomas.constEnd()) {
-            QStringList cols;
-            for (const char *suf : kSufijos)
-                cols << QStringLiteral("NOMIDIOMA") + QLatin1String(suf);
-            QSqlQuery q = ejecutarSql(m_c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?")
-                                               .arg(cols.join(QLatin1Char(',')), columnaIdiomaActual()),
-                                      {nombre.trimmed()});
-            if (!q.next())
-                throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
-            QStringList r;
-            for (int i = 0; i < 7; ++i)
-                r << q.value(i).toString();
-            it = m_idiomas.insert(nombre, r);
-        }
+        if (it == m_idiomas.constEnd())
+            it = m_idiomas.insert(nombre, nombresIdioma(m_c, nombre));
         m_idiomasSuma.sumar(nombre.trimmed(), 1);
         return *it;
     }

@@ -55,17 +55,8 @@ QStringList idiomaElegido(Connection &c, const QString &nombre)
 {
     if (nombre.trimmed().isEmpty())
         return {};
+    const QStringList r = nombresIdioma(c, nombre);
     const QString col = columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual());
-    QStringList cols;
-    for (const char *s : kSufijos)
-        cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
-    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
-                           {nombre.trimmed()});
-    if (!q.next())
-        throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
-    QStringList r;
-    for (int i = 0; i < 7; ++i)
-        r << q.value(i).toString();
     sumarUno(c, QStringLiteral("IDIOMAS"), QStringLiteral("NUMTOTVOL"), col, nombre.trimmed());
     anunciarCambio(c, TipoElemento::Idiomas);
     return r;
@@ -191,6 +182,22 @@ void contarAutoresPorTitulo(Catalogue &cat, int k, int volumenes)
 altas::UltimaAccion conCabecera(const Textos &d) { return {kCabecera.cas, kCabecera.ing, d.cas, d.ing}; }
 
 } // namespace
+
+QStringList nombresIdioma(Connection &c, const QString &nombre)
+{
+    const QString col = columnaIdioma(QStringLiteral("NOMIDIOMA"), idiomaActual());
+    QStringList cols;
+    for (const char *s : kSufijos)
+        cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
+                              {nombre.trimmed()});
+    if (!q.next())
+        throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
+    QStringList r;
+    for (int i = 0; i < 7; ++i)
+        r << q.value(i).toString();
+    return r;
+}
 
 altas::UltimaAccion ultimaAccionEntradaLibro(int autores)
 {

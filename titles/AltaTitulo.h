@@ -13,6 +13,7 @@
 namespace tomeo {
 
 class Catalogue;
+class Connection;
 
 // What the user typed or chose for a book (kinds 0 and 1) or for a volume (kind 2).
 struct DatosLibro
@@ -62,6 +63,9 @@ altas::UltimaAccion ultimaAccionEntradaContenido(const QString &volumen);
 altas::UltimaAccion ultimaAccionLibroDeElemento(const QString &titulo, bool volumen);
 // AUXGEN's last action after an entry.
 void anotarEntradaEnAuxgen(Catalogue &cat, const altas::UltimaAccion &u);
+// The seven names of the language known by `nombre` in the interface-language
+// column; throws std::invalid_argument when there is none.
+QStringList nombresIdioma(Connection &c, const QString &nombre);
 // The title as it would be saved; throws std::invalid_argument when nothing is left.
 QString tituloComprobado(Catalogue &cat, const QString &titulo);
 
