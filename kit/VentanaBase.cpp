@@ -138,6 +138,13 @@ void VentanaBase::setVisible(bool visible)
             layout()->activate();
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
+        else if (!m_restaurada)
+            // Raising the minimum size resizes a window too, to that minimum: it
+            // still opens at the size its layout asks for.
+            resize(size().expandedTo(sizeHint()));
+        // Texts that wrap need their lines' height at the width the window has.
+        if (layout() && layout()->hasHeightForWidth())
+            resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
         create(); // some window systems tell the frame before the window shows
         colocarEnPantalla(this, !m_restaurada);
     }

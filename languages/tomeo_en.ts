@@ -498,8 +498,12 @@
         <translation>Title</translation>
     </message>
     <message>
-        <source>Libros: %1</source>
-        <translation>Books: %1</translation>
+        <source>En la lista: %1</source>
+        <translation>In the list: %1</translation>
+    </message>
+    <message>
+        <source>Libros y títulos contenidos que muestra la lista</source>
+        <translation>Books and contained titles the list shows</translation>
     </message>
     <message>
         <source>Ajustes</source>

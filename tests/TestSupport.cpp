@@ -6,12 +6,17 @@
 #include "statistics/Auditoria.h"
 #include "titles/AltaTitulo.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QProcess>
+#include <QTest>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QSqlQuery>
+
+#include <ctime>
 
 namespace tomeo::test {
 
@@ -137,6 +142,42 @@ QString validacionMotor(const QString &path, bool *ejecutada)
     if (!salida.trimmed().isEmpty())
         qInfo("gfix: %s", qPrintable(salida.simplified()));
     return {};
+}
+
+namespace {
+double cpuProceso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+class ContadorPinturas : public QObject
+{
+public:
+    Reposo r;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++r.pinturas;
+            const QString n = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+            if (!r.pintados.contains(n))
+                r.pintados << n;
+        }
+        return false;
+    }
+};
+} // namespace
+
+Reposo medirReposo(int ms)
+{
+    ContadorPinturas c;
+    QCoreApplication::instance()->installEventFilter(&c);
+    const double antes = cpuProceso();
+    QTest::qWait(ms);
+    c.r.cpuMs = cpuProceso() - antes;
+    QCoreApplication::instance()->removeEventFilter(&c);
+    return c.r;
 }
 
 } // namespace tomeo::test

@@ -73,6 +73,17 @@ QList<int> librosDeBorges(Catalogue &cat);
 // what it said. `ejecutada` is set to false when gfix is not installed.
 QString validacionMotor(const QString &path, bool *ejecutada = nullptr);
 
+// What the program does while it should be at rest: the paint events the
+// application delivers (and to which objects) and the CPU time the whole process
+// spends over `ms` milliseconds of waiting.
+struct Reposo
+{
+    int pinturas = 0;
+    QStringList pintados; // object names, each once
+    double cpuMs = 0;
+};
+Reposo medirReposo(int ms);
+
 // Default credentials of a new catalogue, as the connection settings hold them.
 QString defaultUser();
 QString defaultPassword();

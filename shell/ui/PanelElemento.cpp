@@ -80,6 +80,25 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
+    // Lines the text wraps to at a width. Laid out here rather than asked of
+    // heightForWidth(): a selectable label's text control asks for another paint
+    // each time its width is set, so asking from a paint would never rest.
+    int lineas(int ancho) const
+    {
+        QTextLayout capa(text(), font());
+        QTextOption o;
+        o.setWrapMode(QTextOption::WordWrap);
+        capa.setTextOption(o);
+        int n = 0;
+        capa.beginLayout();
+        for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+            l.setLineWidth(ancho);
+            ++n;
+        }
+        capa.endLayout();
+        return n;
+    }
+
     // One line of a few characters: the text never widens its column.
     QSize minimumSizeHint() const override
     {
@@ -90,7 +109,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override
     {
-        const bool cortada = !text().isEmpty() && heightForWidth(width()) > height();
+        const bool cortada = !text().isEmpty() && lineas(contentsRect().width()) * fontMetrics().lineSpacing() >
+                                                      contentsRect().height() + fontMetrics().leading();
         if (cortada != (toolTip() == text()))
             setToolTip(cortada ? text() : QString());
         if (!cortada) {

@@ -224,7 +224,10 @@ void PanelLibros::refrescarCaption()
     Label_CaptionLib->setText(tr("Libros (%1) - Títulos (%2)")
                                   .arg(FormatearMiles(lib.fieldByName("N_VOLUMENES").asInteger()),
                                        FormatearMiles(lib.fieldByName("N_TOTTIT").asInteger())));
-    Label_NumLib->setText(tr("Libros: %1").arg(FormatearMiles(m_cat.DM_TitAnd_PUIP->Q_TITULOS->recordCount())));
+    // The rows of the list: books and the titles volumes contain, as filtered
+    // or searched; not the caption's count of books.
+    Label_NumLib->setText(tr("En la lista: %1").arg(FormatearMiles(m_cat.DM_TitAnd_PUIP->Q_TITULOS->recordCount())));
+    Label_NumLib->setToolTip(tr("Libros y títulos contenidos que muestra la lista"));
 }
 
 void PanelLibros::refrescar()

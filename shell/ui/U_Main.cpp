@@ -2,6 +2,7 @@
 #include "shell/ui/RegistroVentanas.h"
 
 #include "kit/Dialogs.h"
+#include "kit/VentanaBase.h"
 #include <QApplication>
 #include "shell/Session.h"
 #include "shell/ui/PanelLibreria.h"
@@ -51,6 +52,12 @@ namespace tomeo {
 namespace {
 
 int ik(ElementKind k) { return static_cast<int>(k); }
+
+// Where each strip button starts, in per cent of the window width from its right
+// edge: backup, checker, settings, notebook, history, info, about, help, exit;
+// with the environment bar on the left, and on the right.
+constexpr int kPartesIzquierda[9] = {64, 57, 50, 43, 36, 29, 22, 15, 7};
+constexpr int kPartesDerecha[9] = {42, 49, 56, 63, 70, 77, 84, 91, 99};
 
 // Milliseconds between the first show and the work it leaves for idle time.
 constexpr int kEsperaOcio = 200;
@@ -292,8 +299,13 @@ void TF_Main::siguientePendiente()
 {
     if (m_closed || !m_listas)
         return;
-    // Not in the middle of an operation or of the windows of one.
-    if (QApplication::activeModalWidget() || m_cat.conexion().inTransaction()) {
+    // Not in the middle of the windows of an operation: the step waits, without
+    // polling, for this window to be active again.
+    if (QApplication::activeModalWidget()) {
+        m_ocioEnEspera = true;
+        return;
+    }
+    if (m_cat.conexion().inTransaction()) {
         m_ocio->start(250);
         return;
     }
@@ -758,6 +770,8 @@ void TF_Main::retexto()
         p->retexto();
     PanelBib->retexto();
     situarBotones(); // the captions' widths changed
+    if (m_shown)
+        ajustarMinimo();
 }
 
 // Hovering a panel button shows its description in the information panel;
@@ -784,8 +798,13 @@ void TF_Main::changeEvent(QEvent *e)
     if (e->type() == QEvent::LanguageChange && sSB_Salir)
         retexto();
     // Back from the windows of an operation: the lists it changed are rebuilt.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !QApplication::activeModalWidget())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !QApplication::activeModalWidget()) {
         reconstruirPendientes();
+        if (m_ocioEnEspera && m_ocio) {
+            m_ocioEnEspera = false;
+            m_ocio->start(kEsperaOcio);
+        }
+    }
     QMainWindow::changeEvent(e);
 }
 
@@ -846,15 +865,12 @@ void TF_Main::situarBotones()
 {
     if (!m_strip)
         return;
-    // Backup, checker, settings, notebook, history, info, about, help, exit.
-    static const int izquierda[9] = {64, 57, 50, 43, 36, 29, 22, 15, 7};
-    static const int derecha[9] = {42, 49, 56, 63, 70, 77, 84, 91, 99};
     const int w = width();
     const int x0 = m_strip->mapTo(this, QPoint(0, 0)).x();
     const bool barraDerecha = m_ajustes.alineacion == 1;
     QList<int> xs;
     for (int i = 0; i < m_botonesStrip.size(); ++i) {
-        const int p = barraDerecha ? derecha[i] : izquierda[i];
+        const int p = barraDerecha ? kPartesDerecha[i] : kPartesIzquierda[i];
         xs << qMax(0, w - w * p / 100 - x0);
     }
     for (int i = 0; i < m_botonesStrip.size(); ++i) {
@@ -874,18 +890,74 @@ void TF_Main::situarBotones()
     }
 }
 
-// The environment bar is as high as the window less the strip and the
-// information panel.
-void TF_Main::alturaBarra()
+// The narrowest width at which every strip button shows its whole caption at
+// its share of the width (as situarBotones() places them), in the texts and
+// look now in use.
+int TF_Main::anchoParaBotones()
 {
-    const int h = height() - (statusBar()->isVisible() ? 125 : 95);
-    ToolBox_Entornos->setFixedHeight(qMax(200, h));
+    if (!m_strip)
+        return 0;
+    const int *p = m_ajustes.alineacion == 1 ? kPartesDerecha : kPartesIzquierda;
+    const int x0 = m_strip->mapTo(this, QPoint(0, 0)).x();
+    // What the strip leaves free at the window's right edge.
+    const int margen = qMax(0, width() - x0 - m_strip->width());
+    // Each caption's width, measured whole (the button may show it cut now).
+    QList<int> necesita;
+    for (QToolButton *b : m_botonesStrip) {
+        const QString visto = b->text();
+        b->setText(b->defaultAction()->text());
+        necesita << b->sizeHint().width();
+        b->setText(visto);
+    }
+    auto caben = [&](int w) {
+        const int finTira = w - x0 - margen;
+        for (int i = 0; i < necesita.size(); ++i) {
+            const int x = w - w * p[i] / 100 - x0;
+            int siguiente = finTira;
+            for (int j = 0; j < necesita.size(); ++j)
+                if (p[j] < p[i])
+                    siguiente = qMin(siguiente, w - w * p[j] / 100 - x0);
+            if (siguiente - x - 2 < necesita[i])
+                return false;
+        }
+        return true;
+    };
+    // The shares are rounded down one by one: a width is taken only when the
+    // few pixels above it fit too.
+    auto cabenDesde = [&](int w) {
+        for (int d = 0; d < 8; ++d)
+            if (!caben(w + d))
+                return false;
+        return true;
+    };
+    int w = 600;
+    while (w < 4000 && !cabenDesde(w))
+        ++w;
+    return w;
+}
+
+// The window's minimum: the program's own, widened so the strip's captions are
+// never cut, and on a screen smaller than that (768 lines less a panel and the
+// title bar) giving way to the room there is: the window must never run off
+// the screen.
+void TF_Main::ajustarMinimo()
+{
+    QSize minimo(qMax(1030, anchoParaBotones()), m_ajustes.infoPanel ? 747 : 720);
+    if (QScreen *s = screen()) {
+        const QRect libre = s->availableGeometry();
+        const int marco = qMax(0, frameGeometry().height() - geometry().height());
+        minimo = minimo.boundedTo(QSize(libre.width(), libre.height() - marco));
+        setMaximumSize(s->size());
+    }
+    setMinimumSize(minimo);
+    // Grown, it may run past the screen's edge: back inside.
+    if (isVisible())
+        colocarEnPantalla(this, false);
 }
 
 void TF_Main::resizeEvent(QResizeEvent *e)
 {
     QMainWindow::resizeEvent(e);
-    alturaBarra();
     situarBotones();
 }
 
@@ -914,24 +986,14 @@ void TF_Main::estadisticasDeInicio()
 
 void TF_Main::aplicarAjustesVentana()
 {
-    const bool info = m_ajustes.infoPanel;
-    statusBar()->setVisible(info);
-    QSize minimo(1030, info ? 747 : 720);
-    if (QScreen *s = screen()) {
-        // On a screen smaller than that (768 lines less a panel and the title
-        // bar) the minimum gives way to the room there is: the window must
-        // never run off the screen.
-        const QRect libre = s->availableGeometry();
-        const int marco = qMax(0, frameGeometry().height() - geometry().height());
-        minimo = minimo.boundedTo(QSize(libre.width(), libre.height() - marco));
-        setMaximumSize(s->size());
-    }
-    setMinimumSize(minimo);
+    statusBar()->setVisible(m_ajustes.infoPanel);
     auto *lay = static_cast<QHBoxLayout *>(m_central->layout());
     lay->removeWidget(ToolBox_Entornos);
-    lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos, 0, Qt::AlignTop);
+    // As high as the window less the strip and the information panel: the
+    // layout gives it all the room between them.
+    lay->insertWidget(m_ajustes.alineacion == 1 ? 1 : 0, ToolBox_Entornos);
     colocarBotones();
-    alturaBarra();
+    ajustarMinimo();
     aplicarColumnas();
 }
 

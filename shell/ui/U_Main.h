@@ -147,7 +147,8 @@ private:
     void aplicarAjustesVentana();
     void colocarBotones();
     void situarBotones();  // the strip buttons at their shares of the width
-    void alturaBarra();    // the environment bar's height follows the window's
+    int anchoParaBotones();
+    void ajustarMinimo();
     void estadisticasDeInicio();
     void construirPaneles();
     void crearModelos();
@@ -175,6 +176,7 @@ private:
     std::array<bool, kNumEntornos> m_entornoListo{}; // its list and panel read (prepararEntorno)
     bool m_estadisticasPendientes = false;           // estadisticasDeInicio still to run
     QTimer *m_ocio = nullptr;                        // the idle steps after the first show
+    bool m_ocioEnEspera = false;                     // an idle step waits for a modal window to close
     QWidget *m_central = nullptr;
     QString m_lineaPrevia;                     // the information line before the hover
     bool m_sobreBoton = false;

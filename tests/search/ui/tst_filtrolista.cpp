@@ -119,7 +119,7 @@ private slots:
         QTest::keyClicks(caja(), "garcia MARQUEZ");
         QTRY_COMPARE(grid()->model()->rowCount(), 1);
         QCOMPARE(filas(grid(), 2), QStringList{QString::fromUtf8("Cien años de soledad")});
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("Libros: 1"));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("En la lista: 1"));
         QCOMPARE(m_w->PanelLib->DatosLib[1]->text(), QString::fromUtf8("García Márquez"));
         QCOMPARE(grid()->currentIndex().row(), 0);
 
@@ -136,13 +136,13 @@ private slots:
         QTest::keyClick(caja(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(caja(), "zzz");
         QCOMPARE(grid()->model()->rowCount(), 0);
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("Libros: 0"));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("En la lista: 0"));
         QVERIFY(m_w->PanelLib->DatosLib[1]->text().isEmpty());
 
         QTest::keyClick(caja(), Qt::Key_Escape);
         QVERIFY(caja()->text().isEmpty());
         QCOMPARE(grid()->model()->rowCount(), 4);
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("Libros: 4"));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("En la lista: 4"));
         // The down arrow goes on to the list.
         QTest::keyClick(caja(), Qt::Key_Down);
         QVERIFY(grid()->hasFocus());
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(grid()->model()->rowCount(), 2);
         QTest::keyClicks(caja(), "autores");
         QCOMPARE(filas(grid(), 2), QStringList{"Tres autores"});
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("Libros: 1"));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("En la lista: 1"));
         QCOMPARE(m_w->PanelLib->Label_FiltroCuenta->text(), QString::fromUtf8("Han sido encontrados 2 títulos marcados como leídos."));
         QCOMPARE(m_w->listas()->filtroLibros(), FiltroLibros::Leidos);
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(m_w->listas()->listaGeneral());
         QCOMPARE(caja()->text(), QString("autores"));
         QCOMPARE(filas(grid(), 2), (QStringList{"Cuatro autores", "Tres autores"}));
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("Libros: 2"));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QString("En la lista: 2"));
     }
 
     // The element grids narrow by name, with the count of rows shown beside the box.

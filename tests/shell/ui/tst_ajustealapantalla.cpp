@@ -16,6 +16,7 @@
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "kit/Dialogs.h"
 #include "kit/RadioGroup.h"
+#include "kit/Skins.h"
 #include "kit/U_Ayuda.h"
 #include "kit/U_ElementosRepVac.h"
 #include "kit/VentanaBase.h"
@@ -69,6 +70,10 @@
 #include "notebook/ui/U_NewInAgend.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -76,6 +81,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
@@ -189,7 +196,11 @@ QStringList textosCortados(QWidget *ventana)
                 QStyleOptionButton o;
                 o.initFrom(b);
                 o.text = b->text();
-                espacio = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width() - 4;
+                // The plain style draws a push button's text a little inside its
+                // contents; a skin's sheet draws it across the contents, padding
+                // apart.
+                espacio = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width() -
+                          (qApp->styleSheet().isEmpty() ? 4 : 0);
             }
             if (!entero(b, b->text(), espacio, &porque))
                 cortados << porque;
@@ -219,6 +230,67 @@ QStringList textosCortados(QWidget *ventana)
     }
     QToolTip::hideText();
     return cortados;
+}
+
+// Every visible child of a window shorter than it needs: squeezed by its layout,
+// a group of choices or a field is unreadable and its clicks are lost. Radio
+// buttons, check boxes and labels with text need their whole size hint; a label
+// that wraps, the height of its lines at its width.
+QStringList aplastados(QWidget *ventana)
+{
+    QStringList r;
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(ventana))
+            continue;
+        // The parts of a spin box, line edit, combo box or list are sized by it.
+        const QWidget *padre = w->parentWidget();
+        if (qobject_cast<QHeaderView *>(w) || qobject_cast<QScrollBar *>(w) || qobject_cast<const QAbstractSpinBox *>(padre) ||
+            qobject_cast<const QLineEdit *>(padre) || qobject_cast<const QComboBox *>(padre))
+            continue;
+        const auto *l = qobject_cast<QLabel *>(w);
+        int necesita = w->minimumSizeHint().height();
+        if (l && !l->text().isEmpty()) {
+            // A value cut on purpose shows whole in its tooltip.
+            if (l->wordWrap() && l->toolTip().contains(l->text()))
+                continue;
+            necesita = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        }
+        else if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
+            necesita = w->sizeHint().height();
+        if (w->height() < necesita)
+            r << QStringLiteral("%1 (%2) is %3 px high, needs %4")
+                     .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                     .arg(w->height())
+                     .arg(necesita);
+    }
+    return r;
+}
+
+// The strip buttons of the main window whose caption is cut, and the environment
+// toolbars that need scrolling to reach a button.
+QStringList principalRecortada(QWidget *principal)
+{
+    QStringList r;
+    if (QWidget *strip = principal->findChild<QWidget *>(QStringLiteral("Panel_Strip")))
+        for (QToolButton *b : strip->findChildren<QToolButton *>())
+            if (b->defaultAction() && b->text() != b->defaultAction()->text())
+                r << QStringLiteral("strip button %1 shows \"%2\" for \"%3\"").arg(b->objectName(), b->text(), b->defaultAction()->text());
+    if (QWidget *barra = principal->findChild<QWidget *>(QStringLiteral("ToolBox_Entornos")))
+        for (QScrollArea *a : barra->findChildren<QScrollArea *>())
+            if (a->isVisibleTo(principal) && a->verticalScrollBar()->maximum() > 0)
+                r << QStringLiteral("environment toolbar %1 scrolls by %2 px")
+                         .arg(a->widget() ? a->widget()->objectName() : QString())
+                         .arg(a->verticalScrollBar()->maximum());
+    return r;
+}
+
+// With TOMEO_CAPTURAS set to a folder, what a window shows is saved there as a
+// PNG, for looking at.
+void capturar(QWidget *w, const QString &nombre)
+{
+    const QString carpeta = qEnvironmentVariable("TOMEO_CAPTURAS");
+    if (!carpeta.isEmpty())
+        w->grab().save(carpeta + QLatin1Char('/') + QString(nombre).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
 }
 
 // A window that asks to be bigger than any screen, to see the kit shrink it.
@@ -251,6 +323,8 @@ class TestAjusteALaPantalla : public QObject
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY2(zona().contains(w->frameGeometry()), qPrintable(medidas(w)));
+        const QStringList a = aplastados(w);
+        QVERIFY2(a.isEmpty(), qPrintable(medidas(w) + QStringLiteral(": ") + a.join(QStringLiteral("; "))));
         if (centrada) {
             const QPoint d = w->geometry().center() - m_main->geometry().center();
             QVERIFY2(qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1,
@@ -299,6 +373,170 @@ private slots:
     }
 
 private:
+    // The windows of the table, each made over the main window by its row name.
+    QMap<QString, std::function<QWidget *()>> ventanas()
+    {
+        QWidget *p = m_main.get();
+        return {
+            {"entrada", [this, p]() -> QWidget * { return new TF_AddTitLib(cat(), m_main->listas(), p); }},
+            {"antologias", [this, p]() -> QWidget * { return new TF_VerAntologias(cat(), m_main->listas(), p); }},
+            {"titulo repetido", [this, p]() -> QWidget * { return new TF_MostrarTitRep(leerTituloRepetido(cat(), 1), p); }},
+            {"titulo contenido repetido",
+             [this, p]() -> QWidget * { return new TF_TitSecRepetido(QStringLiteral("Un título contenido dos veces"), p); }},
+            {"alta autor", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Autores, cat(), p); }},
+            {"alta editorial", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Editoriales, cat(), p); }},
+            {"alta idioma", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Idiomas, cat(), p); }},
+            {"alta pais", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Paises, cat(), p); }},
+            {"alta procedencia", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Procedencias, cat(), p); }},
+            {"alta ubicacion", [this, p]() -> QWidget * { return crearVentanaAlta(TipoElemento::Ubicaciones, cat(), p); }},
+            {"modificar idioma", [this, p]() -> QWidget * { return crearModifReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
+            {"modificar pais", [this, p]() -> QWidget * { return crearModifReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
+            {"modificar procedencia", [this, p]() -> QWidget * { return crearModifReferencia(TipoElemento::Procedencias, cat(), QStringLiteral("Regalo"), p); }},
+            {"borrar idioma", [this, p]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
+            {"borrar pais", [this, p]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
+            {"borrar ubicacion", [this, p]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Ubicaciones, cat(), QString::fromUtf8("Salón"), p); }},
+            {"alta tema", [this, p]() -> QWidget * { return new TF_AddTemLib(cat(), p); }},
+            {"alta grupo", [this, p]() -> QWidget * { return new TF_AddGruLib(cat(), p); }},
+            {"asignar coleccion", [this, p]() -> QWidget * { return new TF_AsignarElem(TipoElemento::Colecciones, cat(), 1, p); }},
+            {"quitar clasificacion", [this, p]() -> QWidget * { return new TF_QuitarElem(TipoElemento::Clasificaciones, cat(), 1, 1, p); }},
+            {"borrar titulo", [this, p]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
+            {"modificar clasificacion",
+             [this, p]() -> QWidget * { return new TF_ModifTemColCla(TipoElemento::Clasificaciones, cat(), 1, p); }},
+            {"borrar coleccion",
+             [this, p]() -> QWidget * {
+                 return new TF_DeleteTemColCla(TipoElemento::Colecciones, cat(), 1, QStringLiteral("Colección de clásicos universales"), p);
+             }},
+            {"seguimiento", [this, p]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
+            {"importar", [this, p]() -> QWidget * { return new TF_Importar(cat(), p); }},
+            {"exportar", [this, p]() -> QWidget * { return new TF_Exportar(cat(), p); }},
+            {"parrafos", [this, p]() -> QWidget * { return new TF_VerParrafos(cat(), 1, p); }},
+            {"nuevo parrafo",
+             [this, p]() -> QWidget * { return new TF_AddNewParraf(cat(), 1, QStringLiteral("Un título de libro bastante largo para la ventana"), p); }},
+            {"modificar parrafo",
+             [this, p]() -> QWidget * {
+                 return new TF_ModifPar(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
+                                        {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
+                                         QStringLiteral("Texto")},
+                                        p);
+             }},
+            {"borrar parrafo",
+             [this, p]() -> QWidget * {
+                 return new TF_DelParrafo(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
+                                          {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
+                                           QStringLiteral("Texto")},
+                                          p);
+             }},
+            {"modificar titulo", [this, p]() -> QWidget * { return new TF_ModifTit(cat(), 1, p); }},
+            {"buscar titulo", [this, p]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Libros, {}, p); }},
+            {"buscar clasificacion",
+             [this, p]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Clasificaciones, {}, p); }},
+            {"buscar isbn", [this, p]() -> QWidget * { return new TF_BuscarISBN(cat(), m_main->listas(), p); }},
+            {"elegir autor",
+             [this, p]() -> QWidget * {
+                 AutoresDeTitulo a;
+                 for (int i = 1; i <= 15; ++i)
+                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
+                 return new TF_SelectTitInAut(a, p);
+             }},
+            {"lista de autores",
+             [this, p]() -> QWidget * {
+                 AutoresDeTitulo a;
+                 a.titulo = QStringLiteral("Obras reunidas de quince autoras con un título muy largo");
+                 for (int i = 1; i <= 15; ++i)
+                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
+                 a.numAutores = 15;
+                 return new TF_SeeListAuthors(a, p);
+             }},
+            {"notas clasificacion",
+             [this, p]() -> QWidget * {
+                 return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);
+             }},
+            {"copias", [this, p]() -> QWidget * { return new TF_Backup(cat(), p); }},
+            {"ajustes", [this, p]() -> QWidget * { return new TF_Ajustes(*cat().DMMain, p); }},
+            {"doctor", [this, p]() -> QWidget * { return new TF_DoctorTomeo(cat(), p); }},
+            {"historial borrados", [this, p]() -> QWidget * { return new TF_Borrados(cat(), p); }},
+            {"ultimo contacto libro",
+             [this, p]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Libros, cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
+            {"ultimo contacto clasificacion",
+             [this, p]() -> QWidget * {
+                 return new TF_LastCont(cat(), TipoElemento::Clasificaciones,
+                                        cat().DMTemColCla->of(ElementKind::Clasificacion).query, p);
+             }},
+            {"ultimo contacto editorial",
+             [this, p]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Editoriales, cat().DMTomeo->Edi.query, p); }},
+            {"actualizacion general", [this, p]() -> QWidget * { return new TF_ProgressActGen(cat(), p); }},
+            {"info", [this, p]() -> QWidget * { return new TF_Info(p); }},
+            {"acerca de", [this, p]() -> QWidget * { return new TF_AboutTomeo(*cat().DMMain, p); }},
+            {"inicial", [this, p]() -> QWidget * { return new TF_InitialWin(*cat().DMMain, p); }},
+            {"aviso repetido", [this, p]() -> QWidget * { return new TF_ElementosRepVac({"Clasificaciones", "Una clasificación", "R", 0, 0, {}}, p); }},
+            {"aviso vacio", [this, p]() -> QWidget * { return new TF_ElementosRepVac({"Autores", QString(), "V", 0, 0, {}}, p); }},
+            {"aviso borrado", [this, p]() -> QWidget * { return new TF_ElementosRepVac({"Paises", "España", "D", 3, 2, {}}, p); }},
+            {"aviso titulo contenido",
+             [this, p]() -> QWidget * {
+                 return new TF_ElementosRepVac({"Libros", "Un título contenido", "TitSec", 0, 0, "Obras completas (Autora)"}, p);
+             }},
+            {"presentacion", []() -> QWidget * { return new TF_Splash; }},
+            {"ayuda", []() -> QWidget * { return new TF_Ayuda; }},
+            {"imprimir libros",
+             [this, p]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
+            {"imprimir globales", [this, p]() -> QWidget * { return new TF_PrintGlobales(cat(), p); }},
+            {"imprimir bibliografia", [this, p]() -> QWidget * { return new TF_ImprimirBiblioAut(cat(), 1, p); }},
+            {"imprimir parrafos", [this, p]() -> QWidget * { return new TF_PrintParrafos(cat(), 1, 1, p); }},
+            {"imprimir temas",
+             [this, p]() -> QWidget * { return new TF_ImprimirTCC(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Tema), p); }},
+            {"imprimir autores",
+             [this, p]() -> QWidget * {
+                 return new TF_ImprimirAutEdi(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Autor), p);
+             }},
+            {"datos completos libro",
+             [this, p]() -> QWidget * { return new TF_FullInfoLib(cat(), cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
+            {"datos completos autor", [this, p]() -> QWidget * { return new TF_FullInfoAut(cat(), cat().DMTomeo->Aut.query, p); }},
+            {"datos completos editorial",
+             [this, p]() -> QWidget * { return new TF_FullInfoEdi(cat(), cat().DMTomeo->Edi.query, p); }},
+            {"vista previa",
+             [this, p]() -> QWidget * {
+                 return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
+             }},
+            {"agenda", [this, p]() -> QWidget * { return new TF_AgendaTomeo(cat(), p); }},
+            {"agenda nuevo libro", [this, p]() -> QWidget * { return new TF_NewInAgend(cat(), ListaAgenda::Libros, p); }},
+            {"modificar autor", [this, p]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Autores, 1, p); }},
+            {"modificar editorial", [this, p]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Editoriales, 1, p); }},
+            {"borrar autor", [this, p]() -> QWidget * { return new TF_DeleteAutEdi(cat(), TipoElemento::Autores, 1, p); }},
+            {"bibliografia", [this, p]() -> QWidget * { return new TF_BiblioAut(cat(), 1, p); }},
+            {"bibliografia nuevo",
+             [this, p]() -> QWidget * { return new TF_NewLibAutoresBio(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"), p); }},
+            {"bibliografia modificar",
+             [this, p]() -> QWidget * {
+                 return new TF_ModifBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
+                                              QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
+             }},
+            {"bibliografia borrar",
+             [this, p]() -> QWidget * {
+                 return new TF_DeleteBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
+                                               QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
+             }},
+            {"agenda modificar libro",
+             [this, p]() -> QWidget * {
+                 FilaLeidaAgenda f;
+                 f.valores = {QVariant(), QStringLiteral("Un título de libro deseado bastante largo"), QDateTime(QDate(2026, 1, 2), QTime()),
+                              QStringLiteral("Comentario"), QStringLiteral("Autor"), QStringLiteral("Editorial"), QStringLiteral("Tema")};
+                 return new TF_ModifAllInAgend(cat(), ListaAgenda::Libros, f, p);
+             }},
+            {"busqueda avanzada libros", [this, p]() -> QWidget * { return new TF_BusAvaLib(cat(), m_main->listas(), p); }},
+            {"busqueda avanzada autores",
+             [this, p]() -> QWidget * { return new TF_BusAvaElem(ElementKind::Autor, cat(), m_main->listas(), p); }},
+            {"resultado busqueda",
+             [this, p]() -> QWidget * {
+                 EstadoBusqueda e;
+                 e.criterio = 3;
+                 e.texto = QStringLiteral("Obra maestra");
+                 e.incluir1 = 1;
+                 e.autor = QStringLiteral("Autora Número 1 de Apellidos Compuestos");
+                 return new TF_ShowBusAva(e, 1234, 12, p);
+             }},
+        };
+    }
+
     // Every window the table below opens, by its row name.
     static QStringList nombresVentanas()
     {
@@ -337,7 +575,6 @@ private slots:
         QFETCH(int, idioma);
         QFETCH(QString, ventana);
         aplicarTextosIdioma(idioma);
-        QWidget *p = m_main.get();
         if (ventana == "principal") {
             // The main window at the size it opens at the first time, in every environment.
             m_main->resize(1100, 760);
@@ -354,170 +591,14 @@ private slots:
             }
             return;
         }
-        const QMap<QString, std::function<QWidget *()>> abrir{
-            {"entrada", [&]() -> QWidget * { return new TF_AddTitLib(cat(), m_main->listas(), p); }},
-            {"antologias", [&]() -> QWidget * { return new TF_VerAntologias(cat(), m_main->listas(), p); }},
-            {"titulo repetido", [&]() -> QWidget * { return new TF_MostrarTitRep(leerTituloRepetido(cat(), 1), p); }},
-            {"titulo contenido repetido",
-             [&]() -> QWidget * { return new TF_TitSecRepetido(QStringLiteral("Un título contenido dos veces"), p); }},
-            {"alta autor", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Autores, cat(), p); }},
-            {"alta editorial", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Editoriales, cat(), p); }},
-            {"alta idioma", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Idiomas, cat(), p); }},
-            {"alta pais", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Paises, cat(), p); }},
-            {"alta procedencia", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Procedencias, cat(), p); }},
-            {"alta ubicacion", [&]() -> QWidget * { return crearVentanaAlta(TipoElemento::Ubicaciones, cat(), p); }},
-            {"modificar idioma", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
-            {"modificar pais", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
-            {"modificar procedencia", [&]() -> QWidget * { return crearModifReferencia(TipoElemento::Procedencias, cat(), QStringLiteral("Regalo"), p); }},
-            {"borrar idioma", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Idiomas, cat(), QStringLiteral("Castellano"), p); }},
-            {"borrar pais", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Paises, cat(), QString::fromUtf8("España"), p); }},
-            {"borrar ubicacion", [&]() -> QWidget * { return crearDeleteReferencia(TipoElemento::Ubicaciones, cat(), QString::fromUtf8("Salón"), p); }},
-            {"alta tema", [&]() -> QWidget * { return new TF_AddTemLib(cat(), p); }},
-            {"alta grupo", [&]() -> QWidget * { return new TF_AddGruLib(cat(), p); }},
-            {"asignar coleccion", [&]() -> QWidget * { return new TF_AsignarElem(TipoElemento::Colecciones, cat(), 1, p); }},
-            {"quitar clasificacion", [&]() -> QWidget * { return new TF_QuitarElem(TipoElemento::Clasificaciones, cat(), 1, 1, p); }},
-            {"borrar titulo", [&]() -> QWidget * { return new TF_DeleteTit(cat(), 1, p); }},
-            {"modificar clasificacion",
-             [&]() -> QWidget * { return new TF_ModifTemColCla(TipoElemento::Clasificaciones, cat(), 1, p); }},
-            {"borrar coleccion",
-             [&]() -> QWidget * {
-                 return new TF_DeleteTemColCla(TipoElemento::Colecciones, cat(), 1, QStringLiteral("Colección de clásicos universales"), p);
-             }},
-            {"seguimiento", [&]() -> QWidget * { return new TF_EditSeg(cat(), 1, p); }},
-            {"importar", [&]() -> QWidget * { return new TF_Importar(cat(), p); }},
-            {"exportar", [&]() -> QWidget * { return new TF_Exportar(cat(), p); }},
-            {"parrafos", [&]() -> QWidget * { return new TF_VerParrafos(cat(), 1, p); }},
-            {"nuevo parrafo",
-             [&]() -> QWidget * { return new TF_AddNewParraf(cat(), 1, QStringLiteral("Un título de libro bastante largo para la ventana"), p); }},
-            {"modificar parrafo",
-             [&]() -> QWidget * {
-                 return new TF_ModifPar(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
-                                        {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
-                                         QStringLiteral("Texto")},
-                                        p);
-             }},
-            {"borrar parrafo",
-             [&]() -> QWidget * {
-                 return new TF_DelParrafo(cat(), QStringLiteral("Un título de libro bastante largo para la ventana"),
-                                          {1, 12, QDate(2026, 1, 2), 1234, QStringLiteral("Una descripción de párrafo que ocupa los sesenta y cinco"),
-                                           QStringLiteral("Texto")},
-                                          p);
-             }},
-            {"modificar titulo", [&]() -> QWidget * { return new TF_ModifTit(cat(), 1, p); }},
-            {"buscar titulo", [&]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Libros, {}, p); }},
-            {"buscar clasificacion",
-             [&]() -> QWidget * { return new TF_BuscarString(cat(), TipoElemento::Clasificaciones, {}, p); }},
-            {"buscar isbn", [&]() -> QWidget * { return new TF_BuscarISBN(cat(), m_main->listas(), p); }},
-            {"elegir autor",
-             [&]() -> QWidget * {
-                 AutoresDeTitulo a;
-                 for (int i = 1; i <= 15; ++i)
-                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
-                 return new TF_SelectTitInAut(a, p);
-             }},
-            {"lista de autores",
-             [&]() -> QWidget * {
-                 AutoresDeTitulo a;
-                 a.titulo = QStringLiteral("Obras reunidas de quince autoras con un título muy largo");
-                 for (int i = 1; i <= 15; ++i)
-                     a.nombres << QStringLiteral("Autora Número %1 de Apellidos Compuestos").arg(i);
-                 a.numAutores = 15;
-                 return new TF_SeeListAuthors(a, p);
-             }},
-            {"notas clasificacion",
-             [&]() -> QWidget * {
-                 return new TF_EditarNotas(cat(), TipoElemento::Clasificaciones, QStringLiteral("Clasificación de las ciencias sociales"), p);
-             }},
-            {"copias", [&]() -> QWidget * { return new TF_Backup(cat(), p); }},
-            {"ajustes", [&]() -> QWidget * { return new TF_Ajustes(*cat().DMMain, p); }},
-            {"doctor", [&]() -> QWidget * { return new TF_DoctorTomeo(cat(), p); }},
-            {"historial borrados", [&]() -> QWidget * { return new TF_Borrados(cat(), p); }},
-            {"ultimo contacto libro",
-             [&]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Libros, cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
-            {"ultimo contacto clasificacion",
-             [&]() -> QWidget * {
-                 return new TF_LastCont(cat(), TipoElemento::Clasificaciones,
-                                        cat().DMTemColCla->of(ElementKind::Clasificacion).query, p);
-             }},
-            {"ultimo contacto editorial",
-             [&]() -> QWidget * { return new TF_LastCont(cat(), TipoElemento::Editoriales, cat().DMTomeo->Edi.query, p); }},
-            {"actualizacion general", [&]() -> QWidget * { return new TF_ProgressActGen(cat(), p); }},
-            {"info", [&]() -> QWidget * { return new TF_Info(p); }},
-            {"acerca de", [&]() -> QWidget * { return new TF_AboutTomeo(*cat().DMMain, p); }},
-            {"inicial", [&]() -> QWidget * { return new TF_InitialWin(*cat().DMMain, p); }},
-            {"aviso repetido", [&]() -> QWidget * { return new TF_ElementosRepVac({"Clasificaciones", "Una clasificación", "R", 0, 0, {}}, p); }},
-            {"aviso vacio", [&]() -> QWidget * { return new TF_ElementosRepVac({"Autores", QString(), "V", 0, 0, {}}, p); }},
-            {"aviso borrado", [&]() -> QWidget * { return new TF_ElementosRepVac({"Paises", "España", "D", 3, 2, {}}, p); }},
-            {"aviso titulo contenido",
-             [&]() -> QWidget * {
-                 return new TF_ElementosRepVac({"Libros", "Un título contenido", "TitSec", 0, 0, "Obras completas (Autora)"}, p);
-             }},
-            {"presentacion", []() -> QWidget * { return new TF_Splash; }},
-            {"ayuda", []() -> QWidget * { return new TF_Ayuda; }},
-            {"imprimir libros",
-             [&]() -> QWidget * { return new TF_ImprimirLibros(cat(), prepararImpresionLibros(cat(), m_main->listas(), false), p); }},
-            {"imprimir globales", [&]() -> QWidget * { return new TF_PrintGlobales(cat(), p); }},
-            {"imprimir bibliografia", [&]() -> QWidget * { return new TF_ImprimirBiblioAut(cat(), 1, p); }},
-            {"imprimir parrafos", [&]() -> QWidget * { return new TF_PrintParrafos(cat(), 1, 1, p); }},
-            {"imprimir temas",
-             [&]() -> QWidget * { return new TF_ImprimirTCC(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Tema), p); }},
-            {"imprimir autores",
-             [&]() -> QWidget * {
-                 return new TF_ImprimirAutEdi(cat(), prepararImpresionElementos(cat(), m_main->listas(), ElementKind::Autor), p);
-             }},
-            {"datos completos libro",
-             [&]() -> QWidget * { return new TF_FullInfoLib(cat(), cat().DM_TitAnd_PUIP->Q_TITULOS, p); }},
-            {"datos completos autor", [&]() -> QWidget * { return new TF_FullInfoAut(cat(), cat().DMTomeo->Aut.query, p); }},
-            {"datos completos editorial",
-             [&]() -> QWidget * { return new TF_FullInfoEdi(cat(), cat().DMTomeo->Edi.query, p); }},
-            {"vista previa",
-             [&]() -> QWidget * {
-                 return new TF_VistaPrevia(TF_ReportLibros(cat().conexion()).QRepTit(impresionListaGeneral(cat().conexion(), 0)), p);
-             }},
-            {"agenda", [&]() -> QWidget * { return new TF_AgendaTomeo(cat(), p); }},
-            {"agenda nuevo libro", [&]() -> QWidget * { return new TF_NewInAgend(cat(), ListaAgenda::Libros, p); }},
-            {"modificar autor", [&]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Autores, 1, p); }},
-            {"modificar editorial", [&]() -> QWidget * { return new TF_ModifAutEdi(cat(), TipoElemento::Editoriales, 1, p); }},
-            {"borrar autor", [&]() -> QWidget * { return new TF_DeleteAutEdi(cat(), TipoElemento::Autores, 1, p); }},
-            {"bibliografia", [&]() -> QWidget * { return new TF_BiblioAut(cat(), 1, p); }},
-            {"bibliografia nuevo",
-             [&]() -> QWidget * { return new TF_NewLibAutoresBio(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"), p); }},
-            {"bibliografia modificar",
-             [&]() -> QWidget * {
-                 return new TF_ModifBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
-                                              QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
-             }},
-            {"bibliografia borrar",
-             [&]() -> QWidget * {
-                 return new TF_DeleteBiblioAut(cat(), 1, QStringLiteral("Autora Número 1 de Apellidos Compuestos"),
-                                               QStringLiteral("Un título de la bibliografía tan largo como cabe en su columna"), p);
-             }},
-            {"agenda modificar libro",
-             [&]() -> QWidget * {
-                 FilaLeidaAgenda f;
-                 f.valores = {QVariant(), QStringLiteral("Un título de libro deseado bastante largo"), QDateTime(QDate(2026, 1, 2), QTime()),
-                              QStringLiteral("Comentario"), QStringLiteral("Autor"), QStringLiteral("Editorial"), QStringLiteral("Tema")};
-                 return new TF_ModifAllInAgend(cat(), ListaAgenda::Libros, f, p);
-             }},
-            {"busqueda avanzada libros", [&]() -> QWidget * { return new TF_BusAvaLib(cat(), m_main->listas(), p); }},
-            {"busqueda avanzada autores",
-             [&]() -> QWidget * { return new TF_BusAvaElem(ElementKind::Autor, cat(), m_main->listas(), p); }},
-            {"resultado busqueda",
-             [&]() -> QWidget * {
-                 EstadoBusqueda e;
-                 e.criterio = 3;
-                 e.texto = QStringLiteral("Obra maestra");
-                 e.incluir1 = 1;
-                 e.autor = QStringLiteral("Autora Número 1 de Apellidos Compuestos");
-                 return new TF_ShowBusAva(e, 1234, 12, p);
-             }},
-        };
+        const QMap<QString, std::function<QWidget *()>> abrir = ventanas();
         // A window in the table but not among the rows would never be checked.
         for (const QString &k : abrir.keys())
             QVERIFY2(nombresVentanas().contains(k), qPrintable(k + QStringLiteral(" is missing from nombresVentanas()")));
         QVERIFY(abrir.contains(ventana));
         std::unique_ptr<QWidget> w(abrir.value(ventana)());
         comprobarVentana(w.get(), qobject_cast<VentanaBase *>(w.get()) != nullptr);
+        capturar(w.get(), QTest::currentDataTag());
         w->hide();
     }
 
@@ -603,7 +684,7 @@ private slots:
         for (int e = 0; e < kNumEntornos; ++e) {
             m_main->abrirEntorno(static_cast<Entorno>(e));
             QTest::qWait(20);
-            for (const QString &c : textosCortados(m_main.get()))
+            for (const QString &c : textosCortados(m_main.get()) + principalRecortada(m_main.get()))
                 cortados << QStringLiteral("environment %1: ").arg(e) + c;
         }
         for (int pag = 1; pag < 4; ++pag) {
@@ -625,6 +706,77 @@ private slots:
         w.reject();
         cortados.removeDuplicates();
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
+    // Every window of the table, once open and left alone, rests: no paint and
+    // next to no CPU time. The text cursor's blink is the platform's, not the
+    // program's: it is switched off here.
+    void cadaVentanaEnReposo_data() { cadaVentanaCabe_data(); }
+    void cadaVentanaEnReposo()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, ventana);
+        aplicarTextosIdioma(idioma);
+        QApplication::setCursorFlashTime(0);
+        auto enReposo = [](const QString &que) {
+            QTest::qWait(200);
+            const test::Reposo r = test::medirReposo(400);
+            QVERIFY2(r.pinturas == 0, qPrintable(QStringLiteral("%1: %2 paints of %3")
+                                                     .arg(que)
+                                                     .arg(r.pinturas)
+                                                     .arg(r.pintados.join(QStringLiteral(", ")))));
+            QVERIFY2(r.cpuMs < 40, qPrintable(QStringLiteral("%1: %2 ms of CPU").arg(que).arg(r.cpuMs)));
+        };
+        if (ventana == "principal") {
+            for (int e = 0; e < kNumEntornos; ++e) {
+                m_main->abrirEntorno(static_cast<Entorno>(e));
+                enReposo(QStringLiteral("environment %1").arg(e));
+            }
+            return;
+        }
+        std::unique_ptr<QWidget> w(ventanas().value(ventana)());
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        enReposo(ventana);
+        w->hide();
+    }
+
+    // The main window at its smallest, in every skin and both languages: no
+    // caption cut, no child squashed, no toolbar to scroll.
+    void principalEnCadaSkin_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("skin");
+        for (int idioma : {IdiomaCas, IdiomaIng})
+            for (int k = 0; k < kNumSkins; ++k)
+                QTest::newRow(qPrintable(skinName(k) + (idioma == IdiomaIng ? " en" : " es"))) << idioma << k;
+    }
+    void principalEnCadaSkin()
+    {
+        QFETCH(int, idioma);
+        QFETCH(int, skin);
+        SkinManager skins;
+        skins.setFolder(QStringLiteral(TOMEO_BUILD_DIR "/Skins/"));
+        m_main->aplicarSkin = [&] { QVERIFY(skins.apply(skin)); };
+        aplicarTextosIdioma(idioma);
+        m_main->ajustesAplicados();
+        m_main->resize(m_main->minimumSize());
+        QTest::qWait(20);
+        QStringList cortados;
+        for (int e = 0; e < kNumEntornos; ++e) {
+            m_main->abrirEntorno(static_cast<Entorno>(e));
+            QTest::qWait(10);
+            for (const QString &c : textosCortados(m_main.get()) + principalRecortada(m_main.get()) + aplastados(m_main.get()))
+                cortados << QStringLiteral("environment %1: ").arg(e) + c;
+            capturar(m_main.get(), QStringLiteral("%1 %2").arg(QTest::currentDataTag()).arg(e));
+        }
+        m_main->abrirEntorno(Entorno::Libros);
+        skins.setActive(false);
+        m_main->aplicarSkin = {};
+        cortados.removeDuplicates();
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        QVERIFY2(zona().contains(m_main->frameGeometry()), qPrintable(medidas(m_main.get())));
     }
 };
 

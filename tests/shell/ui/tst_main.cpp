@@ -692,7 +692,7 @@ private slots:
 
         Dataset &q = titulos();
         QTableView *grid = m_w->PanelLib->DBGrid_Lib;
-        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QStringLiteral("Libros: %1").arg(cuantos));
+        QCOMPARE(m_w->PanelLib->Label_NumLib->text(), QStringLiteral("En la lista: %1").arg(cuantos));
         QCOMPARE(grid->model()->rowCount(), cuantos);
         QCOMPARE(q.keysComplete(), cuantos < 256);
         QVERIFY(m_w->listas()->elementoEnEspera(ElementKind::Tema));

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(w.minimumSize(), QSize(1030, 747).boundedTo(w.screen()->availableGeometry().size()));
         QVERIFY(w.minimumHeight() <= w.screen()->availableGeometry().height());
         QTRY_COMPARE(helpPages, QStringList{"Introduction"});
-        QCOMPARE(w.PanelLib->Label_NumLib->text(), QString("Books: 0"));
+        QCOMPARE(w.PanelLib->Label_NumLib->text(), QString("In the list: 0"));
         aplicarTextosIdioma(IdiomaCas); // the open window re-texts itself
         QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros"));
         QCOMPARE(w.PanelLib->DBGrid_Lib->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Título"));
