@@ -1,4 +1,5 @@
 #include "authors/AltasReferencia.h"
+#include "catalogue_db/Rechazos.h"
 #include "authors/CodigosIso.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
@@ -50,7 +51,7 @@ QString columnaPais() { return columnaIdioma(QStringLiteral("NOMPAIS"), idiomaAc
 void comprobarPais(Connection &c, const QString &pais)
 {
     if (!pais.isEmpty() && !existe(c, QStringLiteral("PAISES"), {columnaPais()}, pais))
-        throw std::invalid_argument(QStringLiteral("Country \"%1\" does not exist").arg(pais).toStdString());
+        throw OperacionRechazada(Motivo::NoExistePais, {pais});
 }
 
 // Places T_PAISES on the chosen country, adds one to its counter and gives its
@@ -61,7 +62,7 @@ QStringList contarPais(Catalogue &cat, const QString &pais, const char *contador
         return QStringList(7, QString());
     Dataset &t = fila(cat.DM_TitAnd_PUIP->T_PAISES);
     if (!t.locate(columnaPais(), pais))
-        throw std::invalid_argument(QStringLiteral("Country \"%1\" does not exist").arg(pais).toStdString());
+        throw OperacionRechazada(Motivo::NoExistePais, {pais});
     t.edit();
     sumar(t, contador, 1);
     t.post();

@@ -1,4 +1,5 @@
 #include "authors/Bibliografia.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -46,7 +47,7 @@ FilaAutor leerAutor(Connection &c, int numAutor)
 {
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMAUTOR, NUMEROTOTBIO FROM AUTORES WHERE NUMAUTOR = ?"), {numAutor});
     if (!q.next())
-        throw std::invalid_argument("the author is no longer in the catalogue");
+        throw OperacionRechazada(Motivo::AutorYaNoEsta);
     return {q.value(0).toString().trimmed(), q.value(1).toInt()};
 }
 
@@ -171,7 +172,7 @@ ResultadoBibliografia modificarTituloBibliografia(Catalogue &cat, int numAutor, 
     enOperacion(c, [&] {
         const FilaAutor autor = leerAutor(c, numAutor);
         if (!tieneTitulo(c, numAutor, anterior))
-            throw std::invalid_argument("the title is no longer in the bibliography");
+            throw OperacionRechazada(Motivo::TituloNoEstaEnBibliografia);
         if (r.titulo.isEmpty())
             return;
         if (r.titulo != anterior && tieneTitulo(c, numAutor, r.titulo)) {
@@ -195,7 +196,7 @@ int borrarTituloBibliografia(Catalogue &cat, int numAutor, const QString &titulo
     enOperacion(c, [&] {
         const FilaAutor autor = leerAutor(c, numAutor);
         if (!tieneTitulo(c, numAutor, titulo))
-            throw std::invalid_argument("the title is no longer in the bibliography");
+            throw OperacionRechazada(Motivo::TituloNoEstaEnBibliografia);
         const QString historial = titulo.trimmed() + QStringLiteral(" (") + autor.nombre + QStringLiteral(")");
         ejecutarSql(c, QStringLiteral("INSERT INTO BIOBORRADOS (NOMTITAUT, F_ELIMINACION) VALUES (?, ?)"),
                     {cortarAncho(historial, anchoDe(c, "BIOBORRADOS", "NOMTITAUT", 100)), hoy()});

@@ -1,4 +1,5 @@
 #include "authors/ListasReferencia.h"
+#include "catalogue_db/Rechazos.h"
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
@@ -74,7 +75,7 @@ QStringList leerNombres(Connection &c, const Lista &l, const QString &clave)
             r << q.value(i).toString();
         return r;
     }
-    throw std::invalid_argument("the element is no longer in the catalogue");
+    throw OperacionRechazada(Motivo::ElementoYaNoEsta);
 }
 
 int contar(Connection &c, const QString &sql, const QString &valor)

@@ -1,4 +1,5 @@
 #include "authors/ModifAutEdi.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -275,7 +276,7 @@ ResultadoModifAutEdi modificarAutEdi(Catalogue &cat, TipoElemento tipo, int nume
     enOperacion(c, [&] {
         const QVariantMap fila = filaPorNumero(c, tipo, numero);
         if (fila.isEmpty())
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         r.anterior = fila.value(L(d.columnaNombre)).toString();
         const bool renombrar = r.nombre != r.anterior; // exact: a change of letter case is a rename
         if (renombrar && altas::existe(c, L(d.tabla), {L(d.columnaNombre)}, r.nombre)) {
@@ -294,7 +295,7 @@ ResultadoModifAutEdi modificarAutEdi(Catalogue &cat, TipoElemento tipo, int nume
         if (pais != paisAntes && !pais.isEmpty()) {
             paises = nombresPais(c, pais);
             if (paises.isEmpty())
-                throw std::invalid_argument(QStringLiteral("Country \"%1\" does not exist").arg(pais).toStdString());
+                throw OperacionRechazada(Motivo::NoExistePais, {pais});
         }
 
         Asignaciones a;
@@ -381,7 +382,7 @@ ResultadoBorradoAutEdi borrarAutEdi(Catalogue &cat, TipoElemento tipo, int numer
     enOperacion(c, [&] {
         const QVariantMap fila = filaPorNumero(c, tipo, numero);
         if (fila.isEmpty())
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         r.nombre = fila.value(L(d.columnaNombre)).toString();
         // The titles themselves decide, whatever the stored counter says.
         r.titulos = titulosQueNombran(cat, tipo, r.nombre);

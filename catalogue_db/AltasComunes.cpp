@@ -1,4 +1,5 @@
 #include "catalogue_db/AltasComunes.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
@@ -91,7 +92,7 @@ QDate comprobarFecha(const QDate &f)
     if (!f.isValid() || esFechaVacia(f))
         return {};
     if (f > QDate::currentDate())
-        throw std::invalid_argument("date of entry after today");
+        throw OperacionRechazada(Motivo::FechaAltaFutura);
     return f;
 }
 

@@ -1,4 +1,5 @@
 #include "classification/Asignaciones.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -188,10 +189,10 @@ ResultadoAsignacion asignarTitulo(Catalogue &cat, TipoElemento tipo, int numTit,
     enOperacion(c, [&] {
         const Fila t = leerTitulo(c, d, numTit);
         if (!t.hay)
-            throw std::invalid_argument("the title is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::TituloYaNoEsta);
         const Fila e = leerElemento(c, d, QLatin1String(d.columnaNumero), numElemento);
         if (!e.hay)
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         r.titulo = t.nombre;
         r.elemento = e.nombre;
         if (t.elemento == e.nombre) {
@@ -238,10 +239,10 @@ ResultadoAsignacion quitarTitulo(Catalogue &cat, TipoElemento tipo, int numTit, 
         const Fila t = leerTitulo(c, d, numTit);
         const Fila e = leerElemento(c, d, QLatin1String(d.columnaNumero), numElemento);
         if (!t.hay || !e.hay)
-            throw std::invalid_argument("the title or the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::TituloOElementoYaNoEsta);
         // The row decides, not the list the user chose from.
         if (t.elemento != e.nombre)
-            throw std::invalid_argument("the title does not belong to that element");
+            throw OperacionRechazada(Motivo::TituloNoEstaEnElemento);
         r.titulo = t.nombre;
         r.elemento = e.nombre;
         quitar(cat, k, d, numTit, t.nombre, numElemento, e.nombre);

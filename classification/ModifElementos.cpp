@@ -1,4 +1,5 @@
 #include "classification/ModifElementos.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -123,14 +124,14 @@ ResultadoModificacion modificarElemento(Catalogue &cat, TipoElemento t, int nume
     const DescriptorElemento &d = descriptor(t);
     Connection &c = cat.conexion();
     if (fechaAlta.isValid() && fechaAlta > QDate::currentDate())
-        throw std::invalid_argument("date of entry after today");
+        throw OperacionRechazada(Motivo::FechaAltaFutura);
     ResultadoModificacion r;
     // Checked as it would be stored: the name cut where the narrowest column cuts it.
     r.nombre = altas::nombreGuardable(tecleado, anchoNombreElemento(cat, t));
     enOperacion(c, [&] {
         const ElementoAModificar e = leer(c, d, numero);
         if (e.numero == 0)
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         r.anterior = e.nombre;
         if (r.nombre.isEmpty()) {
             r.estado = EstadoModificacion::Vacio;
@@ -198,7 +199,7 @@ ResultadoBorradoElemento borrarElemento(Catalogue &cat, TipoElemento t, int nume
                                          .arg(L(d.columnaNombre), L(d.tabla), L(d.columnaNumero)),
                                   {numero});
         if (!q.next())
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         r.nombre = q.value(0).toString();
         const QVariant alta = q.value(1);
         q.finish();

@@ -1,6 +1,7 @@
 #include "exchange/ComandoIntercambio.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Rechazos.h"
 #include "exchange/Formatos.h"
 #include "exchange/Importacion.h"
 
@@ -34,7 +35,7 @@ bool abrir(Catalogue &cat, const QString &path, QTextStream &err)
 {
     QString error;
     if (!cat.abrir(path, ConnectionSettings::load(), &error)) {
-        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << textoConsolaMotor(error) << Qt::endl;
         return false;
     }
     cat.crearModulos();
@@ -98,10 +99,17 @@ int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err
         out << "imported: " << r.libros << " books, " << r.titulos << " titles" << Qt::endl;
         return 0;
     } catch (const DatabaseError &e) {
-        err << "tomeo-cli: import failed, nothing written: " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+            << Qt::endl;
+        return 1;
+    } catch (const ErrorImportacion &e) {
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(e.motivo()) << Qt::endl;
         return 1;
     } catch (const std::exception &e) {
-        err << "tomeo-cli: import failed, nothing written: " << QString::fromUtf8(e.what()) << Qt::endl;
+        err << "tomeo-cli: "
+            << TextosConsola::tr("no se ha importado nada: %1")
+                   .arg(textoConsola(textoMotivo(Motivo::EstadoInesperado), QString::fromUtf8(e.what())))
+            << Qt::endl;
         return 1;
     }
 }
@@ -119,7 +127,7 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
         if (!abrir(cat, path, err))
             return 2;
     } catch (const DatabaseError &e) {
-        err << "tomeo-cli: " << path << ": " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;
     }
     // Written whole under another name, then put in place: never half a file.
@@ -132,11 +140,13 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
         exportarCatalogo(cat, f, formato);
     } catch (const DatabaseError &e) {
         f.cancelWriting();
-        err << "tomeo-cli: export failed: " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+            << Qt::endl;
         return 2;
     } catch (const std::exception &e) {
+        // Only the file's writing throws here: the system's words say why.
         f.cancelWriting();
-        err << "tomeo-cli: export failed: " << QString::fromUtf8(e.what()) << Qt::endl;
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(QString::fromUtf8(e.what())) << Qt::endl;
         return 1;
     }
     if (!f.commit()) {

@@ -1,4 +1,5 @@
 #include "exchange/Importacion.h"
+#include "catalogue_db/Rechazos.h"
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
@@ -299,7 +300,7 @@ public:
                 if (vuelta == 0)
                     altaIdioma(m_cat, n, NombresAlta::Reales);
             }
-            throw std::runtime_error("language not added");
+            throw OperacionRechazada(Motivo::NoExisteIdioma, {n}); // the add refused it
         });
     }
     QString procedencia(const QString &p)
@@ -340,7 +341,7 @@ public:
             altaElemento(m_cat, kClasificadores[i], DatosElemento{n, {}, {}});
             num = buscar();
             if (num == 0)
-                throw std::runtime_error("element not added");
+                throw rechazoNoExiste(QLatin1String(d.tabla), n); // the add refused it
         }
         m_elementos[i].insert(n, num);
         return num;
@@ -497,15 +498,15 @@ public:
                 autores << n;
         }
         if (autores.isEmpty())
-            throw std::invalid_argument("a book needs an author");
+            throw OperacionRechazada(Motivo::LibroSinAutor);
         if (autores.size() > kMaxAutores)
-            throw std::invalid_argument("more than fifteen authors");
+            throw OperacionRechazada(Motivo::MasDeQuinceAutores);
         if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
-            throw std::invalid_argument("an author repeated in the book");
+            throw OperacionRechazada(Motivo::AutorRepetido);
         // A book the file gives no date of entry for enters today, as one typed in.
         const QDate alta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
         if (alta > QDate::currentDate())
-            throw std::invalid_argument("date of entry after today");
+            throw OperacionRechazada(Motivo::FechaAltaFutura);
         Comun com;
         com.editorial = editorial(l.editorial);
         com.procedencia = NormalizarNombre(m_n.procedencia(l.procedencia));
@@ -552,18 +553,18 @@ public:
 
         // A volume: the container, then its titles, numbered on from the last number.
         if (autores.size() != 1)
-            throw std::invalid_argument("a volume has one author");
+            throw OperacionRechazada(Motivo::VolumenUnAutor);
         QStringList titulos;
         QSet<QString> vistos{titulo};
         for (const auto &ct : l.contenidos) {
             const QString t = tituloComprobado(m_cat, ct.titulo);
             if (vistos.contains(t))
-                throw std::invalid_argument("a title repeated in the volume");
+                throw OperacionRechazada(Motivo::TituloRepetidoEnVolumen);
             vistos.insert(t);
             titulos << t;
         }
         if (titulos.size() < 2)
-            throw std::invalid_argument("a volume holds at least two titles");
+            throw OperacionRechazada(Motivo::VolumenDosTitulos);
         const int n = int(titulos.size());
         const int primero = m_titulos.tomarSeguidos(n + 1);
         Fila cont = filaNueva(com, autores, l.notas, ultimaAccionEntradaVolumen(n));
@@ -875,7 +876,7 @@ private:
         if (!leido && b == kSinCalificacion && !empezado.isValid() && !terminado.isValid())
             return;
         if (!comprobarFechasSeguimiento(empezado, terminado, QDate::currentDate()).valida())
-            throw std::invalid_argument("a date after today, or an end before the beginning");
+            throw OperacionRechazada(Motivo::FechasLectura);
         if (leido) {
             --m_libgen["N_LIBROSNOLEIDOS"];
             ++m_libgen["N_LIBROSLEIDOS"];
@@ -989,7 +990,7 @@ private:
             const altas::UltimaAccion a = ultimaAccionLibroDeElemento(titulo, volumen);
             u.ejecutar({s.cuenta.value(k), hoy(), a.labelCas, a.labelIng, a.cas, a.ing, k});
             if (u.filas() < 1)
-                throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, k).toStdString());
+                throw rechazoNoExiste(tabla, k);
         }
     }
 
@@ -1045,6 +1046,8 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
             } catch (const DatabaseError &e) {
                 // Still an engine failure (the callers tell those apart), now saying where.
                 throw DatabaseError(e.fallo(), tr("Línea %1 («%2»): %3").arg(l.linea).arg(l.titulo, e.message()));
+            } catch (const OperacionRechazada &e) {
+                throw ErrorImportacion(l.linea, tr("Línea %1 («%2»): %3").arg(l.linea).arg(l.titulo, e.texto()));
             } catch (const std::exception &e) {
                 throw ErrorImportacion(l.linea, tr("Línea %1 («%2»): %3").arg(l.linea).arg(l.titulo, QString::fromUtf8(e.what())));
             }

@@ -1,4 +1,5 @@
 #include "kit/Dialogs.h"
+#include "catalogue_db/Rechazos.h"
 
 #include <QQueue>
 #include <QTimer>
@@ -49,6 +50,27 @@ QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto)
 void errorCatalogo(QWidget *parent, const QString &title, const DatabaseError &e, const QString &contexto)
 {
     critical(parent, title, textoErrorCatalogo(e, contexto), e.message());
+}
+
+QString textoRechazo(std::exception_ptr e, QString *detalles)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const OperacionRechazada &r) {
+        return r.texto();
+    } catch (const std::exception &x) {
+        if (detalles)
+            *detalles = QString::fromUtf8(x.what());
+    } catch (...) {
+    }
+    return textoMotivo(Motivo::EstadoInesperado);
+}
+
+void rechazo(QWidget *parent, const QString &title, std::exception_ptr e, const QString &contexto)
+{
+    QString detalles;
+    const QString motivo = textoRechazo(e, &detalles);
+    critical(parent, title, contexto.isEmpty() ? motivo : contexto + QStringLiteral("\n\n") + motivo, detalles);
 }
 
 bool question(QWidget *parent, const QString &title, const QString &text)

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -21,6 +22,12 @@ void critical(QWidget *parent, const QString &title, const QString &text, const 
 // words under "Details".
 void errorCatalogo(QWidget *parent, const QString &title, const DatabaseError &e, const QString &contexto = {});
 QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto = {});
+// A refusal raised by an operation as the user reads it: `contexto`, then the
+// reason in the interface language (an OperacionRechazada's). Anything else caught with it
+// is a state the program never meant to reach: a plain sentence says so and
+// its own text goes under "Details".
+void rechazo(QWidget *parent, const QString &title, std::exception_ptr e, const QString &contexto = {});
+QString textoRechazo(std::exception_ptr e, QString *detalles = nullptr);
 bool question(QWidget *parent, const QString &title, const QString &text); // Yes/No
 
 // Test seam: when on, no box is shown; questions take the queued answers (No when none).

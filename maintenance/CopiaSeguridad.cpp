@@ -91,8 +91,7 @@ public:
                 const char item = *p++;
                 if (item == char(isc_info_svc_stdin)) {
                     if (isc_vax_integer(p, 4) > 0)
-                        throw ErrorCopia(QStringLiteral("the backup file is incomplete or damaged") +
-                                         (ultima.isEmpty() ? QString() : QStringLiteral(" (") + ultima + QLatin1Char(')')));
+                        throw ErrorCopia(Motivo::CopiaIncompleta, {}, ultima);
                     p += 4;
                 } else if (item == char(isc_info_svc_line)) {
                     const int largo = int(isc_vax_integer(p, 2));
@@ -152,7 +151,7 @@ void sincronizar(const QString &ruta)
 void renombrar(const QString &de, const QString &a)
 {
     if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) != 0)
-        throw ErrorCopia(QStringLiteral("%1 -> %2: %3").arg(de, a, errnoTexto()));
+        throw ErrorCopia(Motivo::NoSeRenombra, {de, a}, errnoTexto());
     sincronizar(QFileInfo(a).absolutePath());
 }
 
@@ -184,6 +183,27 @@ void escribirAuxgen(Catalogue &cat, const QStringList &columnas, const QVariantL
 
 } // namespace
 
+ErrorCopia::ErrorCopia(const QString &detalle) : std::runtime_error(detalle.toStdString()), m_detalle(detalle) {}
+
+ErrorCopia::ErrorCopia(Motivo motivo, const QStringList &args, const QString &detalle)
+    : std::runtime_error(fuenteMotivo(motivo, args).toStdString()), m_tieneMotivo(true), m_motivo(motivo), m_args(args),
+      m_detalle(detalle)
+{
+}
+
+QString ErrorCopia::texto() const
+{
+    return m_tieneMotivo ? textoMotivo(m_motivo, m_args) : explicarFallo(clasificarFallo(m_detalle));
+}
+
+QString ErrorCopia::mensaje() const
+{
+    if (!m_tieneMotivo)
+        return m_detalle;
+    const QString r = fuenteMotivo(m_motivo, m_args);
+    return m_detalle.isEmpty() ? r : r + QStringLiteral(" (") + m_detalle + QLatin1Char(')');
+}
+
 QString nombreCopia(const QDate &dia)
 {
     return QStringLiteral("TomeoBackup") + dia.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".gdk");
@@ -200,7 +220,7 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
 {
     const QString dir = carpeta.trimmed();
     if (dir.isEmpty())
-        throw ErrorCopia(QStringLiteral("no destination folder"));
+        throw ErrorCopia(Motivo::CopiaSinCarpeta, {});
     const auto [host, ruta] = hostYRuta(catalogo);
     // A server writes the backup on its own disk. When this machine sees that
     // folder too (the server runs here, or the folder is shared) the backup is
@@ -210,7 +230,7 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
     if (host.isEmpty()) {
         QDir d(dir);
         if (!d.exists() && !QDir().mkdir(dir))
-            throw ErrorCopia(QStringLiteral("%1: %2").arg(dir, QStringLiteral("the folder could not be created")));
+            throw ErrorCopia(Motivo::CarpetaNoCreada, {dir});
     }
     const QString final = QDir(dir).filePath(nombreCopia(dia));
     // Written aside first: a failure must not cost the day's earlier backup.
@@ -227,7 +247,7 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
         Servicio s(host, ajustes);
         // The engine ends a whole backup with this line; without it the file is not trusted.
         if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
-            throw ErrorCopia(QStringLiteral("the engine did not finish the backup"));
+            throw ErrorCopia(Motivo::CopiaNoTerminada, {});
     } catch (...) {
         if (aqui)
             QFile::remove(temporal);
@@ -236,7 +256,7 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
     if (aqui) {
         if (QFileInfo(temporal).size() <= 0) {
             QFile::remove(temporal);
-            throw ErrorCopia(QStringLiteral("%1: the backup came out empty").arg(temporal));
+            throw ErrorCopia(Motivo::CopiaVacia, {temporal});
         }
         sincronizar(temporal);
         renombrar(temporal, final);
@@ -250,9 +270,9 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
     const auto [host, ruta] = hostYRuta(nuevo);
     if (host.isEmpty()) {
         if (!QFileInfo(copia).isFile() || QFileInfo(copia).size() <= 0)
-            throw ErrorCopia(QStringLiteral("%1: no backup file there").arg(copia));
+            throw ErrorCopia(Motivo::NoHayCopia, {copia});
         if (QFileInfo::exists(nuevo))
-            throw ErrorCopia(QStringLiteral("%1 already exists").arg(nuevo));
+            throw ErrorCopia(Motivo::YaExiste, {nuevo});
     }
     QByteArray pet;
     pet.append(char(isc_action_svc_restore));
@@ -268,7 +288,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
         // volume", without an error: only a restore that reached its last step
         // is trusted.
         if (!s.ejecutar(pet, log, QStringLiteral("finishing, closing, and going home")))
-            throw ErrorCopia(QStringLiteral("the backup file is incomplete or damaged: the engine did not finish the restore"));
+            throw ErrorCopia(Motivo::CopiaIncompleta, {}, QStringLiteral("the engine did not finish the restore"));
     } catch (...) {
         if (host.isEmpty())
             QFile::remove(nuevo);
@@ -277,7 +297,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
     if (host.isEmpty()) {
         if (QFileInfo(nuevo).size() <= 0) {
             QFile::remove(nuevo);
-            throw ErrorCopia(QStringLiteral("%1: the restore wrote nothing").arg(nuevo));
+            throw ErrorCopia(Motivo::RestauracionVacia, {nuevo});
         }
         sincronizar(nuevo);
     }
@@ -296,7 +316,7 @@ QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &aju
             ReadScope rs(c);
             QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM LIBGEN"));
             if (!q.next() || q.value(0).toInt() != 1)
-                throw ErrorCopia(QStringLiteral("%1: not a catalogue of this program").arg(ruta));
+                throw ErrorCopia(Motivo::NoEsCatalogoTomeo, {ruta});
         }
         for (const Incumplimiento &i : auditarCatalogo(c))
             r << textoIncumplimiento(i);
@@ -360,7 +380,7 @@ QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QD
         if (::link(QFile::encodeName(destino).constData(), QFile::encodeName(guardado).constData()) != 0) {
             // A file system without hard links: a whole copy, then the rename.
             if (!QFile::copy(destino, guardado))
-                throw ErrorCopia(QStringLiteral("%1 could not be kept as %2: %3").arg(destino, guardado, errnoTexto()));
+                throw ErrorCopia(Motivo::NoSeGuardaAnterior, {destino, guardado}, errnoTexto());
             sincronizar(guardado);
         }
         sincronizar(QFileInfo(guardado).absolutePath());
@@ -424,15 +444,12 @@ Restauracion restaurarEnServidor(const QString &copia, const QString &destino, c
     auto refusarSiAbierto = [&] {
         const int otros = conexionesAjenas(destino, ajustes);
         if (otros > 0)
-            throw ErrorCopia(QStringLiteral("%1 is open by %2 other connection(s) on the server; everybody must close it "
-                                            "before it can be restored")
-                                 .arg(destino)
-                                 .arg(otros));
+            throw ErrorCopia(Motivo::AbiertoEnServidor, {destino, QString::number(otros)});
     };
     refusarSiAbierto();
     const QString local = rutaVisibleAqui(destino);
     if (!local.isEmpty() && !QFileInfo(local).isFile())
-        throw ErrorCopia(QStringLiteral("%1: not a catalogue file").arg(destino));
+        throw ErrorCopia(Motivo::NoEsCatalogoTomeo, {destino});
     Restauracion r;
     r.destino = destino;
     const QString temporal = rutaTemporalRestauracion(destino, QDateTime::currentDateTime());
@@ -441,8 +458,7 @@ Restauracion restaurarEnServidor(const QString &copia, const QString &destino, c
         r.auditoria = validarRestaurado(temporal, ajustes);
         const QString localTemporal = rutaVisibleAqui(temporal);
         if (local.isEmpty() || localTemporal.isEmpty())
-            throw ErrorCopia(QStringLiteral("%1: the server's files cannot be reached from here; restore it on the server")
-                                 .arg(destino));
+            throw ErrorCopia(Motivo::ServidorInaccesible, {destino});
         refusarSiAbierto();
         r.anterior = sustituirCatalogo(localTemporal, local, QDateTime::currentDateTime());
     } catch (...) {
@@ -462,13 +478,13 @@ Restauracion restaurarCatalogo(const QString &copia, const QString &destino, con
     Restauracion r;
     r.destino = QFileInfo(destino).absoluteFilePath();
     if (catalogoEnUso(r.destino, ajustes))
-        throw ErrorCopia(QStringLiteral("%1 is open in another program; close it there first").arg(r.destino));
+        throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
     const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
     restaurarEnArchivo(copia, temporal, ajustes, log);
     try {
         r.auditoria = validarRestaurado(temporal, ajustes);
         if (catalogoEnUso(r.destino, ajustes))
-            throw ErrorCopia(QStringLiteral("%1 is open in another program; close it there first").arg(r.destino));
+            throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
         r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime());
     } catch (...) {
         QFile::remove(temporal);
@@ -496,9 +512,9 @@ namespace {
 void comprobarRestaurable(Connection &c)
 {
     if (esCatalogoRemoto(c.catalogue()))
-        throw ErrorCopia(QStringLiteral("%1 is on a server: restore it there").arg(c.catalogue()));
+        throw ErrorCopia(Motivo::CatalogoEnServidor, {c.catalogue()});
     if (c.soloLectura())
-        throw ErrorCopia(QStringLiteral("%1 is open for reading only").arg(c.catalogue()));
+        throw ErrorCopia(Motivo::CatalogoSoloLectura, {c.catalogue()});
 }
 } // namespace
 

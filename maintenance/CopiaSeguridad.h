@@ -12,9 +12,11 @@
 //   old file or the new one, whole.
 //
 // The service's own lines go to the caller's log as they come. Every failure
-// throws ErrorCopia with what happened in the engine's or the system's words;
-// nothing of a failed step is left under the final names.
+// throws ErrorCopia: the reason when it is one of the program's own, and what
+// happened in the engine's or the system's words; nothing of a failed step is
+// left under the final names.
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Rechazos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,11 +32,25 @@ class Catalogue;
 class ErrorCopia : public std::runtime_error
 {
 public:
-    explicit ErrorCopia(const QString &mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
-    QString mensaje() const { return m_mensaje; }
+    // A failure told only in the engine's or the system's words.
+    explicit ErrorCopia(const QString &detalle);
+    // A reason of the program's own, with those words when there are any.
+    ErrorCopia(Motivo motivo, const QStringList &args, const QString &detalle = {});
+    // What the user reads, in the interface language applied now: the reason,
+    // or what the engine's failure means (explicarFallo).
+    QString texto() const;
+    // The engine's or the system's own words, for "Details" (may be empty).
+    QString detalle() const { return m_detalle; }
+    bool tieneMotivo() const { return m_tieneMotivo; }
+    Motivo motivo() const { return m_motivo; }
+    // Both, the reason in Castilian: for logs.
+    QString mensaje() const;
 
 private:
-    QString m_mensaje;
+    bool m_tieneMotivo = false;
+    Motivo m_motivo = Motivo::CopiaNoTerminada;
+    QStringList m_args;
+    QString m_detalle;
 };
 
 using LineaCopia = std::function<void(const QString &linea)>;

@@ -51,10 +51,18 @@
 //   tomeo-cli export PATH OUT --format csv|bibtex
 //                          every book into OUT; exit 0 written, 1 OUT cannot
 //                          be written (no file is left), 2 as import
+//
+// Every command takes --lang es|en, the language its refusals and failures are
+// told in (without it: the system's, Castilian for Spanish or Catalan and
+// English otherwise, as the program does before it can read its catalogue;
+// the print commands, whose PDF follows it too, stay Castilian), and
+// --verbose, which adds the engine's or the system's own words below them.
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Rechazos.h"
 #include "exchange/ComandoIntercambio.h"
+#include "languages/Idioma.h"
 #include "maintenance/CopiaSeguridad.h"
 #include "maintenance/Reparacion.h"
 #include "reports/ComandoImprimir.h"
@@ -62,11 +70,15 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <memory>
 
 namespace {
+
+using tomeo::TextosConsola;
 
 int auditar(tomeo::Connection &c, const QString &path, QTextStream &out, QTextStream &err)
 {
@@ -74,7 +86,7 @@ int auditar(tomeo::Connection &c, const QString &path, QTextStream &out, QTextSt
     try {
         rotos = tomeo::auditarCatalogo(c);
     } catch (const tomeo::DatabaseError &e) {
-        err << "tomeo-cli: " << path << ": " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;
     }
     for (const auto &i : rotos)
@@ -91,7 +103,7 @@ int verificar(const QString &path, QTextStream &out, QTextStream &err)
     tomeo::Connection c;
     QString error;
     if (!c.open(path, tomeo::ConnectionSettings::load(), &error)) {
-        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaMotor(error) << Qt::endl;
         return 2;
     }
     return auditar(c, path, out, err);
@@ -103,7 +115,7 @@ int reparar(const QString &path, QTextStream &out, QTextStream &err)
     tomeo::Catalogue cat;
     QString error;
     if (!cat.abrir(path, tomeo::ConnectionSettings::load(), &error)) {
-        err << "tomeo-cli: " << path << ": " << error << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaMotor(error) << Qt::endl;
         return 2;
     }
     try {
@@ -112,7 +124,7 @@ int reparar(const QString &path, QTextStream &out, QTextStream &err)
         for (const auto &cambio : r.cambios)
             out << tomeo::textoReparacion(cambio) << '\n';
     } catch (const tomeo::DatabaseError &e) {
-        err << "tomeo-cli: " << path << ": " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;
     }
     return auditar(cat.conexion(), path, out, err);
@@ -124,7 +136,8 @@ int copiar(const QString &path, const QString &dir, QTextStream &out, QTextStrea
         out << tomeo::hacerCopia(path, dir, tomeo::ConnectionSettings::load(), QDate::currentDate()) << Qt::endl;
         return 0;
     } catch (const tomeo::ErrorCopia &e) {
-        err << "tomeo-cli: backup failed: " << e.mensaje() << Qt::endl;
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha hecho la copia: %1").arg(tomeo::textoConsola(e.texto(), e.detalle()))
+            << Qt::endl;
         return 1;
     }
 }
@@ -133,7 +146,7 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
 {
     const auto ajustes = tomeo::ConnectionSettings::load();
     if (tomeo::catalogoEnUso(path, ajustes)) {
-        err << "tomeo-cli: " << path << " is open in another program; close it there first" << Qt::endl;
+        err << "tomeo-cli: " << tomeo::textoMotivo(tomeo::Motivo::AbiertoEnOtroPrograma, {path}) << Qt::endl;
         return 3;
     }
     try {
@@ -145,7 +158,10 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
             out << "audit: " << l << '\n';
         return 0;
     } catch (const tomeo::ErrorCopia &e) {
-        err << "tomeo-cli: restore failed, " << path << " left as it was: " << e.mensaje() << Qt::endl;
+        err << "tomeo-cli: "
+            << TextosConsola::tr("no se ha restaurado la copia; %1 queda como estaba: %2")
+                   .arg(path, tomeo::textoConsola(e.texto(), e.detalle()))
+            << Qt::endl;
         return 1;
     }
 }
@@ -167,12 +183,32 @@ int main(int argc, char **argv)
     QCoreApplication &app = *aplicacion;
     QTextStream err(stderr);
     QTextStream out(stdout);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // --verbose and --lang, wherever they are; the print commands read --lang themselves.
+    tomeo::setDetallesEnConsola(args.removeAll(QStringLiteral("--verbose")) > 0);
+    if (!imprime) {
+        const QLocale::Language sistema = QLocale::system().language();
+        int idioma = sistema == QLocale::Spanish || sistema == QLocale::Catalan ? tomeo::IdiomaCas : tomeo::IdiomaIng;
+        const qsizetype i = args.indexOf(QStringLiteral("--lang"));
+        if (i > 0) {
+            const QString l = args.value(i + 1);
+            args.remove(i, qMin<qsizetype>(2, args.size() - i));
+            if (l != QLatin1String("es") && l != QLatin1String("en"))
+                args.clear(); // the usage
+            else
+                idioma = l == QLatin1String("en") ? tomeo::IdiomaIng : tomeo::IdiomaCas;
+        }
+        tomeo::aplicarTextosIdioma(idioma);
+    }
     if (args.size() == 3 && args.at(1) == QLatin1String("init")) {
         const auto cs = tomeo::ConnectionSettings::load();
         QString error;
+        if (!tomeo::esCatalogoRemoto(args.at(2)) && QFileInfo::exists(args.at(2))) {
+            err << "tomeo-cli: " << tomeo::textoMotivo(tomeo::Motivo::YaExiste, {args.at(2)}) << Qt::endl;
+            return 1;
+        }
         if (!tomeo::createCatalogueFile(args.at(2), cs.user, cs.password, &error)) {
-            err << "tomeo-cli: " << error << Qt::endl;
+            err << "tomeo-cli: " << tomeo::textoConsolaMotor(error) << Qt::endl;
             return 1;
         }
         out << "Created " << args.at(2) << Qt::endl;
@@ -212,7 +248,8 @@ int main(int argc, char **argv)
            "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
            "                [--with-duplicates]\n"
            "       tomeo-cli export PATH OUT --format csv|bibtex\n"
-           "         (KIND: subjects, collections, classifications, groups, authors, editorials)"
+           "         (KIND: subjects, collections, classifications, groups, authors, editorials)\n"
+           "       any command: [--lang es|en] [--verbose]"
         << Qt::endl;
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "reports/ComandoImprimir.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Rechazos.h"
 #include "languages/Idioma.h"
 #include "reports/ListadosElementos.h"
 #include "reports/ListadosLibros.h"
@@ -63,7 +64,7 @@ int imprimirEnPdf(const Argumentos &a, QTextStream &out, QTextStream &err,
     Connection c;
     QString error;
     if (!c.open(a.path, ConnectionSettings::load(), &error)) {
-        err << "tomeo-cli: " << a.path << ": " << error << Qt::endl;
+        err << "tomeo-cli: " << a.path << ": " << textoConsolaMotor(error) << Qt::endl;
         return 2;
     }
     try {
@@ -76,7 +77,7 @@ int imprimirEnPdf(const Argumentos &a, QTextStream &out, QTextStream &err,
         }
         out << "Printed " << resumen << " on " << paginas << " pages to " << a.pdf << Qt::endl;
     } catch (const DatabaseError &e) {
-        err << "tomeo-cli: " << a.path << ": " << e.message() << Qt::endl;
+        err << "tomeo-cli: " << a.path << ": " << textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;
     }
     return 0;

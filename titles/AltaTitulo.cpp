@@ -1,4 +1,5 @@
 #include "titles/AltaTitulo.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -33,7 +34,7 @@ void sumarUno(Connection &c, const QString &tabla, const QString &contador, cons
     QSqlQuery q = ejecutarSql(c, QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ? ROWS 1").arg(tabla, contador, columna),
                            {nombre});
     if (q.numRowsAffected() < 1)
-        throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
+        throw rechazoNoExiste(tabla, nombre);
 }
 
 // The element row (author or editorial) touched by the entry of a book.
@@ -46,7 +47,7 @@ void ultimaAccionElemento(Connection &c, const QString &tabla, const QString &co
                                              "WHERE %2 = ? ROWS 1").arg(tabla, columna),
                            {sumar, hoy(), u.labelCas, u.labelIng, u.cas, u.ing, nombre});
     if (q.numRowsAffected() < 1)
-        throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
+        throw rechazoNoExiste(tabla, nombre);
 }
 
 // The seven names of a language chosen by its name in the interface column; its
@@ -149,14 +150,14 @@ QString comprobarTitulo(Connection &c, const QString &titulo)
 {
     const QString t = tituloGuardable(c, titulo);
     if (t.isEmpty())
-        throw std::invalid_argument("empty title");
+        throw OperacionRechazada(Motivo::TituloVacio);
     return t;
 }
 
 void comprobarFecha(const QDate &d)
 {
     if (d.isValid() && d > QDate::currentDate())
-        throw std::invalid_argument("date of entry after today");
+        throw OperacionRechazada(Motivo::FechaAltaFutura);
 }
 
 
@@ -192,7 +193,7 @@ QStringList nombresIdioma(Connection &c, const QString &nombre)
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE %2 = ?").arg(cols.join(QLatin1Char(',')), col),
                               {nombre.trimmed()});
     if (!q.next())
-        throw std::invalid_argument(QStringLiteral("Language \"%1\" does not exist").arg(nombre).toStdString());
+        throw OperacionRechazada(Motivo::NoExisteIdioma, {nombre});
     QStringList r;
     for (int i = 0; i < 7; ++i)
         r << q.value(i).toString();
@@ -269,12 +270,12 @@ static int grabarLibroUnaVez(Catalogue &cat, const DatosLibro &libro)
         if (!a.trimmed().isEmpty())
             autores << a.trimmed();
     if (autores.isEmpty())
-        throw std::invalid_argument("a book needs an author");
+        throw OperacionRechazada(Motivo::LibroSinAutor);
     if (autores.size() > kMaxAutores)
-        throw std::invalid_argument("more than fifteen authors");
+        throw OperacionRechazada(Motivo::MasDeQuinceAutores);
     // One author twice would count the book twice in the author's titles.
     if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
-        throw std::invalid_argument("an author repeated in the book");
+        throw OperacionRechazada(Motivo::AutorRepetido);
     comprobarFecha(libro.fechaAlta);
     const int k = int(autores.size());
     Connection &c = cat.conexion();
@@ -365,7 +366,7 @@ static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const 
 {
     const QString titulo = comprobarTitulo(cat.conexion(), volumen.titulo);
     if (volumen.autores.size() != 1 || volumen.autores.first().trimmed().isEmpty())
-        throw std::invalid_argument("a volume has one author");
+        throw OperacionRechazada(Motivo::VolumenUnAutor);
     const QString autor = volumen.autores.first().trimmed();
     comprobarFecha(volumen.fechaAlta);
     QList<TituloContenido> titulos;
@@ -373,12 +374,12 @@ static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const 
     for (const TituloContenido &tc : contenidos) {
         const QString t = comprobarTitulo(cat.conexion(), tc.titulo);
         if (vistos.contains(t))
-            throw std::invalid_argument("a title repeated in the volume");
+            throw OperacionRechazada(Motivo::TituloRepetidoEnVolumen);
         vistos.insert(t);
         titulos.append({t, tc.notas});
     }
     if (titulos.size() < 2)
-        throw std::invalid_argument("a volume holds at least two titles");
+        throw OperacionRechazada(Motivo::VolumenDosTitulos);
     const int n = int(titulos.size());
     Connection &c = cat.conexion();
     int numContenedor = 0;

@@ -1,4 +1,5 @@
 #include "titles/BorrarTitulo.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/DataModules.h"
@@ -209,10 +210,10 @@ static ResultadoBorrado borrarTituloUnaVez(Catalogue &cat, int numTit)
     enOperacion(c, [&] {
         const QList<Fila> leidas = leerFilas(c, QStringLiteral("NUMTIT = ?"), {numTit});
         if (leidas.isEmpty())
-            throw std::invalid_argument("the title is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::TituloYaNoEsta);
         const Fila libro = leidas.first();
         if (libro.contenido)
-            throw std::invalid_argument("a contained title is deleted only with its container");
+            throw OperacionRechazada(Motivo::ContenidoSoloConSuVolumen);
         QList<Fila> filas{libro};
         if (libro.contenedor)
             filas << contenidosDe(c, libro);

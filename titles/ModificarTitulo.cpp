@@ -1,4 +1,5 @@
 #include "titles/ModificarTitulo.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -106,7 +107,7 @@ int mover(Connection &c, const QString &tabla, const QString &contador, const QS
 void exigir(Connection &c, const QString &tabla, const QString &columna, const QString &nombre)
 {
     if (!nombre.isEmpty() && !altas::existe(c, tabla, {columna}, nombre))
-        throw std::invalid_argument(QStringLiteral("%1 \"%2\" does not exist").arg(tabla, nombre).toStdString());
+        throw rechazoNoExiste(tabla, nombre);
 }
 
 // A summary row read and written as a whole through plain statements.
@@ -259,23 +260,23 @@ static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitul
     Connection &c = cat.conexion();
     const QString titulo = cortarAncho(NormalizarNombre(cambios.titulo), anchoTitulo(cat)).trimmed();
     if (titulo.isEmpty())
-        throw std::invalid_argument("empty title");
+        throw OperacionRechazada(Motivo::TituloVacio);
     const QDate fecha = esFechaVacia(cambios.fechaAlta) || cambios.fechaAlta <= QDate(1901, 1, 2) ? QDate() : cambios.fechaAlta;
     if (fecha.isValid() && fecha > QDate::currentDate())
-        throw std::invalid_argument("date of entry after today");
+        throw OperacionRechazada(Motivo::FechaAltaFutura);
     if (cambios.anoEdicion > QDate::currentDate().year())
-        throw std::invalid_argument("year of edition after this year");
+        throw OperacionRechazada(Motivo::AnoEdicionFuturo);
     QStringList autores;
     if (cambios.cambiarAutores) {
         for (const QString &a : cambios.autores)
             if (!a.isEmpty())
                 autores << a;
         if (autores.isEmpty())
-            throw std::invalid_argument("a book needs an author");
+            throw OperacionRechazada(Motivo::LibroSinAutor);
         if (autores.size() > kMaxAutores)
-            throw std::invalid_argument("more than fifteen authors");
+            throw OperacionRechazada(Motivo::MasDeQuinceAutores);
         if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
-            throw std::invalid_argument("an author repeated in the book");
+            throw OperacionRechazada(Motivo::AutorRepetido);
     }
     const int idioma = idiomaActual();
 
@@ -283,9 +284,9 @@ static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitul
     enOperacion(c, [&] {
         const TituloAModificar antes = leerFila(c, numTit);
         if (antes.numTit == 0)
-            throw std::invalid_argument("the title is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::TituloYaNoEsta);
         if (cambios.cambiarAutores && antes.contenedor && autores.size() != 1)
-            throw std::invalid_argument("a volume has one author");
+            throw OperacionRechazada(Motivo::VolumenUnAutor);
 
         // A contained title changes its own name only; the rest is its container's.
         const bool soloTitulo = antes.contenido;

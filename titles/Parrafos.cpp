@@ -1,4 +1,5 @@
 #include "titles/Parrafos.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -58,7 +59,7 @@ FilaTitulo leerTitulo(Connection &c, int numTit)
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM TITULOS WHERE NUMTIT = ?").arg(cols.join(QLatin1Char(','))),
                               {numTit});
     if (!q.next())
-        throw std::invalid_argument("the title is no longer in the catalogue");
+        throw OperacionRechazada(Motivo::TituloYaNoEsta);
     FilaTitulo f;
     f.nombre = q.value(0).toString();
     // The library's count is of the titles that are not containers, as its recomputation counts them.
@@ -97,7 +98,7 @@ Parrafo buscarParrafo(Connection &c, const Parrafo &p)
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 %1 FROM TITULOSPARRAFOS WHERE %2").arg(kColumnasParrafo, kUnParrafo),
                               {p.numTit, p.numero, p.descripcion});
     if (!q.next())
-        throw std::invalid_argument("the paragraph is no longer in the catalogue");
+        throw OperacionRechazada(Motivo::ParrafoYaNoEsta);
     return leerParrafo(q);
 }
 
@@ -204,7 +205,7 @@ ParrafosDeTitulo leerParrafos(Catalogue &cat, int numTit)
 Parrafo anadirParrafo(Catalogue &cat, int numTit, const DatosParrafo &datos)
 {
     if (textoParrafoVacio(datos.texto))
-        throw std::invalid_argument("the text of a paragraph cannot be empty");
+        throw OperacionRechazada(Motivo::ParrafoVacio);
     Connection &c = cat.conexion();
     Parrafo p;
     enOperacion(c, [&] {
@@ -230,7 +231,7 @@ Parrafo anadirParrafo(Catalogue &cat, int numTit, const DatosParrafo &datos)
 void modificarParrafo(Catalogue &cat, const Parrafo &p, const DatosParrafo &datos)
 {
     if (textoParrafoVacio(datos.texto))
-        throw std::invalid_argument("the text of a paragraph cannot be empty");
+        throw OperacionRechazada(Motivo::ParrafoVacio);
     Connection &c = cat.conexion();
     enOperacion(c, [&] {
         const FilaTitulo t = leerTitulo(c, p.numTit);

@@ -1,4 +1,5 @@
 #include "titles/Seguimiento.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/AltasComunes.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
@@ -56,7 +57,7 @@ FilaTitulo leerFila(Connection &c, int numTit)
                                              "NOMCALIFING, NOTAS, F_EMPEZADO, F_TERMINADO FROM TITULOS WHERE NUMTIT = ?"),
                               {numTit});
     if (!q.next())
-        throw std::invalid_argument("the title is no longer in the catalogue");
+        throw OperacionRechazada(Motivo::TituloYaNoEsta);
     FilaTitulo f;
     f.nombre = q.value(0).toString();
     f.contenedor = q.value(1).toString() != QLatin1String("No");
@@ -80,7 +81,7 @@ std::array<QString, 7> nombresGrado(Connection &c, int grado)
     QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM CALIFICACIONES WHERE NUMCALIFICACION = ?").arg(cols.join(QLatin1Char(','))),
                               {grado});
     if (!q.next())
-        throw std::invalid_argument("the rating is not in the catalogue");
+        throw OperacionRechazada(Motivo::CalificacionNoEsta);
     std::array<QString, 7> r;
     for (int i = 0; i < 7; ++i)
         r[i] = cortarAncho(q.value(i).toString(), kAnchoNombreCalif);
@@ -166,7 +167,7 @@ void cambiarCalificacion(Catalogue &cat, int antes, int despues)
 bool grabarSeguimiento(Catalogue &cat, int numTit, const DatosSeguimiento &datos)
 {
     if (!esGrado(datos.calificacion) && datos.calificacion != kSinCalificacion)
-        throw std::invalid_argument("not a rating");
+        throw OperacionRechazada(Motivo::NoEsCalificacion);
     const ComprobacionFechas fechas =
         comprobarFechasSeguimiento(datos.empezado, datos.leido ? datos.terminado : QDate(), QDate::currentDate());
     Connection &c = cat.conexion();
@@ -175,7 +176,7 @@ bool grabarSeguimiento(Catalogue &cat, int numTit, const DatosSeguimiento &datos
         const FilaTitulo f = leerFila(c, numTit);
         // A container keeps its dates: only its notes are edited.
         if (!f.contenedor && !fechas.valida())
-            throw std::invalid_argument("a date after today, or an end before the beginning");
+            throw OperacionRechazada(Motivo::FechasLectura);
         const bool leidoAntes = f.leidoCas == palabrasSi()[0];
         const bool noLeidoAntes = f.leidoCas == palabrasNo()[0];
         const int a = esGrado(f.calificacion) ? f.calificacion : kSinCalificacion;
@@ -303,7 +304,7 @@ int grabarNotasElemento(Catalogue &cat, TipoElemento tipo, const QString &nombre
                 break;
             }
         if (!hay)
-            throw std::invalid_argument("the element is no longer in the catalogue");
+            throw OperacionRechazada(Motivo::ElementoYaNoEsta);
         // The previous notes are kept even when the notes stay the same.
         ejecutarSql(c, QStringLiteral("UPDATE %1 SET NOTASANT = ?, NOTAS = ?, F_UCONT = ? WHERE %2 = ?").arg(L(d.tabla), L(d.columnaNumero)),
                     {antes, cortarAncho(notas, kMaxNotas), hoy(), numero});

@@ -314,7 +314,7 @@ void VentanaAutorEditorial::grabar()
         errorCatalogo(e, contexto);
         Edit_Nombre->setFocus();
         return;
-    } catch (const std::invalid_argument &e) {
+    } catch (const std::invalid_argument &) {
         // The add checks the name first, then the date, then the country.
         if (DTP_FechIng->date() > QDate::currentDate()) {
             ui::information(this, tr("Fecha no válida"), tr("La fecha límite es el día de hoy"));
@@ -322,7 +322,7 @@ void VentanaAutorEditorial::grabar()
             DTP_FechIng->setFocus();
         } else {
             // The country went meanwhile: the list shows them as they are now.
-            ui::critical(this, tituloErrores(), contexto + QStringLiteral("\n\n") + QString::fromStdString(e.what()));
+            ui::rechazo(this, tituloErrores(), std::current_exception(), contexto);
             cargarPaises();
             DBLookupC_Pais->setFocus();
         }

@@ -295,7 +295,7 @@ void TF_ModifAutEdi::modificar()
             });
             r = modificarAutEdi(m_cat, m_tipo, m_elem.numero, c);
         }, tr("La operación no se ha realizado; el catálogo queda como estaba."));
-    } catch (const std::invalid_argument &e) {
+    } catch (const std::invalid_argument &) {
         // The name is checked first, then the date, then the country.
         if (c.fechaAlta > QDate::currentDate()) {
             ui::information(this, tr("Fecha no válida"), tr("La fecha límite es el día de hoy"));
@@ -303,8 +303,8 @@ void TF_ModifAutEdi::modificar()
             DateEdit_Entrada->setFocus();
         } else {
             // The element or the country went meanwhile: the lists show them as they are now.
-            ui::critical(this, tituloErrores(), tr("La operación no se ha realizado; el catálogo queda como estaba.")
-                                                    + QStringLiteral("\n\n") + QString::fromStdString(e.what()));
+            ui::rechazo(this, tituloErrores(), std::current_exception(),
+                        tr("La operación no se ha realizado; el catálogo queda como estaba."));
             cargarPaises();
         }
     }

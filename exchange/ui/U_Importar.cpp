@@ -222,7 +222,7 @@ void TF_Importar::importarArchivo()
     Progreso->setValue(0);
     if (!hecho || !rechazo.isEmpty()) {
         if (!rechazo.isEmpty())
-            ui::critical(this, windowTitle(), tr("No se ha importado nada: un libro no se ha podido guardar."), rechazo);
+            ui::critical(this, windowTitle(), tr("No se ha importado nada: un libro no se ha podido guardar.") + QStringLiteral("\n\n") + rechazo);
         BB_Importar->setEnabled(true);
         return;
     }

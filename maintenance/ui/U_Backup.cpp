@@ -368,8 +368,9 @@ void TF_Backup::sBtnCopiarBackupClick()
         anotarLinea(tr("*** COPIA DE BASE DE DATOS FINALIZADA"));
     } catch (const ErrorCopia &e) {
         QCoreApplication::processEvents();
-        anotarLinea(e.mensaje());
-        ui::critical(this, windowTitle(), tr("No se ha podido hacer la copia de seguridad."), e.mensaje());
+        anotarLinea(e.texto());
+        ui::critical(this, windowTitle(), tr("No se ha podido hacer la copia de seguridad.") + QStringLiteral("\n\n") + e.texto(),
+                     e.detalle());
     } catch (const DatabaseError &e) {
         errorCatalogo(e);
     }
@@ -426,7 +427,7 @@ void TF_Backup::sBtnRestoreBackupClick()
             r = completarRestauracionAbierta(m_cat, p);
         } else {
             if (!enServidor && !QDir(carpeta).exists() && !QDir().mkpath(carpeta))
-                throw ErrorCopia(QDir::toNativeSeparators(carpeta) + QStringLiteral(": the folder could not be created"));
+                throw ErrorCopia(Motivo::CarpetaNoCreada, {QDir::toNativeSeparators(carpeta)});
             enSegundoPlano([&] { r = restaurarCatalogo(copia, destino, ajustes, linea); });
             QCoreApplication::processEvents();
         }
@@ -450,9 +451,10 @@ void TF_Backup::sBtnRestoreBackupClick()
         anotarLinea(tr("*** RESTAURACION DE BASE DE DATOS FINALIZADA"));
     } catch (const ErrorCopia &e) {
         QCoreApplication::processEvents();
-        anotarLinea(e.mensaje());
+        anotarLinea(e.texto());
         ui::critical(this, windowTitle(),
-                     tr("No se ha podido restaurar la copia. El catálogo sigue como estaba."), e.mensaje());
+                     tr("No se ha podido restaurar la copia. El catálogo sigue como estaba.") + QStringLiteral("\n\n") + e.texto(),
+                     e.detalle());
     } catch (const DatabaseError &e) {
         errorCatalogo(e);
     }

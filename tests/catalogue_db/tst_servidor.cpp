@@ -281,7 +281,7 @@ private slots:
                 restaurarCatalogo(copia, ruta, ConnectionSettings::defaults());
                 QFAIL("a restore over a catalogue in use must be refused");
             } catch (const ErrorCopia &e) {
-                QVERIFY2(e.mensaje().contains(QLatin1String("other connection")), qPrintable(e.mensaje()));
+                QVERIFY2(e.tieneMotivo() && e.motivo() == Motivo::AbiertoEnServidor, qPrintable(e.mensaje()));
             }
             QProcess cli;
             cli.start(programa("tomeo-cli"), {QStringLiteral("restore"), copia, ruta});

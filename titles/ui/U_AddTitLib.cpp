@@ -796,10 +796,10 @@ DatosLibro TF_AddTitLib::datosDe(const PanelAlta &p, const QString &titulo, cons
     return d;
 }
 
-void TF_AddTitLib::errorGrabando(const QString &detalle)
+void TF_AddTitLib::errorGrabando(std::exception_ptr rechazo)
 {
-    ui::critical(this, windowTitle().trimmed().isEmpty() ? QStringLiteral("Tomeo") : windowTitle().trimmed(), tr("La operación no se ha realizado; el catálogo queda como estaba.") +
-                                                    QStringLiteral("\n\n") + detalle);
+    ui::rechazo(this, windowTitle().trimmed().isEmpty() ? QStringLiteral("Tomeo") : windowTitle().trimmed(), rechazo,
+                tr("La operación no se ha realizado; el catálogo queda como estaba."));
 }
 
 void TF_AddTitLib::errorGrabando(const DatabaseError &e)
@@ -837,8 +837,8 @@ void TF_AddTitLib::BB_GrabarClick(int kind)
     } catch (const DatabaseError &e) {
         errorGrabando(e);
         return;
-    } catch (const std::exception &e) {
-        errorGrabando(QString::fromStdString(e.what()));
+    } catch (const std::exception &) {
+        errorGrabando(std::current_exception());
         return;
     }
 
@@ -973,8 +973,8 @@ void TF_AddTitLib::SB_TerminarGrabacionClick()
     } catch (const DatabaseError &e) {
         errorGrabando(e);
         return;
-    } catch (const std::exception &e) {
-        errorGrabando(QString::fromStdString(e.what()));
+    } catch (const std::exception &) {
+        errorGrabando(std::current_exception());
         return;
     }
     trasGrabar(numtit);

@@ -143,7 +143,7 @@ private:
     bool comprobarNumeros(const PanelAlta &p);
     DatosLibro datosDe(const PanelAlta &p, const QString &titulo, const QDate &fecha) const;
     void trasGrabar(int numtit);
-    void errorGrabando(const QString &detalle); // a refusal of the program's own
+    void errorGrabando(std::exception_ptr rechazo); // a refusal of the program's own
     void errorGrabando(const DatabaseError &e);
     QString leyendaLista() const;
 

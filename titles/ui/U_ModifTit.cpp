@@ -574,10 +574,9 @@ void TF_ModifTit::devolverTitulo()
     DBEdit_Titulo->setFocus();
 }
 
-void TF_ModifTit::errorGrabando(const QString &detalle)
+void TF_ModifTit::errorGrabando(std::exception_ptr rechazo)
 {
-    ui::critical(this, windowTitle().trimmed(),
-                 tr("La operación no se ha realizado; el catálogo queda como estaba.") + QStringLiteral("\n\n") + detalle);
+    ui::rechazo(this, windowTitle().trimmed(), rechazo, tr("La operación no se ha realizado; el catálogo queda como estaba."));
 }
 
 void TF_ModifTit::BB_ModificarClick()
@@ -650,7 +649,7 @@ void TF_ModifTit::BB_ModificarClick()
     BB_Modificar->setEnabled(false);
     BB_Cancelar->setEnabled(false);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QString rechazo;
+    std::exception_ptr rechazo;
     bool escrito = false;
     const bool ok = protegido([&] {
         AvanceScope avance([this](int filas) {
@@ -661,8 +660,8 @@ void TF_ModifTit::BB_ModificarClick()
         });
         try {
             escrito = modificarTitulo(m_cat, m_libro.numTit, c);
-        } catch (const std::invalid_argument &e) {
-            rechazo = QString::fromStdString(e.what());
+        } catch (const std::invalid_argument &) {
+            rechazo = std::current_exception();
         }
     });
     Panel_Progreso->hide();
@@ -670,7 +669,7 @@ void TF_ModifTit::BB_ModificarClick()
     actualizarEstado();
     if (!ok)
         return; // the catalogue's error was shown; the window stays for another try
-    if (!rechazo.isEmpty()) {
+    if (rechazo) {
         errorGrabando(rechazo);
         return;
     }

@@ -91,7 +91,7 @@ private:
     bool comprobarNumeros();
     bool leerFecha(QDate *fecha); // false (box shown) when the text is no date
     void devolverTitulo();        // the title as it was, back in its field
-    void errorGrabando(const QString &detalle); // a refusal of the program's own
+    void errorGrabando(std::exception_ptr rechazo); // a refusal of the program's own
 
     Catalogue &m_cat;
     TituloAModificar m_libro;

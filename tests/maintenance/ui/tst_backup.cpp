@@ -221,7 +221,7 @@ private slots:
             w.sBtnRestoreBackupClick();
             QCOMPARE(ui::shownMessages().size(), 2); // the question, then the refusal
             QVERIFY2(ui::shownMessages().last().contains("El catálogo sigue como estaba.")
-                         && ui::shownMessages().last().contains("other connection"),
+                         && ui::shownMessages().last().contains("por otras conexiones"),
                      qPrintable(ui::shownMessages().last()));
             QCOMPARE(c.conexion().db().isOpen(), true);
         }

@@ -466,6 +466,34 @@ private slots:
         QCOMPARE(test::volcadoCatalogo(m_db->c()), sinOnetti);
     }
 
+    // The book deleted meanwhile by another client of a shared catalogue: the
+    // refusal reads whole in the interface language, including after a switch
+    // made with the window open.
+    void tituloBorradoPorOtroCliente_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("es") << int(IdiomaCas)
+                            << QString::fromUtf8("La operación no se ha realizado; el catálogo queda como estaba.\n\n"
+                                                 "El título ya no está en el catálogo.");
+        QTest::newRow("en") << int(IdiomaIng)
+                            << QString("The operation has not been done; the catalogue stays as it was.\n\n"
+                                       "The title is no longer in the catalogue.");
+    }
+    void tituloBorradoPorOtroCliente()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, caja);
+        auto w = abrir(m_ficciones);
+        aplicarTextosIdioma(idioma);
+        w->DBEdit_Titulo->setText(QStringLiteral("Ficciones II"));
+        m_db->exec(QStringLiteral("DELETE FROM TITULOS WHERE NUMTIT = %1").arg(m_ficciones));
+        ui::clearShownMessages();
+        QVERIFY(pulsar(w->BB_Modificar));
+        QCOMPARE(ui::shownMessages(), QStringList(w->windowTitle().trimmed() + QLatin1Char('|') + caja));
+        QVERIFY(w->isVisible());
+    }
+
     // Leaving the year or the date of entry with a value after today: the box,
     // and the field put right; the texts of the window in each language.
     void textosYCamposEnCadaIdioma_data()
