@@ -927,6 +927,11 @@ QString patronEstadistica(const QString &table, const QString &column)
                                        "PRECIO", "PRECIOANT"};
     if (dinero.contains(col))
         return QStringLiteral("###,###,##0.##");
+    // A year never takes a thousands separator.
+    static const QStringList anos = {"N_YEAREDICMASANTIGUA", "N_YEAREDICMASRECIENTE", "ANOEDI", "ANOEDIANT", "ANO",
+                                     "ANONAC", "ANONACANT", "ANOFAL", "ANOFALANT"};
+    if (anos.contains(col))
+        return QStringLiteral("####");
     if (resumenes.contains(t)) {
         if (col.startsWith(QLatin1String("N_PORC")))
             return g_patronesPorc.value(t + QLatin1Char('.') + col);
@@ -945,9 +950,6 @@ QString patronEstadistica(const QString &table, const QString &column)
     if (col == QLatin1String("NUMCLA") || col == QLatin1String("NUMGRU") ||
         ((col == QLatin1String("NUMTOTAUT") || col == QLatin1String("NUMTOTEDI")) && t == QLatin1String("PAISES")))
         return QStringLiteral("##,##0");
-    if (col == QLatin1String("ANONAC") || col == QLatin1String("ANONACANT") || col == QLatin1String("ANOFAL") ||
-        col == QLatin1String("ANOFALANT"))
-        return QStringLiteral("####");
     if (col.startsWith(QLatin1String("N_PORC")) &&
         (t == QLatin1String("IDIOMAS") || t == QLatin1String("PAISES") || t == QLatin1String("PROCEDLIB") || t == QLatin1String("UBICLIB")))
         return QStringLiteral("##0.##");

@@ -396,6 +396,10 @@ private slots:
         QCOMPARE(formatearPatron(1234567.5, patronEstadistica("LIBGEN", "N_PRECIOTOTAL"), es), QString("1.234.567,5"));
         QCOMPARE(formatearPatron(1234.0, patronEstadistica("libgen", "n_volumenes"), QLocale::c()), QString("1,234"));
         QCOMPARE(formatearPatron(1985, patronEstadistica("AUTORES", "ANONAC"), QLocale::c()), QString("1985"));
+        // Years never take a thousands separator, in the summary rows either.
+        for (const auto &[t, c] : {std::pair{"LIBGEN", "N_YEAREDICMASANTIGUA"}, std::pair{"LIBGEN", "N_YEAREDICMASRECIENTE"},
+                                   std::pair{"TITULOS", "ANOEDI"}, std::pair{"AUTORES", "ANOFAL"}})
+            QCOMPARE(formatearPatron(1967, patronEstadistica(t, c), es), QString("1967"));
         QCOMPARE(patronEstadistica("PAISGEN", "N_TOTPAISES"), QString("##0"));
         QCOMPARE(patronEstadistica("PAISGEN", "N_AUTWITHASSIGNEDPAI"), QString("##,##0"));
         QCOMPARE(patronEstadistica("IDIGEN", "N_TITWITHASSIGNEDLAN"), QString("###,##0"));
