@@ -165,14 +165,19 @@ private slots:
         RecalcularDatosTitulos(*m_cat);
         QCOMPARE(ent("IDIGEN", "N_TITWITHASSIGNEDLAN"), 2);
 
-        // The last priced volume loses its price: totals fall to 0, cheapest and dearest stay.
+        // The last priced volume loses its price: totals fall to 0, and no
+        // volume is named the cheapest or dearest any more.
         exec("UPDATE TITULOS SET PRECIO = 0");
         RecalcularDatosTitulos(*m_cat);
         QCOMPARE(real(L, "N_PRECIOTOTAL"), 0.0);
         QCOMPARE(ent(L, "N_VOLCONPRECIOASIGNADO"), 0);
         QCOMPARE(ent(L, "N_VOLSINPRECIOASIGNADO"), 4);
-        QCOMPARE(txt(L, "C_VOLMASBARATO"), QString("Alfa"));
-        QCOMPARE(txt(L, "C_VOLMASCARO"), QString("Gamma"));
+        for (const char *c : {"C_VOLMASBARATO", "C_VOLMASCARO"})
+            QCOMPARE(txt(L, c), QString());
+        for (const char *c : {"N_NUMTITVOLUMENMASBARATO", "N_NUMTITVOLUMENMASCARO"})
+            QCOMPARE(ent(L, c), 0);
+        for (const char *c : {"N_PRECIOVOLMASBARATO", "N_PRECIOVOLMASCARO", "N_PORCPRECIOVOLMASCARO"})
+            QCOMPARE(real(L, c), 0.0);
         // The mean stays the provisional one of the stored figures.
         QCOMPARE(real(L, "N_VALORMEDPORVOL"), 50.0 / 3);
     }
