@@ -127,6 +127,9 @@ private slots:
         asignar(TipoElemento::Temas, num["Libro 6"], QStringLiteral("Uno"));
         asignar(TipoElemento::Temas, num["Libro 7"], QStringLiteral("Uno"));
         comprobar(8, "Barato", 2, "Caro", 50);
+        // Closing the entry window changes nothing more.
+        cerrarEntradaTitulos(*m_cat);
+        comprobar(8, "Barato", 2, "Caro", 50);
         // Books that named none of them.
         borrarTitulo(*m_cat, num["Barato"]);
         comprobar(7, "Libro 2", 10, "Caro", 50);
