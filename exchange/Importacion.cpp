@@ -678,6 +678,7 @@ public:
             anotarEntradaEnAuxgen(m_cat, *m_ultimaEntrada);
 
         // The figures, from the rows and counts as they now stand.
+        ActualizarPreciosExtremos(m_cat, 0, 0.0, 0.0);
         RecalcularPorcentajesLibreria(m_cat);
         if (m_autores.tomados() > 0 || m_editoriales.tomados() > 0)
             RecalcularDatosPaises(m_cat);

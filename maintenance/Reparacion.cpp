@@ -64,6 +64,9 @@ ResultadoReparacion repararCatalogo(Catalogue &cat, const SeguimientoReparacion 
             RecalcularDatosPaises(cat);
             if (cat.DM_TitAnd_PUIP && cat.DM_TitAnd_PUIP->Q_PAISES)
                 cat.DM_TitAnd_PUIP->Q_PAISES->refresh();
+            // The shares of origins and locations, which the audit checks too.
+            RecalcularProcedencias(cat);
+            RecalcularUbicaciones(cat);
         }
 
         for (int i = 0; i < kNumEntornosReparacion; ++i) {

@@ -3,6 +3,7 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Numbering.h"
+#include "statistics/Estadisticas.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 #include <utility>
@@ -300,6 +302,8 @@ public:
         m_r.append(m_repetidos);
         banderas();
         libreria();
+        preciosExtremos();
+        porcentajesPorFila();
         nulos(); // last: it leaves out the NULLs the checks above report with their value
         return m_r;
     }
@@ -485,11 +489,17 @@ private:
         QStringList exprs;
         for (const auto &a : ag)
             exprs << a.second;
+        // The lowest and highest price of a volume, which are not counts: read apart, after them.
+        for (const char *f : {"MIN", "MAX"})
+            exprs << QStringLiteral("%1(CASE WHEN ISTITSEC = 'No' AND PRECIO > 0 THEN PRECIO END)").arg(L(f));
         QSqlQuery q = leer(QStringLiteral("SELECT %1 FROM TITULOS").arg(exprs.join(QStringLiteral(", "))), valores);
         if (!q.next())
             throw DatabaseError(QStringLiteral("TITULOS could not be read"));
         for (int i = 0; i < ag.size(); ++i)
             m_v.insert(ag.at(i).first, q.value(i).toLongLong());
+        for (int k = 0; k < 2; ++k)
+            if (const QVariant x = q.value(int(ag.size()) + k); !x.isNull())
+                m_precioExtremo[k] = x.toDouble();
     }
 
     // Subjects, collections, classifications and groups: each element counts the
@@ -623,7 +633,7 @@ private:
             if (cuadra(nombre, tabla, nombre, cont))
                 continue;
             m_descuadradas.insert(nombre);
-            const auto libros = porNombre(
+            const auto &libros = m_cuentasFilas[tabla] = porNombre(
                 QStringLiteral("SELECT %1, COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No' AND %1 <> '' GROUP BY %1")
                     .arg(nombre));
             QSqlQuery q = leer(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1").arg(nombre, cont, tabla));
@@ -1048,8 +1058,98 @@ private:
                      v(QStringLiteral("AUTORES%1").arg(n)));
     }
 
+    // The figures the operations keep beside the counts: the cheapest and the
+    // dearest volume the library row names have that price among the priced
+    // volumes, under their own titles, with their share of the stored total;
+    // with no priced volume both places are empty.
+    void preciosExtremos()
+    {
+        const auto it = m_resumen.constFind(QStringLiteral("LIBGEN"));
+        if (it == m_resumen.constEnd())
+            return;
+        struct Puesto
+        {
+            const char *numero, *nombre, *precio, *porc, *texto;
+        };
+        static const Puesto puestos[2] = {
+            {"N_NUMTITVOLUMENMASBARATO", "C_VOLMASBARATO", "N_PRECIOVOLMASBARATO", "N_PORCPRECIOVOLMASBARATO", "cheapest volume"},
+            {"N_NUMTITVOLUMENMASCARO", "C_VOLMASCARO", "N_PRECIOVOLMASCARO", "N_PORCPRECIOVOLMASCARO", "dearest volume"},
+        };
+        auto real = [](double x) { return QString::number(x, 'g', 15); };
+        const double total = it->value(QStringLiteral("N_PRECIOTOTAL")).toDouble();
+        for (int k = 0; k < 2; ++k) {
+            const Puesto &p = puestos[k];
+            const QVariant num = it->value(L(p.numero));
+            const QString nombre = it->value(L(p.nombre)).toString();
+            const double precio = it->value(L(p.precio)).toDouble();
+            const QString guardado = QStringLiteral("NUMTIT %1 %2 at %3").arg(cuenta(num), cita(nombre), real(precio));
+            if (!m_precioExtremo[k]) {
+                if (num.toInt() != 0 || precio != 0 || !clave(nombre).isEmpty())
+                    anotar(QStringLiteral("LIBGEN.") + L(p.numero), L(p.texto), QStringLiteral("none (no priced volume)"), guardado);
+                continue;
+            }
+            if (precio != *m_precioExtremo[k]) {
+                anotar(QStringLiteral("LIBGEN.") + L(p.precio), L(p.texto), real(*m_precioExtremo[k]), real(precio));
+                continue;
+            }
+            QSqlQuery q = leer(QStringLiteral("SELECT NOMTIT, PRECIO FROM TITULOS WHERE NUMTIT = ? AND ISTITSEC = 'No'"), {num});
+            if (!q.next() || q.value(1).toDouble() != precio)
+                anotar(QStringLiteral("LIBGEN.") + L(p.numero), L(p.texto), QStringLiteral("a volume priced ") + real(precio), guardado);
+            else if (clave(q.value(0).toString()) != clave(nombre))
+                anotar(QStringLiteral("LIBGEN.") + L(p.nombre), QStringLiteral("%1 NUMTIT %2").arg(L(p.texto), cuenta(num)),
+                       cita(q.value(0)), cita(nombre));
+            const double porc = it->value(L(p.porc)).toDouble();
+            const double esperado = precio > 0 && total > 0 ? double(static_cast<long double>(precio) * 100 / total) : 0.0;
+            if (!casiIgual(porc, esperado))
+                anotar(QStringLiteral("LIBGEN.") + L(p.porc), QStringLiteral("%1 of the total %2").arg(L(p.texto), real(total)),
+                       real(esperado), real(porc));
+        }
+    }
+
+    // The share of each row of the reference lists, over the volumes (languages,
+    // origins, locations) or over the authors and editorials (countries), with
+    // the count and the base the rows give.
+    void porcentajesPorFila()
+    {
+        struct PorFila
+        {
+            const char *tabla, *nombre, *cuenta, *porc, *base;
+        };
+        static const PorFila listas[] = {
+            {"IDIOMAS", "NOMIDIOMACAS", "NUMTOTVOL", "N_PORCTOTVOL", nullptr},
+            {"PROCEDLIB", "PROCEDENCIA", "NUMLIBROS", "N_PORCNUMLIBROS", nullptr},
+            {"UBICLIB", "UBICACION", "NUMLIBROS", "N_PORCNUMLIBROS", nullptr},
+            {"PAISES", "NOMPAISCAS", "NUMTOTAUT", "N_PORCTOTAUT", "AUTORES"},
+            {"PAISES", "NOMPAISCAS", "NUMTOTEDI", "N_PORCTOTEDI", "EDITORIALES"},
+        };
+        for (const PorFila &l : listas) {
+            const qint64 base = l.base ? uno(QStringLiteral("SELECT COUNT(*) FROM ") + L(l.base)) : v(QStringLiteral("VOLUMENES"));
+            // The rows' count of each name where the stored counts may differ from it.
+            std::optional<QHash<QString, qint64>> filas;
+            if (l.base)
+                filas = porNombre(QStringLiteral("SELECT PAISCAS, COUNT(*) FROM %1 WHERE PAISCAS <> '' GROUP BY PAISCAS").arg(L(l.base)));
+            else if (m_cuentasFilas.contains(L(l.tabla)))
+                filas = m_cuentasFilas.value(L(l.tabla));
+            QSqlQuery q = leer(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %1").arg(L(l.nombre), L(l.cuenta), L(l.porc), L(l.tabla)));
+            while (q.next()) {
+                const qint64 n = filas ? filas->value(clave(q.value(0).toString())) : q.value(1).toLongLong();
+                const double esperado = base < 1 ? 0.0 : porcentaje(int(n), int(base));
+                const double guardado = q.value(2).toDouble();
+                if (!casiIgual(guardado, esperado))
+                    anotar(L(l.tabla) + QLatin1Char('.') + L(l.porc),
+                           QStringLiteral("%1: %2 of %3").arg(cita(q.value(0))).arg(n).arg(base),
+                           QString::number(esperado, 'g', 15), QString::number(guardado, 'g', 15));
+            }
+        }
+    }
+
+    // Stored percentages are doubles computed in more than one way.
+    static bool casiIgual(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
     Connection &m_c;
     QHash<QString, QSqlRecord> m_resumen;
+    QHash<QString, QHash<QString, qint64>> m_cuentasFilas; // lists whose counts disagree with the rows: the rows' counts
+    std::optional<double> m_precioExtremo[2]; // lowest and highest price of a volume; none when no volume has one
     QHash<QString, qint64> m_v;
     QSet<QString> m_tablasRepetidas;
     QSet<QString> m_descuadradas; // TITULOS columns whose volume references disagree with their list

@@ -8,9 +8,11 @@
 // languages and editorials of the lists, paragraphs of existing titles, no
 // NULL counter or flag). Nothing is written.
 //
-// Only what the editing operations keep is checked; the values the statistics
-// recomputations derive (percentages, most/fewest, read/unread, prices ...) are
-// left alone, since they may lag behind between two recomputations.
+// Only what the editing operations keep is checked: of the values the statistics
+// recomputations derive, the cheapest and dearest volume and the per-row shares
+// of languages, origins, locations and countries, which every operation leaves
+// right; the others (summary percentages, most/fewest, read/unread ...) are left
+// alone, since they may lag behind between two recomputations.
 #include <QList>
 #include <QString>
 

@@ -364,6 +364,32 @@ void porcentajesPorFila(Connection &c, const QString &tabla, const QString &cuen
 }
 
 
+// A place of the price figures: the cheapest or the dearest volume.
+struct PuestoPrecio
+{
+    const char *numero, *nombre, *precio, *porc;
+    bool barato;
+};
+constexpr PuestoPrecio kPuestosPrecio[] = {
+    {"N_NUMTITVOLUMENMASBARATO", "C_VOLMASBARATO", "N_PRECIOVOLMASBARATO", "N_PORCPRECIOVOLMASBARATO", true},
+    {"N_NUMTITVOLUMENMASCARO", "C_VOLMASCARO", "N_PRECIOVOLMASCARO", "N_PORCPRECIOVOLMASCARO", false},
+};
+
+// The share of the total price a price holds, as the scans compute it.
+double porcentajePrecio(double precio, double total)
+{
+    return precio > 0 && total > 0 ? double(static_cast<long double>(precio) * 100 / total) : 0.0;
+}
+
+// Writes a place: its volume, or nothing when `numero` is 0.
+void ponerPuesto(Dataset &g, const PuestoPrecio &p, int numero, const QString &nombre, double precio, double total)
+{
+    poner(g, p.numero, numero);
+    poner(g, p.nombre, numero > 0 ? nombre : QString());
+    poner(g, p.precio, numero > 0 ? precio : 0.0);
+    poner(g, p.porc, numero > 0 ? porcentajePrecio(precio, total) : 0.0);
+}
+
 int recalcularLista(Catalogue &cat, const QString &tabla, const char *contador, Dataset *t, Dataset *q)
 {
     Connection &c = cat.conexion();
@@ -411,6 +437,57 @@ double porcentaje(int count, int base)
 }
 
 // ---------------------------------------------------------------------------
+
+void ActualizarPreciosExtremos(Catalogue &cat, int numTit, double antes, double despues)
+{
+    enOperacion(cat, [&] {
+        Connection &c = cat.conexion();
+        // A volume's title and price, by its number; a contained title or a missing row has no price.
+        auto fila = [&](int num) -> std::pair<QString, double> {
+            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMTIT, PRECIO FROM TITULOS WHERE NUMTIT = ? AND ISTITSEC = 'No'"),
+                                      {num});
+            if (!q.next())
+                return {QString(), 0.0};
+            return {q.value(0).toString(), q.value(1).toDouble()};
+        };
+        Dataset &g = leerResumen(cat, QStringLiteral("LIBGEN"));
+        const double total = real(g, "N_PRECIOTOTAL");
+        struct Puesto
+        {
+            int num;
+            QString nombre;
+            double precio;
+        };
+        Puesto puestos[2];
+        for (int k = 0; k < 2; ++k) {
+            const PuestoPrecio &p = kPuestosPrecio[k];
+            Puesto x{entero(g, p.numero), g.fieldByName(QLatin1String(p.nombre)).asString(), real(g, p.precio)};
+            auto mejor = [&](double a, double b) { return p.barato ? a < b : a > b; };
+            bool buscar = numTit <= 0;
+            if (!buscar && x.num == numTit) {
+                // The volume held the place: it keeps it unless it moved away from it.
+                buscar = despues <= 0 || mejor(antes, despues);
+                if (!buscar)
+                    x = {numTit, fila(numTit).first, despues};
+            } else if (!buscar) {
+                buscar = x.num <= 0 || x.precio <= 0 || fila(x.num).second != x.precio;
+                if (!buscar && despues > 0 && mejor(despues, x.precio))
+                    x = {numTit, fila(numTit).first, despues};
+            }
+            if (buscar) {
+                QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT FIRST 1 NUMTIT, NOMTIT, PRECIO FROM TITULOS WHERE ISTITSEC = 'No' "
+                                                            "AND PRECIO > 0 ORDER BY PRECIO %1, NUMTIT")
+                                                 .arg(p.barato ? QStringLiteral("ASC") : QStringLiteral("DESC")));
+                x = q.next() ? Puesto{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()} : Puesto{0, QString(), 0.0};
+            }
+            puestos[k] = x;
+        }
+        g.edit();
+        for (int k = 0; k < 2; ++k)
+            ponerPuesto(g, kPuestosPrecio[k], puestos[k].num, puestos[k].nombre, puestos[k].precio, total);
+        g.post();
+    });
+}
 
 void RecalcularPorcentajesLibreria(Catalogue &cat)
 {
@@ -581,19 +658,11 @@ void RecalcularDatosTitulos(Catalogue &cat)
             for (const char *col : {"N_PRECIOVOLMASBARATO", "N_PORCPRECIOVOLMASBARATO", "N_PRECIOVOLMASCARO", "N_PORCPRECIOVOLMASCARO"})
                 poner(g, col, 0.0);
         } else {
-            // With no priced volume left the cheapest and dearest keep their last values.
-            if (barato > 0 && P > 0) {
-                poner(g, "N_NUMTITVOLUMENMASBARATO", numBarato);
-                poner(g, "C_VOLMASBARATO", nombres.value(numBarato).nombre);
-                poner(g, "N_PRECIOVOLMASBARATO", barato);
-                poner(g, "N_PORCPRECIOVOLMASBARATO", double(static_cast<long double>(barato) * 100 / P));
-            }
-            if (caro > 0 && P > 0) {
-                poner(g, "N_NUMTITVOLUMENMASCARO", numCaro);
-                poner(g, "C_VOLMASCARO", nombres.value(numCaro).nombre);
-                poner(g, "N_PRECIOVOLMASCARO", caro);
-                poner(g, "N_PORCPRECIOVOLMASCARO", double(static_cast<long double>(caro) * 100 / P));
-            }
+            // With no priced volume left both places are empty: a stored volume
+            // that no longer has that price would contradict the rows.
+            const bool hay = C > 0 && P > 0;
+            ponerPuesto(g, kPuestosPrecio[0], hay ? numBarato : 0, nombres.value(numBarato).nombre, barato, P);
+            ponerPuesto(g, kPuestosPrecio[1], hay ? numCaro : 0, nombres.value(numCaro).nombre, caro, P);
         }
         if (media > 0 && P > 0) {
             poner(g, "N_VALORMEDPORVOL", media);
@@ -927,6 +996,11 @@ QString patronEstadistica(const QString &table, const QString &column)
                                        "PRECIO", "PRECIOANT"};
     if (dinero.contains(col))
         return QStringLiteral("###,###,##0.##");
+    // A year never takes a thousands separator.
+    static const QStringList anos = {"N_YEAREDICMASANTIGUA", "N_YEAREDICMASRECIENTE", "ANOEDI", "ANOEDIANT", "ANO",
+                                     "ANONAC", "ANONACANT", "ANOFAL", "ANOFALANT"};
+    if (anos.contains(col))
+        return QStringLiteral("####");
     if (resumenes.contains(t)) {
         if (col.startsWith(QLatin1String("N_PORC")))
             return g_patronesPorc.value(t + QLatin1Char('.') + col);
@@ -945,9 +1019,6 @@ QString patronEstadistica(const QString &table, const QString &column)
     if (col == QLatin1String("NUMCLA") || col == QLatin1String("NUMGRU") ||
         ((col == QLatin1String("NUMTOTAUT") || col == QLatin1String("NUMTOTEDI")) && t == QLatin1String("PAISES")))
         return QStringLiteral("##,##0");
-    if (col == QLatin1String("ANONAC") || col == QLatin1String("ANONACANT") || col == QLatin1String("ANOFAL") ||
-        col == QLatin1String("ANOFALANT"))
-        return QStringLiteral("####");
     if (col.startsWith(QLatin1String("N_PORC")) &&
         (t == QLatin1String("IDIOMAS") || t == QLatin1String("PAISES") || t == QLatin1String("PROCEDLIB") || t == QLatin1String("UBICLIB")))
         return QStringLiteral("##0.##");

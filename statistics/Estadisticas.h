@@ -52,6 +52,15 @@ void RecalcularDatosPaises(Catalogue &cat);
 int RecalcularProcedencias(Catalogue &cat);
 int RecalcularUbicaciones(Catalogue &cat);
 
+// The cheapest and dearest priced volume (number, title, price and share of the
+// total price), kept by every operation that writes a price, inside it, once the
+// rows and N_PRECIOTOTAL are written: volume `numTit` went from `antes` to
+// `despues` (a new volume from 0, a deleted one to 0); `numTit` 0 when many
+// volumes changed at once (an import): both places are searched. TITULOS is searched
+// again only when the volume that held a place loses it, or the place names a
+// row that no longer has its price; with no priced volume both places are empty.
+void ActualizarPreciosExtremos(Catalogue &cat, int numTit, double antes, double despues);
+
 // The three long scans of the general update (titles, authors, editorials),
 // then the author and editorial lists reread in their current orders and the
 // library percentages. Runs as one operation.

@@ -174,10 +174,23 @@ void contarAutoresPorTitulo(Catalogue &cat, int k, int volumenes)
     aut.edit();
     const int i = qBound(1, k, 6) - 1;
     sumar(aut, cuentas[i], 1);
-    // One author: all six are recomputed; several: the five from two authors up.
-    for (int j = (k == 1 ? 0 : 1); j < 6; ++j)
+    // All six: the volumes they are taken over have grown by one.
+    for (int j = 0; j < 6; ++j)
         aut.fieldByName(porcs[j]).setAsFloat(volumenes > 0 ? aut.fieldByName(cuentas[j]).asInteger() * 100.0 / volumenes : 0.0);
     aut.post();
+}
+
+// The figures a new volume changes beyond its own counts, inside its entry: the
+// cheapest and dearest volume, and every share taken over the volumes (library
+// percentages, languages, origins and locations).
+void figurasDeLaEntrada(Catalogue &cat, int numVolumen, double precio)
+{
+    if (precio > 0)
+        ActualizarPreciosExtremos(cat, numVolumen, 0.0, precio);
+    RecalcularPorcentajesLibreria(cat);
+    RecalcularDatosIdiomas(cat);
+    RecalcularProcedencias(cat);
+    RecalcularUbicaciones(cat);
 }
 
 altas::UltimaAccion conCabecera(const Textos &d) { return {kCabecera.cas, kCabecera.ing, d.cas, d.ing}; }
@@ -348,6 +361,7 @@ static int grabarLibroUnaVez(Catalogue &cat, const DatosLibro &libro)
             ultimaAccionElemento(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), a, titulo, false, 1);
         anunciarCambio(c, TipoElemento::Autores);
         contarAutoresPorTitulo(cat, k, volumenes);
+        figurasDeLaEntrada(cat, numtit, libro.precio);
     });
     setCatalogoCambiado(true);
     return numtit;
@@ -491,6 +505,7 @@ static int grabarVolumenUnaVez(Catalogue &cat, const DatosLibro &volumen, const 
         const int volumenes = lib.fieldByName("N_VOLUMENES").asInteger();
         lib.post();
         contarAutoresPorTitulo(cat, 1, volumenes);
+        figurasDeLaEntrada(cat, numContenedor, volumen.precio);
     });
     setCatalogoCambiado(true);
     return numContenedor;

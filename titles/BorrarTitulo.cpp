@@ -285,33 +285,33 @@ static ResultadoBorrado borrarTituloUnaVez(Catalogue &cat, int numTit)
                     liberados += it.value();
             if (liberados > 0) {
                 bajarResumen(c, QStringLiteral("LIBGEN"), {{QLatin1String(cuentaLibgen(t)), liberados}});
-                RecalcularDatosElementos(cat, t);
                 anunciarCambio(c, t);
             }
+            // Its shares are taken over the volumes or titles, which are fewer now
+            // whether or not the book named one of its elements.
+            RecalcularDatosElementos(cat, t);
         }
 
-        // 5-8. Origin, location, language and editorial count volumes: the book's own row.
+        // 5-8. Origin, location, language and editorial count volumes: the book's
+        // own row. Each list is recomputed whatever the book named: its shares are
+        // taken over the volumes.
         if (bajar(c, QStringLiteral("PROCEDLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("PROCEDENCIA"),
-                  libro.procedencia, libro.procedencia.isEmpty() ? 0 : 1) > 0) {
-            RecalcularProcedencias(cat);
+                  libro.procedencia, libro.procedencia.isEmpty() ? 0 : 1) > 0)
             anunciarCambio(c, TipoElemento::Procedencias);
-        }
+        RecalcularProcedencias(cat);
         if (bajar(c, QStringLiteral("UBICLIB"), QStringLiteral("NUMLIBROS"), QStringLiteral("UBICACION"),
-                  libro.ubicacion, libro.ubicacion.isEmpty() ? 0 : 1) > 0) {
-            RecalcularUbicaciones(cat);
+                  libro.ubicacion, libro.ubicacion.isEmpty() ? 0 : 1) > 0)
             anunciarCambio(c, TipoElemento::Ubicaciones);
-        }
+        RecalcularUbicaciones(cat);
         // The book's own language, by its Castilian name.
         if (bajar(c, QStringLiteral("IDIOMAS"), QStringLiteral("NUMTOTVOL"), QStringLiteral("NOMIDIOMACAS"), libro.idioma,
-                  libro.idioma.isEmpty() ? 0 : 1) > 0) {
-            RecalcularDatosIdiomas(cat);
+                  libro.idioma.isEmpty() ? 0 : 1) > 0)
             anunciarCambio(c, TipoElemento::Idiomas);
-        }
+        RecalcularDatosIdiomas(cat);
         if (bajar(c, QStringLiteral("EDITORIALES"), QStringLiteral("NUMEROTOTTIT"), QStringLiteral("NOMEDITOR"),
-                  libro.editorial, libro.editorial.isEmpty() ? 0 : 1) > 0) {
-            RecalcularDatosEditoriales(cat);
+                  libro.editorial, libro.editorial.isEmpty() ? 0 : 1) > 0)
             anunciarCambio(c, TipoElemento::Editoriales);
-        }
+        RecalcularDatosEditoriales(cat);
 
         // 11. Authors count titles (containers excluded), once per title they are named in.
         PorNombre autores;

@@ -438,21 +438,7 @@ static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitul
                 lib.sumar("N_VOLCONPRECIOSUPMED", -1);
                 lib.sumar("N_VOLCONPRECIOINFMED", +1);
             }
-            if (q > 0) {
-                const double porc = total < 1 ? 0.0 : q * 100.0 / total;
-                if (q < std::trunc(lib.real("N_PRECIOVOLMASBARATO"))) {
-                    lib.poner("N_NUMTITVOLUMENMASBARATO", antes.numTit);
-                    lib.poner("C_VOLMASBARATO", titulo);
-                    lib.poner("N_PRECIOVOLMASBARATO", q);
-                    lib.poner("N_PORCPRECIOVOLMASBARATO", porc);
-                }
-                if (q > std::trunc(lib.real("N_PRECIOVOLMASCARO"))) {
-                    lib.poner("N_NUMTITVOLUMENMASCARO", antes.numTit);
-                    lib.poner("C_VOLMASCARO", titulo);
-                    lib.poner("N_PRECIOVOLMASCARO", q);
-                    lib.poner("N_PORCPRECIOVOLMASCARO", porc);
-                }
-            }
+            // The cheapest and dearest volume follow once the row is written.
             fila.poner(QStringLiteral("PRECIO"), q);
         }
 
@@ -558,8 +544,9 @@ static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitul
         fila.poner(QStringLiteral("LASTCONTCAS"), textoCas);
         fila.poner(QStringLiteral("LASTCONTING"), textoIng);
         fila.poner(QStringLiteral("F_UCONT"), hoy());
-        for (int i = 0; i < antes.autores.size(); ++i)
-            fila.poner(QStringLiteral("NOMAUTOR%1ANT").arg(i + 1), antes.autores.at(i));
+        // Every slot: those beyond the previous count are emptied, not left with older names.
+        for (int i = 0; i < kSlots; ++i)
+            fila.poner(QStringLiteral("NOMAUTOR%1ANT").arg(i + 1), antes.autores.value(i));
         fila.poner(QStringLiteral("NOMTITANT"), antes.titulo);
         fila.poner(QStringLiteral("EDITORIALANT"), antes.editorial);
         fila.poner(QStringLiteral("ANOEDIANT"), antes.anoEdicion);
@@ -578,6 +565,8 @@ static bool modificarTituloUnaVez(Catalogue &cat, int numTit, const CambiosTitul
         abajo.aplicar(c, contenidos);
         if (rescanearAltas)
             recalcularAltasExtremas(c);
+        if (cPrecio)
+            ActualizarPreciosExtremos(cat, antes.numTit, antes.precio, precio);
         anunciarCambio(c, TipoElemento::Libros, antes.numTit);
         for (int n : contenidos)
             anunciarCambio(c, TipoElemento::Libros, n);

@@ -121,6 +121,7 @@ TF_AgendaTomeo::TF_AgendaTomeo(Catalogue &cat, QWidget *parent) : VentanaBase(pa
             const int i = static_cast<int>(l);
             paneles[i].orden->setItemIndex(leerOrdenAgenda(m_cat, l));
             m_contador[i] = contadorAgenda(m_cat, l);
+            rotular(l); // the texts were set before the counts were read
             releer(l);
         }
     });

@@ -135,6 +135,7 @@ void llenar(Connection &c)
     insertar(c, "UBICLIB", {{"UBICACION", "Salón"}, {"NUMLIBROS", 2}});
 
     QVariantMap t = titulo(1, 1, QStringLiteral("Ficciones"), {kBorges});
+    t["PRECIO"] = 12;
     t["TEMA"] = "Historia";
     t["HASTEM"] = "Si";
     t["CLASIFICACION"] = "Novela";
@@ -155,6 +156,7 @@ void llenar(Connection &c)
     insertar(c, "TITULOSPARRAFOS", {{"NUMTIT", 1}, {"NUMPARRAFO", 2}, {"DESCRIPCION", "Pierre Menard"}});
 
     t = titulo(2, 2, QStringLiteral("Historias de cronopios y de famas"), {kCortazar, kBorges});
+    t["PRECIO"] = 30;
     t["TEMA"] = "Historia";
     t["HASTEM"] = "Si";
     t["GRUPO"] = "Caja 1";
@@ -200,6 +202,17 @@ void llenar(Connection &c)
     ejecutar(c, "UPDATE GRUGEN SET N_NUMLASTGRU = 1, N_GRU = 1");
     ejecutar(c, "UPDATE IDIGEN SET N_TOTIDI = 2");
     ejecutar(c, "UPDATE PAISGEN SET N_TOTPAISES = 2");
+    // The figures the operations keep beside the counts: the cheapest and
+    // dearest volume, and the share of each row of the lists.
+    ejecutar(c, "UPDATE LIBGEN SET N_PRECIOTOTAL = 42, N_NUMTITVOLUMENMASBARATO = 1, C_VOLMASBARATO = 'Ficciones', "
+                "N_PRECIOVOLMASBARATO = 12, N_PORCPRECIOVOLMASBARATO = CAST(1200 AS DOUBLE PRECISION) / 42, N_NUMTITVOLUMENMASCARO = 2, "
+                "C_VOLMASCARO = 'Historias de cronopios y de famas', N_PRECIOVOLMASCARO = 30, "
+                "N_PORCPRECIOVOLMASCARO = CAST(3000 AS DOUBLE PRECISION) / 42");
+    ejecutar(c, "UPDATE IDIOMAS SET N_PORCTOTVOL = CAST(NUMTOTVOL * 100 AS DOUBLE PRECISION) / 3");
+    ejecutar(c, "UPDATE PROCEDLIB SET N_PORCNUMLIBROS = CAST(NUMLIBROS * 100 AS DOUBLE PRECISION) / 3");
+    ejecutar(c, "UPDATE UBICLIB SET N_PORCNUMLIBROS = CAST(NUMLIBROS * 100 AS DOUBLE PRECISION) / 3");
+    ejecutar(c, "UPDATE PAISES SET N_PORCTOTAUT = CAST(NUMTOTAUT * 100 AS DOUBLE PRECISION) / 3, "
+                "N_PORCTOTEDI = CAST(NUMTOTEDI * 100 AS DOUBLE PRECISION) / 2");
     op.commit();
 }
 
@@ -298,6 +311,31 @@ private slots:
         // Languages, ratings, origins, locations, countries
         caso("volúmenes de un idioma", {"UPDATE IDIOMAS SET NUMTOTVOL = 4 WHERE NUMTOTVOL = 2"},
              {"IDIOMAS.NUMTOTVOL: 'Español': expected 2, stored 4"});
+        // Shares and prices the operations keep: a figure that contradicts the rows.
+        caso("porcentaje de un idioma sobre los volúmenes de antes",
+             {"UPDATE IDIOMAS SET N_PORCTOTVOL = 50 WHERE NOMIDIOMACAS = 'Español'"},
+             {"IDIOMAS.N_PORCTOTVOL: 'Español': 2 of 3: expected 66.6666666666667, stored 50"});
+        caso("porcentaje de una ubicación", {"UPDATE UBICLIB SET N_PORCNUMLIBROS = NULL"},
+             {"UBICLIB.N_PORCNUMLIBROS: 'Salón': 2 of 3: expected 66.6666666666667, stored 0"});
+        caso("porcentaje de un país", {"UPDATE PAISES SET N_PORCTOTEDI = 100 WHERE NOMPAISCAS = 'España'"},
+             {"PAISES.N_PORCTOTEDI: 'España': 1 of 2: expected 50, stored 100"});
+        caso("volumen más barato que subió de precio", {"UPDATE TITULOS SET PRECIO = 40 WHERE NUMTIT = 1"},
+             {"LIBGEN.N_PRECIOVOLMASBARATO: cheapest volume: expected 30, stored 12",
+              "LIBGEN.N_PRECIOVOLMASCARO: dearest volume: expected 40, stored 30"});
+        caso("ningún volumen con precio", {"UPDATE TITULOS SET PRECIO = 0"},
+             {"LIBGEN.N_NUMTITVOLUMENMASBARATO: cheapest volume: expected none (no priced volume), stored NUMTIT 1 "
+              "'Ficciones' at 12",
+              "LIBGEN.N_NUMTITVOLUMENMASCARO: dearest volume: expected none (no priced volume), stored NUMTIT 2 "
+              "'Historias de cronopios y de famas' at 30"});
+        caso("el más caro con otro número", {"UPDATE LIBGEN SET N_NUMTITVOLUMENMASCARO = 1"},
+             {"LIBGEN.N_NUMTITVOLUMENMASCARO: dearest volume: expected a volume priced 30, stored NUMTIT 1 "
+              "'Historias de cronopios y de famas' at 30"});
+        caso("nombre del más caro", {"UPDATE LIBGEN SET C_VOLMASCARO = 'Rayuela'"},
+             {"LIBGEN.C_VOLMASCARO: dearest volume NUMTIT 2: expected 'Historias de cronopios y de famas', stored "
+              "'Rayuela'"});
+        caso("porcentaje del más barato", {"UPDATE LIBGEN SET N_PRECIOTOTAL = 48"},
+             {"LIBGEN.N_PORCPRECIOVOLMASBARATO: cheapest volume of the total 48: expected 25, stored 28.5714285714286",
+              "LIBGEN.N_PORCPRECIOVOLMASCARO: dearest volume of the total 48: expected 62.5, stored 71.4285714285714"});
         caso("títulos de una calificación", {"UPDATE CALIFICACIONES SET NUMTOTVOL = 0 WHERE NUMCALIFICACION = 2"},
              {"CALIFICACIONES.NUMTOTVOL: NUMCALIFICACION 2 'Bueno': expected 1, stored 0"});
         caso("libros de una procedencia", {"UPDATE PROCEDLIB SET NUMLIBROS = 1 WHERE PROCEDENCIA = 'Regalo'"},
@@ -380,7 +418,9 @@ private slots:
         caso("dos contenedores con el mismo título y volumen",
              {sqlInsertar(QStringLiteral("TITULOS"), otro),
               "UPDATE LIBGEN SET N_NUMLASTTIT = 7, N_TITULOS = 6, N_VOLUMENES = 4, N_CONTENEDOR = 2",
-              "UPDATE AUTGEN SET N_TITULOSWITHONEAUT = 3"},
+              "UPDATE AUTGEN SET N_TITULOSWITHONEAUT = 3",
+              "UPDATE IDIOMAS SET N_PORCTOTVOL = NUMTOTVOL * 25", "UPDATE PROCEDLIB SET N_PORCNUMLIBROS = NUMLIBROS * 25",
+              "UPDATE UBICLIB SET N_PORCNUMLIBROS = NUMLIBROS * 25"},
              {"TITULOS.NOMTIT: NUMVOL 3 'Cuentos completos', containers NUMTIT 3, 7: expected 1, stored 2"});
         caso("contenedor nombrado por un volumen",
              {"UPDATE TITULOS SET NOMCONTE = 'Cuentos completos' WHERE NUMTIT = 2"},
@@ -409,7 +449,8 @@ private slots:
              {"TITULOS.NOMIDIOMACAS: NUMTIT 5 'Bestiario': expected empty or a name of IDIOMAS, stored 'Latín'"});
         caso("idioma desconocido de un volumen", {"UPDATE TITULOS SET NOMIDIOMACAS = 'Latín' WHERE NUMTIT = 1"},
              {"TITULOS.NOMIDIOMACAS: NUMTIT 1 'Ficciones': expected empty or a name of IDIOMAS, stored 'Latín'",
-              "IDIOMAS.NUMTOTVOL: 'Español': expected 1, stored 2"});
+              "IDIOMAS.NUMTOTVOL: 'Español': expected 1, stored 2",
+              "IDIOMAS.N_PORCTOTVOL: 'Español': 1 of 3: expected 33.3333333333333, stored 66.6666666666667"});
         caso("idioma conocido distinto del de su contenedor",
              {"UPDATE TITULOS SET NOMIDIOMACAS = 'Inglés' WHERE NUMTIT = 5"}, {});
         caso("editorial desconocida de un título contenido", {"UPDATE TITULOS SET EDITORIAL = 'Planeta' WHERE NUMTIT = 6"},

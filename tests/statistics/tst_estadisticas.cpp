@@ -165,14 +165,19 @@ private slots:
         RecalcularDatosTitulos(*m_cat);
         QCOMPARE(ent("IDIGEN", "N_TITWITHASSIGNEDLAN"), 2);
 
-        // The last priced volume loses its price: totals fall to 0, cheapest and dearest stay.
+        // The last priced volume loses its price: totals fall to 0, and no
+        // volume is named the cheapest or dearest any more.
         exec("UPDATE TITULOS SET PRECIO = 0");
         RecalcularDatosTitulos(*m_cat);
         QCOMPARE(real(L, "N_PRECIOTOTAL"), 0.0);
         QCOMPARE(ent(L, "N_VOLCONPRECIOASIGNADO"), 0);
         QCOMPARE(ent(L, "N_VOLSINPRECIOASIGNADO"), 4);
-        QCOMPARE(txt(L, "C_VOLMASBARATO"), QString("Alfa"));
-        QCOMPARE(txt(L, "C_VOLMASCARO"), QString("Gamma"));
+        for (const char *c : {"C_VOLMASBARATO", "C_VOLMASCARO"})
+            QCOMPARE(txt(L, c), QString());
+        for (const char *c : {"N_NUMTITVOLUMENMASBARATO", "N_NUMTITVOLUMENMASCARO"})
+            QCOMPARE(ent(L, c), 0);
+        for (const char *c : {"N_PRECIOVOLMASBARATO", "N_PRECIOVOLMASCARO", "N_PORCPRECIOVOLMASCARO"})
+            QCOMPARE(real(L, c), 0.0);
         // The mean stays the provisional one of the stored figures.
         QCOMPARE(real(L, "N_VALORMEDPORVOL"), 50.0 / 3);
     }
@@ -396,6 +401,10 @@ private slots:
         QCOMPARE(formatearPatron(1234567.5, patronEstadistica("LIBGEN", "N_PRECIOTOTAL"), es), QString("1.234.567,5"));
         QCOMPARE(formatearPatron(1234.0, patronEstadistica("libgen", "n_volumenes"), QLocale::c()), QString("1,234"));
         QCOMPARE(formatearPatron(1985, patronEstadistica("AUTORES", "ANONAC"), QLocale::c()), QString("1985"));
+        // Years never take a thousands separator, in the summary rows either.
+        for (const auto &[t, c] : {std::pair{"LIBGEN", "N_YEAREDICMASANTIGUA"}, std::pair{"LIBGEN", "N_YEAREDICMASRECIENTE"},
+                                   std::pair{"TITULOS", "ANOEDI"}, std::pair{"AUTORES", "ANOFAL"}})
+            QCOMPARE(formatearPatron(1967, patronEstadistica(t, c), es), QString("1967"));
         QCOMPARE(patronEstadistica("PAISGEN", "N_TOTPAISES"), QString("##0"));
         QCOMPARE(patronEstadistica("PAISGEN", "N_AUTWITHASSIGNEDPAI"), QString("##,##0"));
         QCOMPARE(patronEstadistica("IDIGEN", "N_TITWITHASSIGNEDLAN"), QString("###,##0"));

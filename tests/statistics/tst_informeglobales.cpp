@@ -54,7 +54,8 @@ private slots:
         // what is stored, not work anything out.
         m_db->exec("UPDATE LIBGEN SET N_VOLUMENES = 12345, N_TOTTIT = 23456, N_LIBROSLEIDOS = 1234, "
                    "N_PORCLIBROSLEIDOS = 5.26, N_CONTENEDOR = 7, N_PORCCONTENEDOR = 0.03, N_PRECIOTOTAL = 1234567.5, "
-                   "C_TITMASANTIGUO = 'El Quijote', F_ALTATITMASANTIGUO = '2001-02-03'");
+                   "C_TITMASANTIGUO = 'El Quijote', F_ALTATITMASANTIGUO = '2001-02-03', "
+                   "N_YEAREDICMASANTIGUA = 1967, N_YEAREDICMASRECIENTE = 2023");
         m_db->exec("UPDATE GRUGEN SET N_GRU = 3, C_GRUWITHMORETIT = 'Estantería alta', N_GRUWITHMORETIT = 40, "
                    "C_GRUWITHLESSTIT = 'Caja catorce', N_GRUWITHLESSTIT = 2, N_PORCGRUWITHLESSTIT = 0.5");
         m_db->exec("UPDATE AUTGEN SET N_AUTORES = 1500, C_AUTORWITHMORETIT = 'Borges, Jorge Luis', N_AUTORWITHMORETIT = 31");
@@ -80,6 +81,8 @@ private slots:
                                            "Títulos leídos 1.234 5,26 % Antologías 7 0,03 %",
                                            "Precio total de la librería 1.234.567,5",
                                            "Volumen más antiguo El Quijote",
+                                           "Año de edición más antigua 1967",
+                                           "Año de edición más reciente 2023",
                                            "1 - Contabilizados solamente los volúmenes con precio superior a 0.",
                                            "Datos generales de temas, colecciones, clasificaciones y grupos",
                                            "Datos generales de grupos Número de grupos 3",
@@ -100,6 +103,8 @@ private slots:
                                            "Read titles 1,234 5.26 % Anthologies 7 0.03 %",
                                            "Price total of the library 1,234,567.5",
                                            "Older tome El Quijote",
+                                           "Older year edicción 1967",
+                                           "More recent year edicción 2023",
                                            "1 - Counted only the tomes with price superior at 0.",
                                            "General data of subjects, collections, classifications and groups",
                                            "Group with less titles Caja catorce Total titles 2 0.5",

@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(titulos("Woolf"), 1);
         QCOMPARE(aut("N_TITULOSWITHTREEAUT"), 1);
         QCOMPARE(q1("SELECT N_PORCTITWITHTREEAUT FROM AUTGEN").toDouble(), 50.0);
-        // Several authors leave the one-author share as it was.
-        QCOMPARE(q1("SELECT N_PORCTITWITHONEAUT FROM AUTGEN").toDouble(), 100.0);
+        // The one-author share follows the volumes too: 1 of 2.
+        QCOMPARE(q1("SELECT N_PORCTITWITHONEAUT FROM AUTGEN").toDouble(), 50.0);
     }
 
     void volumenConTresTitulos()

@@ -92,6 +92,51 @@ private slots:
     }
     void cleanup() { m_db.reset(); }
 
+    // The shares over the volumes and the cheapest and dearest volume follow
+    // each entry and each deletion, whatever the deleted book named: one
+    // language's share agrees in its row and in the summary (3 of 8, then 3 of 7).
+    void figurasTrasEntradasYBorrados()
+    {
+        auto real = [&](const QString &sql) { return m_db->scalar(sql).toDouble(); };
+        auto comprobar = [&](int volumenes, const char *barato, double precioBarato, const char *caro, double precioCaro) {
+            const double parte = 300.0 / volumenes;
+            QCOMPARE(real("SELECT N_PORCTOTVOL FROM IDIOMAS WHERE NOMIDIOMACAS = 'Castellano'"), parte);
+            QCOMPARE(real("SELECT N_PORCWITHMOREBOOKS FROM IDIGEN"), parte);
+            QCOMPARE(real("SELECT N_PORCNUMLIBROS FROM PROCEDLIB WHERE PROCEDENCIA = 'Regalo'"), parte);
+            QCOMPARE(real("SELECT N_PORCNUMLIBROS FROM UBICLIB WHERE UBICACION = 'Salón'"), parte);
+            QCOMPARE(real("SELECT N_PORCTEMASWITHMORETIT FROM TEMGEN"), 200.0 / volumenes);
+            QCOMPARE(m_db->scalar("SELECT C_VOLMASBARATO FROM LIBGEN").toString(), QString::fromLatin1(barato));
+            QCOMPARE(real("SELECT N_PRECIOVOLMASBARATO FROM LIBGEN"), precioBarato);
+            QCOMPARE(m_db->scalar("SELECT C_VOLMASCARO FROM LIBGEN").toString(), QString::fromLatin1(caro));
+            QCOMPARE(real("SELECT N_PRECIOVOLMASCARO FROM LIBGEN"), precioCaro);
+            auditoriaLimpia();
+        };
+        QMap<QString, int> num;
+        for (int i = 0; i < 8; ++i) {
+            DatosLibro d;
+            d.titulo = i == 0 ? QStringLiteral("Barato") : i == 1 ? QStringLiteral("Caro") : QStringLiteral("Libro %1").arg(i);
+            d.autores = {QStringLiteral("Borges")};
+            d.precio = i == 0 ? 2 : i == 1 ? 50 : 10;
+            if (i >= 5) {
+                d.idioma = QStringLiteral("Castellano");
+                d.procedencia = QStringLiteral("Regalo");
+                d.ubicacion = QStringLiteral("Salón");
+            }
+            num[d.titulo] = grabarLibro(*m_cat, d);
+        }
+        asignar(TipoElemento::Temas, num["Libro 6"], QStringLiteral("Uno"));
+        asignar(TipoElemento::Temas, num["Libro 7"], QStringLiteral("Uno"));
+        comprobar(8, "Barato", 2, "Caro", 50);
+        // Closing the entry window changes nothing more.
+        cerrarEntradaTitulos(*m_cat);
+        comprobar(8, "Barato", 2, "Caro", 50);
+        // Books that named none of them.
+        borrarTitulo(*m_cat, num["Barato"]);
+        comprobar(7, "Libro 2", 10, "Caro", 50);
+        borrarTitulo(*m_cat, num["Caro"]);
+        comprobar(6, "Libro 2", 10, "Libro 2", 10);
+    }
+
     void textoDeAutores_data()
     {
         QTest::addColumn<QStringList>("huecos");

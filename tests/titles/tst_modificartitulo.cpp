@@ -4,6 +4,7 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "languages/Idioma.h"
+#include "maintenance/Historial.h"
 #include "titles/AltaTitulo.h"
 #include "titles/ModificarTitulo.h"
 
@@ -237,6 +238,70 @@ private slots:
             QCOMPARE(libR("N_PORCPRECIOVOLMASCARO"), despues * 100 / total);
         }
         QCOMPARE(tit(num, "PRECIOANT").toDouble(), antes);
+        auditoriaLimpia();
+    }
+
+    // The cheapest and the dearest volume after each price a book takes (the
+    // first at its entry), beside another book: the rows decide, at every step.
+    void preciosExtremos_data()
+    {
+        QTest::addColumn<double>("otro"); // the other book's price
+        QTest::addColumn<QList<double>>("precios");
+        QTest::addColumn<QString>("barato"); // empty: no volume has a price
+        QTest::addColumn<double>("precioBarato");
+        QTest::addColumn<QString>("caro");
+        QTest::addColumn<double>("precioCaro");
+        QTest::newRow("the cheapest gets dearer: 20, 1, 25") << 10.0 << QList<double>{20, 1, 25} << QString("Otro") << 10.0 << QString("Libro") << 25.0;
+        QTest::newRow("the dearest gets cheaper") << 10.0 << QList<double>{20, 5} << QString("Libro") << 5.0 << QString("Otro") << 10.0;
+        QTest::newRow("the cheapest loses its price") << 10.0 << QList<double>{5, 0} << QString("Otro") << 10.0 << QString("Otro") << 10.0;
+        QTest::newRow("cents below the cheapest") << 1.5 << QList<double>{3, 1.2} << QString("Libro") << 1.2 << QString("Otro") << 1.5;
+        QTest::newRow("the first price of the library") << 0.0 << QList<double>{0, 7} << QString("Libro") << 7.0 << QString("Libro") << 7.0;
+        QTest::newRow("the only price taken away") << 0.0 << QList<double>{20, 0} << QString("") << 0.0 << QString("") << 0.0;
+    }
+    void preciosExtremos()
+    {
+        QFETCH(double, otro);
+        QFETCH(QList<double>, precios);
+        QFETCH(QString, barato);
+        QFETCH(double, precioBarato);
+        QFETCH(QString, caro);
+        QFETCH(double, precioCaro);
+        libro("Otro", {"Woolf"}, [&](DatosLibro &d) { d.precio = otro; });
+        const int num = libro("Libro", {"Borges"}, [&](DatosLibro &d) { d.precio = precios.first(); });
+        auditoriaLimpia();
+        for (qsizetype i = 1; i < precios.size(); ++i) {
+            QVERIFY(modificar(num, [&](CambiosTitulo &c) { c.precio = precios.at(i); }));
+            auditoriaLimpia();
+        }
+        const double total = otro + precios.last();
+        QCOMPARE(v("SELECT C_VOLMASBARATO FROM LIBGEN").toString(), barato);
+        QCOMPARE(libR("N_PRECIOVOLMASBARATO"), precioBarato);
+        QCOMPARE(v("SELECT C_VOLMASCARO FROM LIBGEN").toString(), caro);
+        QCOMPARE(libR("N_PRECIOVOLMASCARO"), precioCaro);
+        QCOMPARE(libR("N_PORCPRECIOVOLMASCARO"), total > 0 ? precioCaro * 100 / total : 0.0);
+    }
+
+    // Last contact: the previous authors are those before the last change only
+    // (3, then 1, then 2 authors: one previous author, no older names beyond it).
+    void autoresAnteriores()
+    {
+        const int num = libro("Libro", {"Cervantes", "Austen", "Borges"});
+        QVERIFY(modificar(num, [](CambiosTitulo &c) {
+            c.cambiarAutores = true;
+            c.autores = {"Woolf"};
+        }));
+        QVERIFY(modificar(num, [](CambiosTitulo &c) {
+            c.cambiarAutores = true;
+            c.autores = {"Woolf", "Borges"};
+        }));
+        QStringList anteriores;
+        for (int i = 1; i <= 15; ++i)
+            anteriores << v(QStringLiteral("SELECT NOMAUTOR%1ANT FROM TITULOS WHERE NUMTIT = %2").arg(i).arg(num)).toString();
+        QCOMPARE(anteriores, QStringList{"Woolf"} + QStringList(14, QString("")));
+        const UltimoContacto u = leerUltimoContacto(*m_cat, TipoElemento::Libros, num, IdiomaCas);
+        QVERIFY(!u.valores.isEmpty());
+        QCOMPARE(u.valores.first().anterior, QString("Woolf"));
+        QCOMPARE(u.valores.first().actual, QString("Woolf, Borges"));
         auditoriaLimpia();
     }
 

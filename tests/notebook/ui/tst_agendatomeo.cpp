@@ -136,6 +136,28 @@ private slots:
             QVERIFY(b->isEnabled());
     }
 
+    // Opened over stored rows, each heading shows its list's count at once.
+    void cabecerasAlAbrir()
+    {
+        const QString prefijos[] = {QStringLiteral("Libros que interesan"), QStringLiteral("Autores que interesan"),
+                                    QStringLiteral("Temas que interesan"), QStringLiteral("Anotaciones personales")};
+        for (ListaAgenda l : kListasAgenda) {
+            const int i = static_cast<int>(l);
+            for (int n = 0; n <= i; ++n) {
+                DatosAgenda d = datos(QStringLiteral("Nombre %1").arg(n), QStringLiteral("T"));
+                if (l == ListaAgenda::Libros)
+                    d.autor = QStringLiteral("Autor");
+                QCOMPARE(anadirAgenda(cat(), l, d), FalloAgenda::Ninguno);
+            }
+        }
+        TF_AgendaTomeo w(cat());
+        for (ListaAgenda l : kListasAgenda) {
+            const int i = static_cast<int>(l);
+            QCOMPARE(w.paneles[i].rejilla->rowCount(), i + 1);
+            QCOMPARE(w.paneles[i].cabecera->text(), QStringLiteral("%1 (%2)").arg(prefijos[i]).arg(i + 1));
+        }
+    }
+
     // Two authors of one name: Modify and Delete act on the row selected.
     void modificarYBorrarRepetidos()
     {
