@@ -14,12 +14,14 @@
 #include "shell/ui/RegistroVentanas.h"
 #include "titles/ui/U_AddTitLib.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -445,6 +447,74 @@ private slots:
         QVERIFY(edit("Edit_TituloMain1AVT")->isEnabled() && edit("Edit_TituloMain1AVT")->text().isEmpty());
         QCOMPARE(filas("NOMTIT = 'Poesias' OR NOMCONTE = 'Poesias'"), 0);
         QVERIFY(!m_w->guardado());
+    }
+
+    // Leaving with a staged volume asks first. Enter on the box keeps the volume
+    // and the window (its default is the answer that loses nothing); "Grabar el
+    // volumen" writes it and leaves; "Descartar el volumen" leaves without it.
+    // Taking another kind meanwhile asks the same.
+    void salirConVolumenPreparado_data()
+    {
+        QTest::addColumn<int>("respuesta"); // -1: Enter on the box
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<int>("escritos");
+        QTest::newRow("Enter") << -1 << false << 0;
+        QTest::newRow("grabar") << 0 << true << 3;
+        QTest::newRow("descartar") << 1 << true << 0;
+    }
+    void salirConVolumenPreparado()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(bool, cierra);
+        QFETCH(int, escritos);
+        abrir(2);
+        const QString volumen = QStringLiteral("Romancero gitano %1").arg(respuesta + 1);
+        edit("Edit_TituloMain1AVT")->setText(volumen);
+        QVERIFY(elegir(combo("DBLookupC_Aut1AVT"), "Lorca"));
+        QVERIFY(pulsar(boton("SB_GrabarVolVT1A")));
+        for (const char *t : {"Preciosa y el aire", "La casada infiel", "Romance de la pena negra"}) {
+            edit("Edit_TituloSec1AVT")->setText(QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(respuesta + 1));
+            QVERIFY(pulsar(boton("SB_GrabarVT1A")));
+        }
+        // The confirmation of "Grabar Todo" answered No, as Enter does there.
+        ui::setNextAnswer(false);
+        QVERIFY(pulsar(boton("SB_TerminarGrabacionVT1A")));
+        QCOMPARE(m_w->titulosPreparados(), 3);
+
+        QStringList respuestas;
+        QString porDefecto;
+        ui::setPreguntasEnPantalla(true, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                for (QAbstractButton *b : box->buttons())
+                    respuestas << b->text();
+                porDefecto = box->defaultButton() ? box->defaultButton()->text() : QString();
+            }
+        });
+        const auto fuera = qScopeGuard([] { ui::setPreguntasEnPantalla(false); });
+        ui::clearShownMessages();
+        if (respuesta >= 0)
+            ui::setNextChoice(respuesta);
+        QVERIFY(pulsar(m_w->BB_Terminar));
+        QCOMPARE(mensajes().size(), 1);
+        QVERIFY2(mensajes().first().contains(QString::fromUtf8("El volumen %1 y los 3 títulos introducidos aún no se han grabado.").arg(volumen)),
+                 qPrintable(mensajes().first()));
+        QCOMPARE(respuestas, (QStringList{"Grabar el volumen", "Descartar el volumen", "Seguir con el volumen"}));
+        QCOMPARE(porDefecto, QStringLiteral("Seguir con el volumen"));
+        QCOMPARE(m_w->isVisible(), !cierra);
+        QCOMPARE(filas("NOMCONTE = '" + volumen + "' AND ISTITSEC = 'Si'"), escritos);
+        QCOMPARE(filas("NOMTIT = '" + volumen + "'"), escritos ? 1 : 0);
+        if (cierra)
+            return;
+        QCOMPARE(m_w->titulosPreparados(), 3);
+        // Closing the window and taking another kind are asked too; Enter keeps all.
+        m_w->close();
+        QVERIFY(m_w->isVisible());
+        QTest::mouseClick(m_w->RadioG_TipoLibro->button(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_w->tipo(), 2);
+        QVERIFY(m_w->RadioG_TipoLibro->button(2)->isChecked());
+        QCOMPARE(m_w->titulosPreparados(), 3);
+        QCOMPARE(mensajes().size(), 3);
+        QCOMPARE(m_w->ListBox1->count(), 3);
     }
 
     // A title already in the catalogue is saved again only when the user says so.
