@@ -7,6 +7,7 @@
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
 #include "kit/CampoNumero.h"
+#include "kit/CampoTexto.h"
 #include "kit/Dialogs.h"
 #include "kit/U_Ayuda.h"
 #include "statistics/Auditoria.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -515,6 +517,63 @@ private slots:
         QCOMPARE(m_w->titulosPreparados(), 3);
         QCOMPARE(mensajes().size(), 3);
         QCOMPARE(m_w->ListBox1->count(), 3);
+    }
+
+    // Text pasted too long is cut and a notice beside the field says so; the
+    // notice covers no button and takes no click: pasting 200 characters into
+    // the title (or too many into the notes) and clicking "Grabar libro" at once
+    // saves the book.
+    void avisoDeCorteNoTapaBotones_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("titulo") << "Edit_Titulo1T1A";
+        QTest::newRow("notas") << "DBMemo_Notas1T1A";
+    }
+    void avisoDeCorteNoTapaBotones()
+    {
+        QFETCH(QString, campo);
+        abrir(0);
+        const QString titulo = QStringLiteral("Pegado ") + campo;
+        libroSimple(titulo);
+        auto *destino = m_w->findChild<QWidget *>(campo);
+        QVERIFY(destino);
+        const int limite = limiteCampo(destino);
+        QVERIFY(limite > 0);
+        destino->setFocus();
+        QApplication::clipboard()->setText(QString(qMax(200, limite + 45), QLatin1Char('x')));
+        if (qobject_cast<QLineEdit *>(destino))
+            qobject_cast<QLineEdit *>(destino)->selectAll();
+        QTest::keySequence(destino, QKeySequence::Paste);
+        QVERIFY(!avisoCorte(destino).isEmpty());
+
+        // The notice on show, and the buttons it could lie over.
+        QList<QWidget *> avisos;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->windowType() == Qt::ToolTip)
+                avisos << t;
+        QCOMPARE(avisos.size(), 1);
+        const QRect aviso = avisos.first()->frameGeometry();
+        for (QAbstractButton *b : m_w->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+            QVERIFY2(!r.intersects(aviso), qPrintable(b->objectName()));
+        }
+        // The click goes where the window system sends it: to the window on top
+        // at that point, unless that window lets input through.
+        QPushButton *grabar = boton("BB_Grabar1T1A");
+        const QPoint g = grabar->mapToGlobal(grabar->rect().center());
+        QWidget *recibe = m_w.get();
+        for (QWidget *t : std::as_const(avisos))
+            if (t->frameGeometry().contains(g) && !t->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput))
+                recibe = t;
+        QTest::mouseClick(recibe->windowHandle(), Qt::LeftButton, {}, recibe->windowHandle()->mapFromGlobal(g));
+        QVERIFY2(mensajes().isEmpty(), qPrintable(mensajes().join('\n')));
+        // The title pasted over, or the one typed with the notes pasted.
+        QCOMPARE(filas("NUMTIT = " + QString::number(m_w->ultimoNumtit()) + " AND (NOMTIT = '" + titulo +
+                       "' OR UPPER(NOMTIT) = '" + QString(limite, QLatin1Char('X')) + "')"),
+                 1);
+        QVERIFY(m_w->paneles[0].Edit_Titulo->text().isEmpty());
     }
 
     // A title already in the catalogue is saved again only when the user says so.
