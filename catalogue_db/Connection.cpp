@@ -163,6 +163,13 @@ void Connection::close()
 
 void Connection::reabrirTras(const std::function<void()> &cambiar, const std::function<void()> &deshacer)
 {
+    reabrir(m_catalogue, cambiar, deshacer);
+}
+
+void Connection::abrirOtro(const QString &otro) { reabrir(otro, {}, {}); }
+
+void Connection::reabrir(const QString &destino, const std::function<void()> &cambiar, const std::function<void()> &deshacer)
+{
     if (inTransaction())
         throw DatabaseError(QStringLiteral("the catalogue cannot be replaced in the middle of an operation"));
     const QString catalogo = m_catalogue;
@@ -181,13 +188,14 @@ void Connection::reabrirTras(const std::function<void()> &cambiar, const std::fu
                 d->open();
     };
     try {
-        cambiar();
+        if (cambiar)
+            cambiar();
     } catch (...) {
         volver();
         throw;
     }
     QString error;
-    if (!open(catalogo, ajustes, &error)) {
+    if (!open(destino, ajustes, &error)) {
         if (deshacer) {
             try {
                 deshacer();
@@ -199,8 +207,19 @@ void Connection::reabrirTras(const std::function<void()> &cambiar, const std::fu
         volver();
         throw DatabaseError(error);
     }
-    for (Dataset *d : std::as_const(abiertos))
-        d->open();
+    try {
+        for (Dataset *d : std::as_const(abiertos))
+            d->open();
+    } catch (...) {
+        if (destino == catalogo)
+            throw;
+        // Another file that is no catalogue of ours: back to the previous one.
+        for (Dataset *d : std::as_const(abiertos))
+            d->close();
+        close();
+        volver();
+        throw;
+    }
 }
 
 bool Connection::isOpen() const

@@ -104,6 +104,11 @@ public:
     // `cambiar` had finished), the previous catalogue is opened again and the
     // failure is passed on (a DatabaseError for a file that does not open).
     void reabrirTras(const std::function<void()> &cambiar, const std::function<void()> &deshacer);
+    // Another catalogue takes the place of the one open, as above: the datasets
+    // that were open are opened again on `otro`, with the same settings. When it
+    // does not open, the previous catalogue is opened again and the failure is
+    // passed on (a DatabaseError).
+    void abrirOtro(const QString &otro);
     QSqlDatabase db() const;
     QString catalogue() const { return m_catalogue; }
     const ConnectionSettings &ajustes() const { return m_ajustes; }
@@ -172,6 +177,7 @@ private:
     }
 
     bool abrirBase(const QString &path, const ConnectionSettings &settings, QString *error);
+    void reabrir(const QString &destino, const std::function<void()> &cambiar, const std::function<void()> &deshacer);
     bool abrirCopiaDeLectura(const QString &catalogue, const ConnectionSettings &settings, const QString &motivo,
                              QString *error);
 

@@ -2,8 +2,12 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 #include <memory>
@@ -65,6 +69,72 @@ private:
     CampoTexto *m_campo;
 };
 
+// The notice of a cut, one per window: it looks like a tooltip but takes no
+// click, no key and no focus (a click meant for what lies under it gets there),
+// and goes where it covers no button of the window.
+QLabel *etiquetaAviso(QWidget *ventana)
+{
+    if (auto *l = ventana->findChild<QLabel *>(QStringLiteral("AvisoCorte"), Qt::FindDirectChildrenOnly))
+        return l;
+    auto *l = new QLabel(ventana, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    l->setObjectName(QStringLiteral("AvisoCorte"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setAttribute(Qt::WA_ShowWithoutActivating);
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setPalette(QToolTip::palette());
+    l->setFont(QToolTip::font());
+    l->setForegroundRole(QPalette::ToolTipText);
+    l->setBackgroundRole(QPalette::ToolTipBase);
+    l->setAutoFillBackground(true);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setMargin(3);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    auto *reloj = new QTimer(l);
+    reloj->setObjectName(QStringLiteral("RelojAviso"));
+    reloj->setSingleShot(true);
+    reloj->setInterval(5000);
+    QObject::connect(reloj, &QTimer::timeout, l, &QWidget::hide);
+    return l;
+}
+
+// Where the notice goes: under the field, above it, on its right or its left,
+// the first of those inside the screen that covers no visible button.
+QPoint sitioAviso(const QWidget *campo, const QSize &tam)
+{
+    const QRect r(campo->mapToGlobal(QPoint(0, 0)), campo->size());
+    const QScreen *s = campo->screen();
+    const QRect pantalla = s ? s->availableGeometry() : QRect();
+    QList<QRect> botones;
+    for (const QAbstractButton *b : campo->window()->findChildren<QAbstractButton *>())
+        if (b->isVisible())
+            botones << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    const int sep = 2;
+    const QPoint sitios[] = {{r.left(), r.bottom() + 1 + sep},
+                             {r.left(), r.top() - tam.height() - sep},
+                             {r.right() + 1 + sep, r.top()},
+                             {r.left() - tam.width() - sep, r.top()},
+                             {r.right() + 1 - tam.width(), r.bottom() + 1 + sep},
+                             {r.right() + 1 - tam.width(), r.top() - tam.height() - sep}};
+    for (const QPoint &p : sitios) {
+        const QRect aviso(p, tam);
+        if (!pantalla.isEmpty() && !pantalla.contains(aviso))
+            continue;
+        bool tapa = false;
+        for (const QRect &b : std::as_const(botones))
+            tapa = tapa || b.intersects(aviso);
+        if (!tapa)
+            return p;
+    }
+    // Nowhere free: under the field, inside the screen; clicks go through it anyway.
+    QPoint p = sitios[0];
+    if (!pantalla.isEmpty()) {
+        p.setX(qBound(pantalla.left(), p.x(), qMax(pantalla.left(), pantalla.right() + 1 - tam.width())));
+        p.setY(qBound(pantalla.top(), p.y(), qMax(pantalla.top(), pantalla.bottom() + 1 - tam.height())));
+    }
+    return p;
+}
+
 } // namespace
 
 int anchoColumna(Connection &c, const QString &tabla, const QString &columna, int porDefecto)
@@ -105,8 +175,17 @@ bool CampoTexto::ajustar(QString &texto, int &pos) const
 void CampoTexto::cortado()
 {
     m_aviso = tr("Este campo admite %1 caracteres; lo que pasaba de ahí no se ha tomado.").arg(m_limite);
-    if (m_campo->isVisible())
-        QToolTip::showText(m_campo->mapToGlobal(QPoint(0, m_campo->height())), m_aviso, m_campo);
+    if (!m_campo->isVisible())
+        return;
+    QLabel *l = etiquetaAviso(m_campo->window());
+    l->setText(m_aviso);
+    l->setMaximumWidth(qMax(m_campo->width(), 320));
+    l->adjustSize();
+    l->move(sitioAviso(m_campo, l->size()));
+    l->show();
+    l->raise();
+    if (auto *reloj = l->findChild<QTimer *>(QStringLiteral("RelojAviso")))
+        reloj->start();
 }
 
 void limitarCampo(QLineEdit *campo, int caracteres, std::function<QString(const QString &)> filtro)

@@ -3,8 +3,9 @@
 // characters as the catalogue's UTF8 columns do (code points: an emoji is one,
 // a combining accent is one of its own), not UTF-16 units as QLineEdit's own
 // maximum length does. Typing stops at the limit; text pasted or set longer
-// keeps its first whole characters, and a tooltip beside the field says the rest
-// was not taken. Nothing modal: the user goes on typing.
+// keeps its first whole characters, and a notice beside the field says the rest
+// was not taken: it covers no button and lets every click through. Nothing
+// modal: the user goes on typing.
 #include <QObject>
 #include <QString>
 #include <functional>

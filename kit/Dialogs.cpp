@@ -1,6 +1,9 @@
 #include "kit/Dialogs.h"
 #include "catalogue_db/Rechazos.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QQueue>
 #include <QTimer>
 
@@ -11,6 +14,7 @@ bool g_test = false;
 bool g_enPantalla = false;
 std::function<void()> g_alMostrarse;
 QQueue<bool> g_answers;
+QQueue<int> g_elecciones;
 QStringList g_shown;
 
 bool record(const QString &title, const QString &text)
@@ -97,9 +101,51 @@ bool question(QWidget *parent, const QString &title, const QString &text)
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+int eleccion(QWidget *parent, const QString &title, const QString &text, const QStringList &respuestas, int porDefecto)
+{
+    porDefecto = qBound(0, porDefecto, int(respuestas.size()) - 1);
+    const bool prueba = record(title, text);
+    const int pedida = prueba && !g_elecciones.isEmpty() ? g_elecciones.dequeue() : -1;
+    if (prueba && !g_enPantalla)
+        return pedida >= 0 && pedida < respuestas.size() ? pedida : porDefecto;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> botones;
+    for (const QString &r : respuestas)
+        botones << box.addButton(r, QMessageBox::ActionRole);
+    box.setDefaultButton(qobject_cast<QPushButton *>(botones.value(porDefecto)));
+    box.setEscapeButton(botones.value(porDefecto));
+    QTimer espera;
+    if (prueba) {
+        // On show: the answer queued is clicked; without one the box gets Enter,
+        // as the user's key reaches it.
+        int intentos = 0;
+        QObject::connect(&espera, &QTimer::timeout, &box, [&] {
+            if (!box.isActiveWindow() && ++intentos <= 200)
+                return;
+            espera.stop();
+            if (g_alMostrarse)
+                g_alMostrarse();
+            if (pedida >= 0 && pedida < botones.size()) {
+                botones[pedida]->click();
+                return;
+            }
+            QWidget *destino = QApplication::focusWidget() && box.isAncestorOf(QApplication::focusWidget())
+                                   ? QApplication::focusWidget()
+                                   : static_cast<QWidget *>(&box);
+            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(destino, &pulsada);
+        });
+        espera.start(10);
+    }
+    box.exec();
+    const int i = int(botones.indexOf(box.clickedButton()));
+    return i >= 0 ? i : porDefecto;
+}
+
 void setTestMode(bool on) { g_test = on; }
 bool testMode() { return g_test; }
 void setNextAnswer(bool yes) { g_answers.enqueue(yes); }
+void setNextChoice(int respuesta) { g_elecciones.enqueue(respuesta); }
 void setPreguntasEnPantalla(bool on, std::function<void()> alMostrarse)
 {
     g_enPantalla = on;

@@ -29,11 +29,18 @@ QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto = {})
 void rechazo(QWidget *parent, const QString &title, std::exception_ptr e, const QString &contexto = {});
 QString textoRechazo(std::exception_ptr e, QString *detalles = nullptr);
 bool question(QWidget *parent, const QString &title, const QString &text); // Yes/No
+// A question answered by one of `respuestas` (its buttons, in that order): the
+// index of the answer. `porDefecto` is the answer of Enter, of Escape and of
+// closing the box; it should be the one that loses nothing.
+int eleccion(QWidget *parent, const QString &title, const QString &text, const QStringList &respuestas, int porDefecto);
 
 // Test seam: when on, no box is shown; questions take the queued answers (No when none).
 void setTestMode(bool on);
 bool testMode();
 void setNextAnswer(bool yes);
+// The next answer of eleccion() in test mode; with none queued it takes its
+// default (on show, see below, the box is given Enter and answers itself).
+void setNextChoice(int respuesta);
 // In test mode, questions are also put on show, modal, and take their answer once
 // active: a test then meets the moves of focus and activation a real box makes.
 // `alMostrarse` runs while the box is on show, before the answer (what the user

@@ -91,14 +91,22 @@ void VentanaBase::conectarAyuda(QAbstractButton *b)
     connect(b, &QAbstractButton::clicked, this, &VentanaBase::mostrarAyuda);
 }
 
-int VentanaBase::ejecutar()
+int VentanaBase::ejecutar() { return ejecutarDialogo(this); }
+
+bool ventanaEsperada(const QString &objectName)
 {
-    auto it = g_manejadores.find(objectName());
+    const auto it = g_manejadores.constFind(objectName);
+    return it != g_manejadores.constEnd() && !it->isEmpty();
+}
+
+int ejecutarDialogo(QDialog *d)
+{
+    auto it = g_manejadores.find(d->objectName());
     if (it != g_manejadores.end() && !it->isEmpty()) {
         auto h = it->dequeue();
-        QTimer::singleShot(0, this, [this, h] { h(this); });
+        QTimer::singleShot(0, d, [d, h] { h(d); });
     }
-    return exec();
+    return d->exec();
 }
 
 void VentanaBase::listo(bool recordarTamano)

@@ -86,5 +86,10 @@ void colocarEnPantalla(QWidget *w, bool centrar = true);
 // `h` is called with it once it is on show (it should close the window). Handlers
 // are used once, in the order queued.
 void alAbrirVentana(const QString &objectName, std::function<void(QDialog *)> h);
+// Whether a handler waits for the window named `objectName`.
+bool ventanaEsperada(const QString &objectName);
+// Runs any dialog modally as ejecutar() runs the kit's windows (a Qt dialog, a
+// file dialog), answered in tests by what alAbrirVentana() queued for its name.
+int ejecutarDialogo(QDialog *d);
 
 } // namespace tomeo

@@ -1652,5 +1652,17 @@
         <source>No se ha podido abrir el catálogo %1.</source>
         <translation>The catalogue %1 could not be opened.</translation>
     </message>
+    <message>
+        <source>No hay ningún catálogo en %1.
+
+¿Crear ahí un catálogo nuevo, vacío?</source>
+        <translation>There is no catalogue at %1.
+
+Create a new, empty catalogue there?</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el catálogo %1.</source>
+        <translation>The catalogue %1 could not be created.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,25 @@ y los %2 títulos introducidos?</source>
 %1
 and the %2 introduced titles?</translation>
     </message>
+    <message>
+        <source>El volumen %1 y los %2 títulos introducidos aún no se han grabado.</source>
+        <translation>The volume %1 and the %2 titles entered have not been saved yet.</translation>
+    </message>
+    <message>
+        <source>Para grabarlo hacen falta al menos dos títulos.</source>
+        <translation>It needs at least two titles to be saved.</translation>
+    </message>
+    <message>
+        <source>Grabar el volumen</source>
+        <translation>Save the volume</translation>
+    </message>
+    <message>
+        <source>Descartar el volumen</source>
+        <translation>Discard the volume</translation>
+    </message>
+    <message>
+        <source>Seguir con el volumen</source>
+        <translation>Go on with the volume</translation>
+    </message>
 </context>
 </TS>

@@ -119,21 +119,21 @@
         <source>La copia sustituirá al catálogo que está usando ahora:
 %1
 
-El catálogo actual se guardará junto a él (TOMEO.GDB.before-restore-...). ¿Restaurar la copia?</source>
+El catálogo actual se guardará junto a él (%2.before-restore-...). ¿Restaurar la copia?</source>
         <translation>The backup will replace the catalogue you are using now:
 %1
 
-The present catalogue will be kept beside it (TOMEO.GDB.before-restore-...). Restore the backup?</translation>
+The present catalogue will be kept beside it (%2.before-restore-...). Restore the backup?</translation>
     </message>
     <message>
         <source>En la carpeta elegida ya hay un catálogo:
 %1
 
-Se guardará junto a él (TOMEO.GDB.before-restore-...) y la copia ocupará su lugar. ¿Restaurar la copia?</source>
+Se guardará junto a él (%2.before-restore-...) y la copia ocupará su lugar. ¿Restaurar la copia?</source>
         <translation>There is already a catalogue in the chosen folder:
 %1
 
-It will be kept beside it (TOMEO.GDB.before-restore-...) and the backup will take its place. Restore the backup?</translation>
+It will be kept beside it (%2.before-restore-...) and the backup will take its place. Restore the backup?</translation>
     </message>
     <message>
         <source>*** INICIANDO PROCESO DE RESTAURACION DE BASE DE DATOS</source>
@@ -158,6 +158,40 @@ It will be kept beside it (TOMEO.GDB.before-restore-...) and the backup will tak
     <message>
         <source>No se ha podido restaurar la copia. El catálogo sigue como estaba.</source>
         <translation>The backup could not be restored. The catalogue is as it was.</translation>
+    </message>
+    <message>
+        <source>Se restaurará el catálogo en uso:
+%1</source>
+        <translation>The catalogue in use will be restored:
+%1</translation>
+    </message>
+    <message>
+        <source>Se restaurará en %1; el catálogo en uso (%2) no cambia.</source>
+        <translation>It will be restored into %1; the catalogue in use (%2) does not change.</translation>
+    </message>
+    <message>
+        <source>La copia se ha restaurado en:
+%1
+
+El catálogo en uso sigue siendo:
+%2
+
+¿Abrir ahora el catálogo restaurado en su lugar?</source>
+        <translation>The backup has been restored into:
+%1
+
+The catalogue in use is still:
+%2
+
+Open the restored catalogue in its place now?</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir el catálogo restaurado; sigue abierto %1.</source>
+        <translation>The restored catalogue could not be opened; %1 stays open.</translation>
+    </message>
+    <message>
+        <source>Catálogo abierto: %1</source>
+        <translation>Catalogue open: %1</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,10 @@
         <source>Libros exportados a %1</source>
         <translation>Books exported to %1</translation>
     </message>
+    <message>
+        <source>libros</source>
+        <translation>books</translation>
+    </message>
 </context>
 <context>
     <name>tomeo::ImportadorCsv</name>

@@ -549,6 +549,14 @@ Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, cons
     return completarRestauracionAbierta(cat, prepararRestauracion(copia, c.catalogue(), c.ajustes(), log));
 }
 
+void abrirCatalogoRestaurado(Catalogue &cat, const QString &ruta)
+{
+    Connection &c = cat.conexion();
+    c.abrirOtro(ruta);
+    for (int t = 0; t < kNumTiposElemento; ++t)
+        c.anunciar(static_cast<TipoElemento>(t));
+}
+
 void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora)
 {
     escribirAuxgen(cat, {QStringLiteral("DATEMODIFYCOPYBACKUP")}, {fechaHoraCopia(ahora)});

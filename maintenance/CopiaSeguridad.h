@@ -125,6 +125,12 @@ Restauracion completarRestauracionAbierta(Catalogue &cat, const RestauracionPrep
 // once their owners rebuild them (searches and filters are the caller's).
 Restauracion restaurarCatalogoAbierto(Catalogue &cat, const QString &copia, const LineaCopia &log = {});
 
+// Opens in the place of the catalogue `cat` has open another one (a backup
+// restored elsewhere): every list and the connection go over to it, as after a
+// restore of the catalogue in use. On failure the previous one is open again
+// and a DatabaseError says why.
+void abrirCatalogoRestaurado(Catalogue &cat, const QString &ruta);
+
 // The file a restore writes first, in the destination's folder.
 QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora);
 

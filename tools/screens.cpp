@@ -36,6 +36,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -178,6 +180,9 @@ int main(int argc, char **argv)
             guardar(&b, out.filePath(QStringLiteral("backup_%1.png").arg(sufijo)));
             b.sPageControl->setCurrentIndex(1);
             guardar(&b, out.filePath(QStringLiteral("backup_restore_%1.png").arg(sufijo)));
+            // Restored elsewhere: the window says where, and that the catalogue in use stays.
+            b.sDirectoryEditRestore->setText(dir.filePath(QStringLiteral("otra carpeta")));
+            guardar(&b, out.filePath(QStringLiteral("backup_restore_otra_%1.png").arg(sufijo)));
             b.reject();
             TF_Borrados h(cat, &w);
             h.show();
@@ -200,6 +205,14 @@ int main(int argc, char **argv)
             foto(new TF_ModifAutEdi(cat, TipoElemento::Autores, 1, &w), "modifaut");
             foto(new TF_VerParrafos(cat, 1, &w), "verparrafos");
             foto(new TF_AddIdioma(cat, &w), "addidioma");
+            // The language and country windows after a save: the "Grabado:" line, the box empty.
+            for (TipoElemento t : {TipoElemento::Idiomas, TipoElemento::Paises}) {
+                std::unique_ptr<VentanaAlta> a(crearVentanaAlta(t, cat, &w));
+                a->show();
+                a->Edit_Nombre->setText(idioma == IdiomaIng ? QStringLiteral("Lemuria") : QStringLiteral("Atlántida"));
+                a->grabar();
+                guardar(a.get(), out.filePath(QStringLiteral("%1_grabado_%2.png").arg(t == TipoElemento::Idiomas ? "addidioma" : "addpais", sufijo)));
+            }
             foto(new TF_FullInfoLib(cat, cat.DM_TitAnd_PUIP->Q_TITULOS, &w), "fullinfolib");
             foto(new TF_ImprimirTCC(cat, prepararImpresionElementos(cat, w.listas(), ElementKind::Tema), &w), "imprimirtcc");
             foto(new TF_BiblioAut(cat, 1, &w), "biblioaut");

@@ -10,11 +10,14 @@
 #include "kit/CampoTexto.h"
 #include "languages/Idioma.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -82,6 +85,10 @@ TF_AddReferencia::TF_AddReferencia(TipoElemento tipo, Catalogue &cat, QWidget *p
         m_completer->setCaseSensitivity(Qt::CaseInsensitive);
         m_completer->setFilterMode(Qt::MatchStartsWith);
         Edit_Nombre->setCompleter(m_completer);
+        // Qt's popup would swallow Enter and the click on a button of the window
+        // (it only closes itself): here they save, or do what the button does.
+        m_completer->popup()->setAttribute(Qt::WA_NoMouseReplay);
+        m_completer->popup()->installEventFilter(this);
     }
 
     SB_Grabar = botonVentana(this, n.grabar, true);
@@ -151,6 +158,40 @@ void TF_AddReferencia::nuevaEntrada()
 }
 
 void TF_AddReferencia::cancelar() { nuevaEntrada(); }
+
+bool TF_AddReferencia::eventFilter(QObject *o, QEvent *e)
+{
+    QAbstractItemView *popup = m_completer ? m_completer->popup() : nullptr;
+    if (!popup || o != popup || !popup->isVisible())
+        return VentanaAlta::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return VentanaAlta::eventFilter(o, e);
+        // The name chosen in the list, else the one typed, is saved at once.
+        const QModelIndex i = popup->currentIndex();
+        popup->hide();
+        if (i.isValid())
+            Edit_Nombre->setText(i.data(m_completer->completionRole()).toString());
+        if (SB_Grabar->isEnabled())
+            grabar();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (popup->rect().contains(m->position().toPoint()))
+            return VentanaAlta::eventFilter(o, e);
+        // A press outside the list closes it and reaches the button under it.
+        popup->hide();
+        QWidget *w = QApplication::widgetAt(m->globalPosition().toPoint());
+        while (w && !qobject_cast<QAbstractButton *>(w) && w != this)
+            w = w->parentWidget();
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && isAncestorOf(b) && b->isEnabled())
+            b->click();
+        return true;
+    }
+    return VentanaAlta::eventFilter(o, e);
+}
 
 void TF_AddReferencia::grabar()
 {

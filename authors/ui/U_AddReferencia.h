@@ -29,6 +29,7 @@ public:
 
 protected:
     void retexto() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void nombreCambiado();

@@ -2,11 +2,11 @@
 #include "catalogue_db/Catalogue.h"
 #include "exchange/Importacion.h"
 #include "kit/Botones.h"
+#include "kit/DialogoGuardar.h"
 #include "kit/Dialogs.h"
 #include "kit/RadioGroup.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,8 +68,10 @@ QString TF_Exportar::formato() const
 void TF_Exportar::examinar()
 {
     const bool bib = formato() == QLatin1String("bibtex");
-    const QString ruta = QFileDialog::getSaveFileName(this, tr("Exportar libros"), Edit_Archivo->text(),
-                                                      bib ? tr("BibTeX (*.bib)") : tr("CSV (*.csv)"));
+    const QString ext = bib ? QStringLiteral(".bib") : QStringLiteral(".csv");
+    const QString actual = Edit_Archivo->text().trimmed();
+    const QString ruta = pedirArchivoGuardar(this, tr("Exportar libros"), actual.isEmpty() ? tr("libros") + ext : actual,
+                                             bib ? tr("BibTeX (*.bib)") : tr("CSV (*.csv)"), QString());
     if (!ruta.isEmpty())
         Edit_Archivo->setText(QFileInfo(ruta).suffix().isEmpty() ? ruta + (bib ? QStringLiteral(".bib") : QStringLiteral(".csv"))
                                                                   : ruta);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <sys/stat.h>
 #include <thread>
 
 namespace tomeo {
@@ -147,6 +148,10 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
         g->addWidget(Label_DestinoRestore, 2, 0, 1, 2);
         g->addWidget(sDirectoryEditRestore, 3, 0);
         g->addWidget(sBtnElegirDestinoRestore, 3, 1);
+        Label_DestinoFinal = etiqueta(sTabSheetRestore, "Label_DestinoFinal");
+        Label_DestinoFinal->setTextFormat(Qt::PlainText);
+        Label_DestinoFinal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(Label_DestinoFinal, 4, 0, 1, 2);
         auto *panel = new QFrame(sTabSheetRestore);
         panel->setFrameShape(QFrame::StyledPanel);
         auto *pg = new QGridLayout(panel);
@@ -155,14 +160,14 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
         pg->addWidget(Label_UltimaRest, 0, 0);
         pg->addWidget(Label_UltimaRestValor, 0, 1);
         pg->setColumnStretch(1, 1);
-        g->addWidget(panel, 4, 0, 1, 2);
+        g->addWidget(panel, 5, 0, 1, 2);
         Label_OcupadoRest = etiqueta(sTabSheetRestore, "Label_OcupadoRest", true);
         Label_ResultadoRest = etiqueta(sTabSheetRestore, "Label_ResultadoRest", true);
         Label_ResultadoRest->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        g->addWidget(Label_OcupadoRest, 5, 0, 1, 2);
-        g->addWidget(Label_ResultadoRest, 6, 0, 1, 2);
-        g->addLayout(filaBotones({}, {sBtnRestoreBackup}), 7, 0, 1, 2);
-        g->setRowStretch(8, 1);
+        g->addWidget(Label_OcupadoRest, 6, 0, 1, 2);
+        g->addWidget(Label_ResultadoRest, 7, 0, 1, 2);
+        g->addLayout(filaBotones({}, {sBtnRestoreBackup}), 8, 0, 1, 2);
+        g->setRowStretch(9, 1);
     }
     // Info
     sTabSheetInfo = new QWidget(sPageControl);
@@ -198,6 +203,7 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
 
     for (QLineEdit *e : {sFilenameEditCopy, sDirectoryEditCopy, sFilenameEditRestore, sDirectoryEditRestore})
         connect(e, &QLineEdit::textChanged, this, &TF_Backup::actualizarBotones);
+    connect(sDirectoryEditRestore, &QLineEdit::textChanged, this, &TF_Backup::mostrarDestino);
     connect(sBtnCopiarBackup, &QPushButton::clicked, this, &TF_Backup::sBtnCopiarBackupClick);
     connect(sBtnRestoreBackup, &QPushButton::clicked, this, &TF_Backup::sBtnRestoreBackupClick);
     connect(sPageControl, &QTabWidget::currentChanged, this, &TF_Backup::entrarEnPestana);
@@ -234,6 +240,9 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
     });
     if (sFilenameEditCopy->text().isEmpty())
         sFilenameEditCopy->setText(QDir::toNativeSeparators(m_cat.conexion().catalogue()));
+    // A restore never chosen before goes over the catalogue in use.
+    if (sDirectoryEditRestore->text().isEmpty() && !esCatalogoRemoto(m_cat.conexion().catalogue()))
+        sDirectoryEditRestore->setText(QDir::toNativeSeparators(QFileInfo(m_cat.conexion().catalogue()).absolutePath()));
     retexto();
     entrarEnPestana();
     resize(640, 620);
@@ -261,6 +270,7 @@ void TF_Backup::retexto()
     Label_OcupadoRest->setText(tr("Restaurando archivo. Espere..."));
     BB_Salir->setText(tr("Salir"));
     BB_Ayuda->setText(tr("Ayuda"));
+    mostrarDestino();
     sMemoInfo->setHtml(
         QStringLiteral("<h3>%1</h3><p>%2</p><p>%3 <i>%4</i></p><p>%5</p>")
             .arg(tr("INFORMACION IMPORTANTE ACERCA DE LAS COPIAS DE SEGURIDAD"),
@@ -273,6 +283,78 @@ void TF_Backup::retexto()
                     "TomeoBackup(dd)(mm)(aaaa).gdk. Una segunda copia del mismo día sustituye a la primera, y sólo "
                     "cuando está completa. Al restaurar sobre el catálogo en uso, el catálogo anterior se guarda "
                     "junto a él con el nombre TOMEO.GDB.before-restore- seguido de la fecha y la hora.")));
+    leerAnotaciones();
+}
+
+namespace {
+
+// Two names of one file or folder (the same device and inode), whatever the names say.
+bool mismoArchivo(const QString &a, const QString &b)
+{
+    struct stat sa{}, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+TF_Backup::Destino TF_Backup::destinoRestauracion() const
+{
+    Destino d;
+    const QString carpeta = QDir::fromNativeSeparators(sDirectoryEditRestore->text().trimmed());
+    if (carpeta.isEmpty())
+        return d;
+    // A folder on a server ("host/port:/folder") is restored there by the
+    // server's own service, which refuses while anybody has that catalogue
+    // open (this program too).
+    d.enServidor = esCatalogoRemoto(carpeta);
+    if (d.enServidor) {
+        d.ruta = carpeta + QStringLiteral("/TOMEO.GDB");
+        return d;
+    }
+    const QString abierto = m_cat.conexion().catalogue();
+    if (!esCatalogoRemoto(abierto)) {
+        const QFileInfo enUso(abierto);
+        // The catalogue in use is restored whatever its name; its folder is where the user sees it.
+        if (mismoArchivo(carpeta, enUso.absolutePath()) || mismoArchivo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB")), abierto)) {
+            d.ruta = enUso.absoluteFilePath();
+            d.enUso = true;
+            return d;
+        }
+    }
+    d.ruta = QFileInfo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB"))).absoluteFilePath();
+    return d;
+}
+
+void TF_Backup::mostrarDestino()
+{
+    if (!Label_DestinoFinal)
+        return;
+    const Destino d = destinoRestauracion();
+    if (d.ruta.isEmpty())
+        Label_DestinoFinal->clear();
+    else if (d.enUso)
+        Label_DestinoFinal->setText(tr("Se restaurará el catálogo en uso:\n%1").arg(QDir::toNativeSeparators(d.ruta)));
+    else
+        Label_DestinoFinal->setText(tr("Se restaurará en %1; el catálogo en uso (%2) no cambia.")
+                                        .arg(QDir::toNativeSeparators(d.ruta), QDir::toNativeSeparators(m_cat.conexion().catalogue())));
+}
+
+void TF_Backup::ofrecerAbrir(const QString &ruta)
+{
+    const QString enUso = QDir::toNativeSeparators(m_cat.conexion().catalogue());
+    if (!ui::question(this, windowTitle(),
+                      tr("La copia se ha restaurado en:\n%1\n\nEl catálogo en uso sigue siendo:\n%2\n\n"
+                         "¿Abrir ahora el catálogo restaurado en su lugar?")
+                          .arg(QDir::toNativeSeparators(ruta), enUso)))
+        return;
+    if (!protegido([&] { abrirCatalogoRestaurado(m_cat, ruta); },
+                   tr("No se ha podido abrir el catálogo restaurado; sigue abierto %1.").arg(enUso)))
+        return;
+    anotarLinea(tr("Catálogo abierto: %1").arg(QDir::toNativeSeparators(ruta)));
+    if (trasRestaurar)
+        trasRestaurar();
+    mostrarDestino();
     leerAnotaciones();
 }
 
@@ -385,26 +467,20 @@ void TF_Backup::sBtnRestoreBackupClick()
         return;
     const QString copia = QDir::fromNativeSeparators(sFilenameEditRestore->text().trimmed());
     const QString carpeta = QDir::fromNativeSeparators(sDirectoryEditRestore->text().trimmed());
-    // A folder on a server ("host/port:/folder") is restored there by the
-    // server's own service, which refuses while anybody has that catalogue
-    // open (this program too).
-    const bool enServidor = esCatalogoRemoto(carpeta);
-    const QString destino = enServidor ? carpeta + QStringLiteral("/TOMEO.GDB")
-                                       : QFileInfo(QDir(carpeta).filePath(QStringLiteral("TOMEO.GDB"))).absoluteFilePath();
-    const QString enUso = esCatalogoRemoto(m_cat.conexion().catalogue())
-                              ? QString()
-                              : QFileInfo(m_cat.conexion().catalogue()).absoluteFilePath();
-    const bool sobreElAbierto = !enServidor && destino == enUso;
+    const Destino d = destinoRestauracion();
+    const bool enServidor = d.enServidor;
+    const QString destino = d.ruta;
+    const bool sobreElAbierto = d.enUso;
     // A catalogue is never replaced without asking; the one replaced is kept.
     if (enServidor || QFileInfo::exists(destino)) {
         const QString pregunta =
             sobreElAbierto
                 ? tr("La copia sustituirá al catálogo que está usando ahora:\n%1\n\nEl catálogo actual se guardará junto a él "
-                     "(TOMEO.GDB.before-restore-...). ¿Restaurar la copia?")
-                      .arg(QDir::toNativeSeparators(destino))
-                : tr("En la carpeta elegida ya hay un catálogo:\n%1\n\nSe guardará junto a él (TOMEO.GDB.before-restore-...) "
+                     "(%2.before-restore-...). ¿Restaurar la copia?")
+                      .arg(QDir::toNativeSeparators(destino), QFileInfo(destino).fileName())
+                : tr("En la carpeta elegida ya hay un catálogo:\n%1\n\nSe guardará junto a él (%2.before-restore-...) "
                      "y la copia ocupará su lugar. ¿Restaurar la copia?")
-                      .arg(QDir::toNativeSeparators(destino));
+                      .arg(QDir::toNativeSeparators(destino), QFileInfo(destino).fileName());
         if (!ui::question(this, windowTitle(), pregunta))
             return;
     }
@@ -418,6 +494,7 @@ void TF_Backup::sBtnRestoreBackupClick()
     };
     anotarLinea(tr("*** INICIANDO PROCESO DE RESTAURACION DE BASE DE DATOS"));
     anotarLinea(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")));
+    QString restauradoAparte; // a restore beside the catalogue in use, to offer
     try {
         Restauracion r;
         if (sobreElAbierto) {
@@ -449,6 +526,8 @@ void TF_Backup::sBtnRestoreBackupClick()
                                      QStringLiteral(" - ") + QLocale().toString(fin.time(), QLocale::LongFormat));
         Label_ResultadoRest->show();
         anotarLinea(tr("*** RESTAURACION DE BASE DE DATOS FINALIZADA"));
+        if (!sobreElAbierto)
+            restauradoAparte = destino;
     } catch (const ErrorCopia &e) {
         QCoreApplication::processEvents();
         anotarLinea(e.texto());
@@ -461,6 +540,8 @@ void TF_Backup::sBtnRestoreBackupClick()
     Label_OcupadoRest->hide();
     ocupado(false);
     leerAnotaciones();
+    if (!restauradoAparte.isEmpty())
+        ofrecerAbrir(restauradoAparte);
 }
 
 void TF_Backup::reject()

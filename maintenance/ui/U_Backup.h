@@ -47,6 +47,8 @@ public:
     QLabel *Label_CopiaRestore = nullptr, *Label_DestinoRestore = nullptr;
     QLineEdit *sFilenameEditRestore = nullptr, *sDirectoryEditRestore = nullptr;
     QPushButton *sBtnElegirCopia = nullptr, *sBtnElegirDestinoRestore = nullptr, *sBtnRestoreBackup = nullptr;
+    // Where the backup will be restored: the catalogue in use, or a new file.
+    QLabel *Label_DestinoFinal = nullptr;
     QLabel *Label_UltimaRest = nullptr, *Label_UltimaRestValor = nullptr;
     QLabel *Label_OcupadoRest = nullptr, *Label_ResultadoRest = nullptr;
     // Info
@@ -66,6 +68,18 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The file a restore into the chosen folder writes: the catalogue in use
+    // when the folder is its own (whatever its name), else TOMEO.GDB there.
+    struct Destino
+    {
+        QString ruta;
+        bool enUso = false;
+        bool enServidor = false;
+    };
+    Destino destinoRestauracion() const;
+    void mostrarDestino();
+    // Offers to open a catalogue restored elsewhere in the place of the one in use.
+    void ofrecerAbrir(const QString &ruta);
     void entrarEnPestana();
     void actualizarBotones();
     void leerAnotaciones();

@@ -1,19 +1,18 @@
 #include "reports/ui/SalidaInforme.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "catalogue_db/Connection.h"
+#include "kit/DialogoGuardar.h"
 #include "kit/Dialogs.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <memory>
 
 namespace tomeo {
@@ -163,18 +162,10 @@ bool SalidaInforme::imprimirEligiendo(QWidget *parent, const DefinicionInforme &
 
 QString SalidaInforme::pedirRutaPdf(QWidget *parent, const DefinicionInforme &def)
 {
-    if (ui::testMode())
-        return g_rutaPrueba;
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty())
-        carpeta = QDir::homePath();
     QString nombre = def.nombre;
     nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
-    QString ruta = QFileDialog::getSaveFileName(parent, tr("Guardar como PDF"), QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")),
-                                                tr("Documentos PDF (*.pdf)"));
-    if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        ruta += QStringLiteral(".pdf");
-    return ruta;
+    return pedirArchivoGuardar(parent, tr("Guardar como PDF"), nombre + QStringLiteral(".pdf"), tr("Documentos PDF (*.pdf)"),
+                               QStringLiteral(".pdf"), g_rutaPrueba);
 }
 
 bool SalidaInforme::guardarPdf(QWidget *parent, const DefinicionInforme &def, const QString &ruta)

@@ -8,12 +8,14 @@
 #include "kit/Skins.h"
 #include "shell/ui/U_Splash.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Helpers.h"
 #include "languages/Idioma.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -89,6 +91,38 @@ static QString textoNoSeAbre(const QString &catalogo)
     return QCoreApplication::translate("tomeo::Startup", "No se ha podido abrir el catálogo %1.").arg(catalogo);
 }
 
+// Before a catalogue is open its language setting is out of reach: the system's
+// language decides between Castilian and English.
+static void idiomaDelSistema()
+{
+    const QLocale::Language sistema = QLocale::system().language();
+    aplicarTextosIdioma(sistema == QLocale::Spanish || sistema == QLocale::Catalan ? IdiomaCas : IdiomaIng);
+}
+
+// A local catalogue that is not there: the user may have a new, empty one made
+// there (as `tomeo-cli init` makes it). False only when making it failed (said
+// in a box); "No" leaves the start as it was, to report the missing file.
+static bool ofrecerCatalogoNuevo(const QString &path, const ConnectionSettings &ajustes)
+{
+    if (esCatalogoRemoto(path) || QFileInfo::exists(path))
+        return true;
+    idiomaDelSistema();
+    const QString nombre = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!ui::question(nullptr, QStringLiteral("Tomeo"),
+                      QCoreApplication::translate("tomeo::Startup", "No hay ningún catálogo en %1.\n\n¿Crear ahí un catálogo nuevo, vacío?")
+                          .arg(nombre)))
+        return true;
+    QString error;
+    const QString carpeta = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        error = QStringLiteral("%1: the folder could not be created").arg(QDir::toNativeSeparators(carpeta));
+    else if (createCatalogueFile(path, ajustes.user, ajustes.password, &error))
+        return true;
+    ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(error),
+                      QCoreApplication::translate("tomeo::Startup", "No se ha podido crear el catálogo %1.").arg(nombre));
+    return false;
+}
+
 void bloquearSenalesDeFin()
 {
     sigset_t mask;
@@ -129,12 +163,13 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     // 2. The catalogue and its settings rows.
     Catalogue cat;
     const QString path = op.catalogue.isEmpty() ? rutaCatalogoPorDefecto(op.programFolder) : op.catalogue;
+    const ConnectionSettings ajustes = ConnectionSettings::load();
+    if (!ofrecerCatalogoNuevo(path, ajustes))
+        return 2;
     QString error;
-    if (!cat.abrir(path, ConnectionSettings::load(), &error)) {
-        // The language chosen is kept in the catalogue, which could not be read:
-        // the system's language decides between Castilian and English.
-        const QLocale::Language sistema = QLocale::system().language();
-        aplicarTextosIdioma(sistema == QLocale::Spanish || sistema == QLocale::Catalan ? IdiomaCas : IdiomaIng);
+    if (!cat.abrir(path, ajustes, &error)) {
+        // The language chosen is kept in the catalogue, which could not be read.
+        idiomaDelSistema();
         ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(error),
                           textoNoSeAbre(QDir::toNativeSeparators(path)));
         return 2;

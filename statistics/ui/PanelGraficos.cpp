@@ -1,5 +1,6 @@
 #include "statistics/ui/PanelGraficos.h"
 #include "catalogue_db/Catalogue.h"
+#include "kit/DialogoGuardar.h"
 #include "kit/Dialogs.h"
 
 #include <QBarCategoryAxis>
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -25,7 +25,6 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QValueAxis>
@@ -388,21 +387,10 @@ void MarcoGrafico::guardar(bool svg)
     if (m_serie.vacia())
         return;
     const QString ext = svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    QString ruta;
-    if (ui::testMode()) {
-        ruta = g_rutaPrueba;
-    } else {
-        QString carpeta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (carpeta.isEmpty())
-            carpeta = QDir::homePath();
-        QString nombre = m_serie.titulo;
-        nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
-        ruta = QFileDialog::getSaveFileName(this, svg ? tr("Guardar como SVG") : tr("Guardar como PNG"),
-                                            QDir(carpeta).filePath(nombre + ext),
-                                            svg ? tr("Imágenes SVG (*.svg)") : tr("Imágenes PNG (*.png)"));
-        if (!ruta.isEmpty() && !ruta.endsWith(ext, Qt::CaseInsensitive))
-            ruta += ext;
-    }
+    QString nombre = m_serie.titulo;
+    nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
+    const QString ruta = pedirArchivoGuardar(this, svg ? tr("Guardar como SVG") : tr("Guardar como PNG"), nombre + ext,
+                                             svg ? tr("Imágenes SVG (*.svg)") : tr("Imágenes PNG (*.png)"), ext, g_rutaPrueba);
     if (ruta.isEmpty())
         return;
     // A file has a ground of its own; on screen the chart lies over the skin.

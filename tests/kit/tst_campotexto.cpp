@@ -2,8 +2,12 @@
 #include "catalogue_db/Catalogue.h"
 #include "kit/CampoTexto.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace tomeo;
@@ -111,6 +115,48 @@ private slots:
         QLineEdit otro;
         QCOMPARE(limiteCampo(&otro), 0);
         QVERIFY(avisoCorte(&otro).isEmpty());
+    }
+
+    // The notice of a cut goes beside the field where it covers no button; boxed
+    // in by buttons, it still takes no click (the press reaches what is under it).
+    void avisoSinTapar_data()
+    {
+        QTest::addColumn<bool>("rodeado");
+        QTest::newRow("sitio libre") << false;
+        QTest::newRow("rodeado de botones") << true;
+    }
+    void avisoSinTapar()
+    {
+        QFETCH(bool, rodeado);
+        QWidget ventana;
+        auto *g = new QGridLayout(&ventana);
+        auto *e = new QLineEdit(&ventana);
+        limitarCampo(e, 10);
+        g->addWidget(e, 1, 1);
+        QList<QPushButton *> botones;
+        const QList<QPoint> sitios = rodeado ? QList<QPoint>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}
+                                             : QList<QPoint>{{2, 1}};
+        for (const QPoint &p : sitios) {
+            botones << new QPushButton(QStringLiteral("Grabar"), &ventana);
+            botones.last()->setMinimumSize(rodeado ? 400 : 60, 80);
+            g->addWidget(botones.last(), p.x(), p.y());
+        }
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        e->setFocus();
+        e->insert(QString(40, QLatin1Char('x')));
+        QWidget *aviso = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->windowType() == Qt::ToolTip)
+                aviso = t;
+        QVERIFY(aviso);
+        const QRect r = aviso->frameGeometry();
+        if (!rodeado)
+            for (QPushButton *b : std::as_const(botones))
+                QVERIFY(!QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).intersects(r));
+        // Neither the window system nor Qt hands it a press.
+        QVERIFY(aviso->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+        QVERIFY(QApplication::widgetAt(r.center()) != aviso);
     }
 
     // A filter runs before the cut: what it drops takes no room.

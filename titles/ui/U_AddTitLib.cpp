@@ -639,6 +639,10 @@ void TF_AddTitLib::RadioG_TipoLibroClick(int kind)
 {
     if (kind == m_tipo)
         return;
+    if (!dejarVolumen()) {
+        RadioG_TipoLibro->setItemIndex(m_tipo);
+        return;
+    }
     // Whatever was pending in the previous kind is dropped.
     if (m_tipo != Ninguno)
         vaciarPanel(m_tipo);
@@ -959,6 +963,11 @@ void TF_AddTitLib::SB_TerminarGrabacionClick()
     if (!ui::question(this, windowTitle().trimmed(),
                       tr("¿Está seguro de querer GRABAR el volumen:\n%1\ny los %2 títulos introducidos?").arg(m_volumen.titulo).arg(n)))
         return;
+    grabarVolumenPreparado();
+}
+
+bool TF_AddTitLib::grabarVolumenPreparado()
+{
     // The language was kept by its Castilian name; the core takes the interface language's.
     DatosLibro v = m_volumen;
     if (!m_idiomaVolumenCas.isEmpty()) {
@@ -972,13 +981,37 @@ void TF_AddTitLib::SB_TerminarGrabacionClick()
         numtit = grabarVolumen(m_cat, v, m_contenidos);
     } catch (const DatabaseError &e) {
         errorGrabando(e);
-        return;
+        return false;
     } catch (const std::exception &) {
         errorGrabando(std::current_exception());
-        return;
+        return false;
     }
     trasGrabar(numtit);
     reiniciarVolumen();
+    return true;
+}
+
+bool TF_AddTitLib::dejarVolumen()
+{
+    if (m_indiceSec == 0)
+        return true; // no volume staged
+    const int n = static_cast<int>(m_contenidos.size());
+    QString texto = tr("El volumen %1 y los %2 títulos introducidos aún no se han grabado.").arg(m_volumen.titulo).arg(n);
+    QStringList respuestas;
+    const bool grabable = n >= 2;
+    if (grabable)
+        respuestas << tr("Grabar el volumen");
+    else
+        texto += QStringLiteral("\n") + tr("Para grabarlo hacen falta al menos dos títulos.");
+    respuestas << tr("Descartar el volumen") << tr("Seguir con el volumen");
+    // Enter, Escape or closing the box keep everything as it is.
+    const int r = ui::eleccion(this, windowTitle().trimmed(), texto, respuestas, int(respuestas.size()) - 1);
+    if (r == respuestas.size() - 1)
+        return false;
+    if (grabable && r == 0)
+        return grabarVolumenPreparado();
+    reiniciarVolumen();
+    return true;
 }
 
 void TF_AddTitLib::SB_CancelarAllClick()
@@ -997,6 +1030,9 @@ void TF_AddTitLib::SB_CancelarAllClick()
 
 void TF_AddTitLib::done(int r)
 {
+    // A staged volume is never dropped by leaving without a word.
+    if (!m_cerrado && !dejarVolumen())
+        return;
     if (!m_cerrado) {
         m_cerrado = true;
         if (m_guardado) {

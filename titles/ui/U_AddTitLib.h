@@ -132,6 +132,11 @@ private:
     void SB_TerminarGrabacionClick();
     void SB_CancelarAllClick();
     void reiniciarVolumen();
+    // Writes the staged volume and its titles; false (with the box shown) when it could not.
+    bool grabarVolumenPreparado();
+    // With a volume staged, asks whether to save it, drop it or stay with it;
+    // true when it may be left (saved or dropped).
+    bool dejarVolumen();
 
     // The title as it will be saved; empty shows the empty-title notice.
     QString tituloNormalizado(QLineEdit *edit);

@@ -10,18 +10,26 @@
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
 #include "kit/Dialogs.h"
+#include "kit/RadioGroup.h"
 #include "kit/VentanaBase.h"
 #include "languages/Idioma.h"
+#include "shell/ui/RegistroVentanas.h"
 #include "shell/ui/U_Main.h"
 #include "tests/TestSupport.h"
 #include "titles/AltaTitulo.h"
+#include "titles/ui/U_AddTitLib.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tomeo;
@@ -40,6 +48,26 @@ class TestListasReferenciaUi : public QObject
         setIdiomaActual(i);
         aplicarTextosIdioma(i);
     }
+    // Typed key by key (keyClicks takes ASCII only), so the box offers its names.
+    static void teclear(QWidget *w, const QString &texto)
+    {
+        for (const QChar c : texto)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    // A key as the user's reaches the window: the open list of names takes it first.
+    static void tecla(Qt::Key k)
+    {
+        QWidget *w = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QVERIFY(w);
+        QTest::keyClick(w, k);
+    }
+    // A click as the user's reaches the window: through the window system, so
+    // an open list of names meets it before the button does.
+    static void clic(QWidget *b)
+    {
+        QWidget *v = b->window();
+        QTest::mouseClick(v->windowHandle(), Qt::LeftButton, {}, b->mapTo(v, b->rect().center()));
+    }
     static QStringList ofrecidos(QCompleter *c)
     {
         QStringList r;
@@ -50,6 +78,7 @@ class TestListasReferenciaUi : public QObject
 
 private slots:
     void initTestCase() { ui::setTestMode(true); }
+
     // Gallego has a book (with Neruda, of Chile); Vasco, Perú, Compra have nothing.
     void init()
     {
@@ -118,6 +147,125 @@ private slots:
         QCOMPARE(valor("SELECT NOMPAISCAS || '|' || NOMPAISFRA FROM PAISES WHERE NOMPAISING = 'Germany'").toString(),
                  QStringLiteral("Alemania|Allemagne"));
         QVERIFY(ui::shownMessages().isEmpty());
+        QCOMPARE(auditoria(), QString());
+    }
+
+    // The language and country windows save once per save whether the user
+    // presses Enter or clicks "Grabar" while the list of known names is still
+    // open under the box: each save shows its "Grabado:" line and empties the
+    // box, and the element is in the window that opened it and in its list.
+    // The title-entry window's language "Nuevo" twice; Autores, Nuevo, Nuevo País.
+    void grabarConLaListaAbierta()
+    {
+        if (!CodigosIso::sistema().disponible(CodigosIso::Lista::Idiomas))
+            QSKIP("the iso-codes package is not installed");
+        registrarVentanas();
+        auto activa = [](QDialog *d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+        };
+        {
+            TF_AddTitLib alta(cat(), nullptr);
+            alta.show();
+            activa(&alta);
+            QTest::mouseClick(alta.RadioG_TipoLibro->button(0), Qt::LeftButton, {}, QPoint(5, 5));
+            // The language's "Nuevo" waits for a title and its author.
+            alta.paneles[0].Edit_Titulo->setText(QStringLiteral("Residencia en la tierra"));
+            QComboBox *autores = alta.paneles[0].DBLookupC_Aut;
+            autores->setCurrentIndex(autores->findText(QStringLiteral("Neruda")));
+            emit autores->activated(autores->currentIndex());
+            QVERIFY(alta.paneles[0].sBtnNewIdi->isEnabled());
+            QComboBox *idiomas = alta.paneles[0].DBLookupC_Idi;
+            // Enter on the open list: the name is saved, not only completed.
+            alAbrirVentana(QStringLiteral("TF_AddIdioma"), [&](QDialog *d) {
+                const auto cerrar = qScopeGuard([d] { d->reject(); }); // also when a check fails
+                auto *w = qobject_cast<TF_AddIdioma *>(d);
+                QVERIFY(w);
+                activa(w);
+                teclear(w->Edit_Nombre, QString::fromUtf8("Español"));
+                QVERIFY(w->completer()->popup()->isVisible());
+                tecla(Qt::Key_Return);
+                QCOMPARE(w->Label_Grabado->text(), QString::fromUtf8("Grabado: Español"));
+                QCOMPARE(w->Edit_Nombre->text(), QString());
+                // A name picked in the list with the arrows, then Enter.
+                teclear(w->Edit_Nombre, QStringLiteral("Franc"));
+                QVERIFY(w->completer()->popup()->isVisible());
+                tecla(Qt::Key_Down);
+                tecla(Qt::Key_Return);
+                QCOMPARE(w->Label_Grabado->text(), QString::fromUtf8("Grabado: Francés"));
+                QCOMPARE(w->Edit_Nombre->text(), QString());
+                clic(w->BB_Terminar);
+            });
+            clic(alta.paneles[0].sBtnNewIdi);
+            QCOMPARE(idiomas->currentText(), QString::fromUtf8("Francés"));
+            // The second time: "Grabar" clicked while the list is open.
+            alAbrirVentana(QStringLiteral("TF_AddIdioma"), [&](QDialog *d) {
+                const auto cerrar = qScopeGuard([d] { d->reject(); }); // also when a check fails
+                auto *w = qobject_cast<TF_AddIdioma *>(d);
+                QVERIFY(w);
+                activa(w);
+                teclear(w->Edit_Nombre, QString::fromUtf8("Alemán"));
+                QVERIFY(w->completer()->popup()->isVisible());
+                clic(w->SB_Grabar);
+                QCOMPARE(w->Label_Grabado->text(), QString::fromUtf8("Grabado: Alemán"));
+                QCOMPARE(w->Edit_Nombre->text(), QString());
+                clic(w->BB_Terminar);
+            });
+            clic(alta.paneles[0].sBtnNewIdi);
+            QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &alta);
+            QCOMPARE(idiomas->currentText(), QString::fromUtf8("Alemán"));
+            for (const char *nombre : {"Español", "Francés"})
+                QVERIFY2(idiomas->findText(QString::fromUtf8(nombre)) >= 0, nombre);
+        }
+        QCOMPARE(valor("SELECT LIST(NOMIDIOMACAS, '|') FROM (SELECT NOMIDIOMACAS FROM IDIOMAS ORDER BY NOMIDIOMACAS)").toString(),
+                 QString::fromUtf8("Alemán|Español|Francés|Gallego|Vasco"));
+
+        m_db->exec("UPDATE SETTINGS SET SHOWINITIALHELP = 'N', TOMEOIDIOMAOPTIONS = 0, TOMEOINIOPTIONS = 0");
+        cat().DMMain->T_SETTINGS->refresh();
+        TF_Main main(cat());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.abrirEntorno(Entorno::Autores);
+        alAbrirVentana(QStringLiteral("TF_AddAutLib"), [&](QDialog *d) {
+            const auto cerrar = qScopeGuard([d] { d->reject(); });
+            auto *a = qobject_cast<VentanaAlta *>(d);
+            QVERIFY(a);
+            activa(a);
+            teclear(a->Edit_Nombre, QStringLiteral("Borges"));
+            alAbrirVentana(QStringLiteral("TF_NewCountry"), [&](QDialog *d2) {
+                const auto cerrar = qScopeGuard([d2] { d2->reject(); });
+                auto *p = qobject_cast<TF_NewCountry *>(d2);
+                QVERIFY(p);
+                activa(p);
+                teclear(p->Edit_Nombre, QStringLiteral("Argentina"));
+                QVERIFY(p->completer()->popup()->isVisible());
+                clic(p->SB_Grabar);
+                QCOMPARE(p->Label_Grabado->text(), QStringLiteral("Grabado: Argentina"));
+                QCOMPARE(p->Edit_Nombre->text(), QString());
+                clic(p->BB_Terminar);
+            });
+            clic(a->findChild<QPushButton *>(QStringLiteral("BtnNuevoPais")));
+            auto *paises = a->findChild<QComboBox *>(QStringLiteral("DBLookupC_PaisAutor"));
+            QVERIFY(paises);
+            QCOMPARE(paises->currentText(), QStringLiteral("Argentina"));
+            clic(a->SB_Grabar);
+            QCOMPARE(a->Label_Grabado->text(), QStringLiteral("Grabado: Borges"));
+            clic(a->BB_Terminar);
+        });
+        auto *nuevo = main.findChild<QAbstractButton *>(QStringLiteral("sSBAutNew"));
+        QVERIFY(nuevo && nuevo->isEnabled());
+        QTest::mouseClick(nuevo, Qt::LeftButton);
+        QVERIFY2(ui::shownMessages().isEmpty(), qPrintable(ui::shownMessages().join('\n')));
+        QCOMPARE(valor("SELECT PAISCAS FROM AUTORES WHERE NOMAUTOR = 'Borges'").toString(), QStringLiteral("Argentina"));
+        // The library's countries: the list and the count.
+        main.abrirEntorno(Entorno::Libreria);
+        main.mostrarPaginaLibreria(0);
+        auto *total = main.findChild<QLabel *>(QStringLiteral("Label_TotLib10"));
+        QVERIFY(total);
+        QCOMPARE(total->text(), QStringLiteral("3"));
+        main.mostrarPaginaLibreria(2);
+        Dataset &lista = *cat().DM_TitAnd_PUIP->Q_PAISES;
+        QVERIFY(lista.locate(QStringLiteral("NOMPAISCAS"), QStringLiteral("Argentina")));
         QCOMPARE(auditoria(), QString());
     }
 

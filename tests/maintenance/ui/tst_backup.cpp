@@ -188,6 +188,72 @@ private slots:
         QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
     }
 
+    // The catalogue in use need not be TOMEO.GDB: restoring into its folder
+    // restores it (the swap, the previous file kept beside it), never a new
+    // TOMEO.GDB beside it. Another folder gets a TOMEO.GDB of its own, said
+    // plainly, and the window offers to open it: No keeps the catalogue in use,
+    // Yes opens the restored one in its place.
+    void restauracionConOtroNombre()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("cat.fdb");
+        QString e;
+        QVERIFY2(createCatalogueFile(ruta, test::defaultUser(), test::defaultPassword(), &e), qPrintable(e));
+        Catalogue cat;
+        QVERIFY2(cat.abrir(ruta, ConnectionSettings::defaults(), &e), qPrintable(e));
+        cat.crearModulos();
+        libros(cat, 1, QStringLiteral("Mio"));
+        const QString copia = hacerCopia(m_db->path(), dir.filePath("copias"), ConnectionSettings::defaults(), QDate(2024, 1, 2));
+        libros(m_db->cat(), 3, QStringLiteral("Ajeno"));
+        const QString copia4 = hacerCopia(m_db->path(), dir.filePath("copias"), ConnectionSettings::defaults(), QDate(2024, 1, 3));
+        Dataset *q = cat.DM_TitAnd_PUIP->Q_TITULOS;
+        q->open();
+        QCOMPARE(q->recordCount(), 1);
+
+        int avisos = 0;
+        TF_Backup w(cat);
+        w.trasRestaurar = [&] { ++avisos; };
+        w.sPageControl->setCurrentIndex(1);
+        // Never chosen before: the folder of the catalogue in use, named as what it restores.
+        QCOMPARE(w.sDirectoryEditRestore->text(), QDir::toNativeSeparators(dir.path()));
+        QCOMPARE(w.Label_DestinoFinal->text(), "Se restaurará el catálogo en uso:\n" + QDir::toNativeSeparators(ruta));
+        w.sFilenameEditRestore->setText(copia);
+        ui::setNextAnswer(true);
+        w.sBtnRestoreBackupClick();
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY2(ui::shownMessages().first().contains("cat.fdb.before-restore-"), qPrintable(ui::shownMessages().first()));
+        QCOMPARE(avisos, 1);
+        QCOMPARE(cat.conexion().catalogue(), ruta);
+        QCOMPARE(q->recordCount(), 1);
+        QCOMPARE(q->fieldByName("NOMTIT").asString(), QStringLiteral("Propio 0")); // the backup's book
+        QVERIFY(!QFileInfo::exists(dir.filePath("TOMEO.GDB")));
+        QCOMPARE(QDir(dir.path()).entryList({"cat.fdb.before-restore-*"}, QDir::Files).size(), 1);
+
+        // Another folder: a new catalogue there; the one in use stays unless the user says so.
+        const QString otra = dir.filePath("otra");
+        const QString nuevo = QDir(otra).filePath("TOMEO.GDB");
+        for (bool abrir : {false, true}) {
+            QVERIFY(!QFileInfo::exists(nuevo) || QFile::remove(nuevo));
+            w.sDirectoryEditRestore->setText(otra);
+            QCOMPARE(w.Label_DestinoFinal->text(), QStringLiteral("Se restaurará en %1; el catálogo en uso (%2) no cambia.")
+                                                       .arg(QDir::toNativeSeparators(nuevo), QDir::toNativeSeparators(ruta)));
+            w.sFilenameEditRestore->setText(copia4);
+            ui::clearShownMessages();
+            ui::setNextAnswer(abrir);
+            w.sBtnRestoreBackupClick();
+            QCOMPARE(ui::shownMessages().size(), 1);
+            QCOMPARE(ui::shownMessages().first(), w.windowTitle() + "|La copia se ha restaurado en:\n" + QDir::toNativeSeparators(nuevo) +
+                                                      "\n\nEl catálogo en uso sigue siendo:\n" + QDir::toNativeSeparators(ruta) +
+                                                      "\n\n¿Abrir ahora el catálogo restaurado en su lugar?");
+            QVERIFY(QFileInfo(nuevo).size() > 0);
+            QCOMPARE(cat.conexion().catalogue(), abrir ? nuevo : ruta);
+            QCOMPARE(avisos, abrir ? 2 : 1);
+            QCOMPARE(q->recordCount(), abrir ? 4 : 1);
+        }
+        QCOMPARE(w.Label_DestinoFinal->text(), "Se restaurará el catálogo en uso:\n" + QDir::toNativeSeparators(nuevo));
+        QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+    }
+
     // A folder on a server: the server's own service restores there, refused
     // (and said so) while anybody has that catalogue open.
     void restauracionEnServidor()
@@ -233,7 +299,12 @@ private slots:
         ui::setNextAnswer(true);
         ui::clearShownMessages();
         w.sBtnRestoreBackupClick();
-        QCOMPARE(ui::shownMessages().size(), 1);
+        // The question, then the offer to open the restored catalogue (No: the one in use stays).
+        QCOMPARE(ui::shownMessages().size(), 2);
+        QVERIFY2(ui::shownMessages().last().contains(QDir::toNativeSeparators(ruta)) &&
+                     ui::shownMessages().last().endsWith(QString::fromUtf8("¿Abrir ahora el catálogo restaurado en su lugar?")),
+                 qPrintable(ui::shownMessages().last()));
+        QCOMPARE(m_db->cat().conexion().catalogue(), m_db->path());
         QVERIFY2(w.Label_ResultadoRest->text().startsWith("La restauración se realizó satisfactoriamente"),
                  qPrintable(w.Label_ResultadoRest->text()));
         Connection c;

@@ -10,6 +10,7 @@
 #include "catalogue_db/ListasEntorno.h"
 #include "kit/Dialogs.h"
 #include "kit/RadioGroup.h"
+#include "kit/VentanaBase.h"
 #include "kit/Ventanas.h"
 #include "languages/Idioma.h"
 #include "reports/ui/SalidaInforme.h"
@@ -24,6 +25,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -238,6 +243,64 @@ private slots:
         QCOMPARE(ui::shownMessages().size(), 1);
         QVERIFY(ui::shownMessages().first().contains("No se ha podido guardar el listado en " + mala));
         QVERIFY(!QFile::exists(mala));
+    }
+
+    // The PDF save dialog starts in the folder saved into last; before any
+    // save, in the documents folder, or the home folder when there is none;
+    // never in the folder the program was started from.
+    void dialogoPdfEmpiezaDondeSeGuardo()
+    {
+        QTemporaryDir casa, trabajo, otra;
+        const QByteArray home = qgetenv("HOME");
+        const QString antes = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        QVERIFY(QDir::setCurrent(trabajo.path()));
+        QStandardPaths::setTestModeEnabled(true); // the settings of the tests, not the user's
+        const auto volver = qScopeGuard([&] {
+            qputenv("HOME", home);
+            QDir::setCurrent(antes);
+            QSettings().remove(QStringLiteral("Carpetas"));
+        });
+        QSettings().remove(QStringLiteral("Carpetas"));
+        QStringList vistas;
+        const auto responder = [&](const QString &guardarEn) {
+            alAbrirVentana(QStringLiteral("DialogoGuardar"), [&vistas, guardarEn](QDialog *d) {
+                auto *f = qobject_cast<QFileDialog *>(d);
+                QVERIFY(f);
+                vistas << QFileInfo(f->directory().absolutePath()).canonicalFilePath();
+                if (guardarEn.isEmpty()) {
+                    f->reject();
+                    return;
+                }
+                f->selectFile(guardarEn);
+                static_cast<QDialog *>(f)->accept(); // as its Save button does
+            });
+        };
+        const auto canonica = [](const QString &p) { return QFileInfo(p).canonicalFilePath(); };
+
+        auto w = eleccion();
+        w->show();
+        w->RadioG_Opcion->button(1)->click();
+        responder(QString());
+        w->BB_GuardarPdfClick();
+        QCOMPARE(vistas, QStringList{canonica(casa.path())}); // no documents folder yet
+        QVERIFY(w->isVisible());
+
+        QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+        const QString pdf = QDir(otra.path()).filePath(QStringLiteral("listado.pdf"));
+        responder(pdf);
+        w->RadioG_Opcion->button(1)->click(); // the window comes back with nothing chosen
+        w->BB_GuardarPdfClick();
+        QCOMPARE(vistas.last(), canonica(QDir(casa.path()).filePath(QStringLiteral("Documents"))));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        auto siguiente = eleccion();
+        siguiente->RadioG_Opcion->button(0)->click();
+        responder(QString());
+        siguiente->BB_GuardarPdfClick();
+        QCOMPARE(vistas.last(), canonica(otra.path()));
+        QVERIFY(!vistas.contains(canonica(trabajo.path())));
+        QVERIFY(ui::shownMessages().isEmpty());
     }
 
     // The preview lays out only what it shows: page 1 at once, the next ones

@@ -2,6 +2,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
 #include "kit/Dialogs.h"
+#include "kit/VentanaBase.h"
 #include "shell/Session.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/U_InitialWin.h"
@@ -22,6 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tomeo;
@@ -171,6 +173,67 @@ private slots:
         QCOMPARE(ui::shownMessages().size(), 1);
         QVERIFY2(ui::shownMessages().first().startsWith(esperado), qPrintable(ui::shownMessages().first()));
         QVERIFY(ui::shownMessages().first().contains("Error opening database"));
+        aplicarTextosIdioma(IdiomaCas);
+    }
+
+    // A catalogue named on the command line that is not there: the program asks
+    // whether to make a new one there. "No" ends as before (the file cannot be
+    // found, said in plain words); "Yes" makes it, empty, and the program starts on it.
+    void catalogoQueNoExiste()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("nueva/cat.fdb");
+        OpcionesArranque op;
+        op.catalogue = ruta;
+        op.lockPath = dir.filePath("tomeo.lock");
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        ui::setNextAnswer(false);
+        QCOMPARE(ejecutarTomeo(*app, op), 2);
+        QVERIFY(!QFileInfo::exists(ruta));
+        // In the system's language, as the program chose it.
+        const QString pregunta = "Tomeo|" + QCoreApplication::translate("tomeo::Startup", "No hay ningún catálogo en %1.\n\n"
+                                                                                          "¿Crear ahí un catálogo nuevo, vacío?")
+                                                .arg(QDir::toNativeSeparators(ruta));
+        QCOMPARE(ui::shownMessages().size(), 2);
+        QCOMPARE(ui::shownMessages().first(), pregunta);
+        QVERIFY2(ui::shownMessages().last().startsWith("Tomeo|" + QCoreApplication::translate("tomeo::Startup", "No se ha podido abrir el catálogo %1.")
+                                                                         .arg(QDir::toNativeSeparators(ruta))),
+                 qPrintable(ui::shownMessages().last()));
+        for (int idioma : {int(IdiomaCas), int(IdiomaIng)}) {
+            aplicarTextosIdioma(idioma);
+            QVERIFY(QCoreApplication::translate("tomeo::Startup", "No hay ningún catálogo en %1.\n\n¿Crear ahí un catálogo nuevo, vacío?")
+                        .startsWith(idioma == IdiomaCas ? "No hay" : "There is no catalogue"));
+        }
+
+        ui::clearShownMessages();
+        ui::setNextAnswer(true);
+        alAbrirVentana(QStringLiteral("F_InitialWin"), [](QDialog *d) {
+            auto *w = qobject_cast<TF_InitialWin *>(d);
+            QVERIFY(w);
+            QTest::mouseClick(w->RB_Espanol, Qt::LeftButton);
+            QTest::mouseClick(w->BB_Aceptar, Qt::LeftButton);
+        });
+        // Once the main window is up, the user closes it.
+        QTimer cerrar;
+        connect(&cerrar, &QTimer::timeout, this, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<TF_Main *>(w); m && m->isVisible()) {
+                    m->close();
+                    QCoreApplication::quit();
+                }
+        });
+        cerrar.start(100);
+        QCOMPARE(ejecutarTomeo(*app, op), 0);
+        cerrar.stop();
+        QCOMPARE(ui::shownMessages(), QStringList{pregunta});
+        Connection c;
+        QString error;
+        QVERIFY2(c.open(ruta, ConnectionSettings::defaults(), &error), qPrintable(error));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec("SELECT SESIONNUM FROM AUXGEN") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("SELECT COUNT(*) FROM TITULOS") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
         aplicarTextosIdioma(IdiomaCas);
     }
 

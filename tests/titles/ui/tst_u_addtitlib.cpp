@@ -7,6 +7,7 @@
 #include "catalogue_db/ui/U_Ajustes.h"
 #include "languages/Idioma.h"
 #include "kit/CampoNumero.h"
+#include "kit/CampoTexto.h"
 #include "kit/Dialogs.h"
 #include "kit/U_Ayuda.h"
 #include "statistics/Auditoria.h"
@@ -14,12 +15,15 @@
 #include "shell/ui/RegistroVentanas.h"
 #include "titles/ui/U_AddTitLib.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -445,6 +449,131 @@ private slots:
         QVERIFY(edit("Edit_TituloMain1AVT")->isEnabled() && edit("Edit_TituloMain1AVT")->text().isEmpty());
         QCOMPARE(filas("NOMTIT = 'Poesias' OR NOMCONTE = 'Poesias'"), 0);
         QVERIFY(!m_w->guardado());
+    }
+
+    // Leaving with a staged volume asks first. Enter on the box keeps the volume
+    // and the window (its default is the answer that loses nothing); "Grabar el
+    // volumen" writes it and leaves; "Descartar el volumen" leaves without it.
+    // Taking another kind meanwhile asks the same.
+    void salirConVolumenPreparado_data()
+    {
+        QTest::addColumn<int>("respuesta"); // -1: Enter on the box
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<int>("escritos");
+        QTest::newRow("Enter") << -1 << false << 0;
+        QTest::newRow("grabar") << 0 << true << 3;
+        QTest::newRow("descartar") << 1 << true << 0;
+    }
+    void salirConVolumenPreparado()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(bool, cierra);
+        QFETCH(int, escritos);
+        abrir(2);
+        const QString volumen = QStringLiteral("Romancero gitano %1").arg(respuesta + 1);
+        edit("Edit_TituloMain1AVT")->setText(volumen);
+        QVERIFY(elegir(combo("DBLookupC_Aut1AVT"), "Lorca"));
+        QVERIFY(pulsar(boton("SB_GrabarVolVT1A")));
+        for (const char *t : {"Preciosa y el aire", "La casada infiel", "Romance de la pena negra"}) {
+            edit("Edit_TituloSec1AVT")->setText(QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(respuesta + 1));
+            QVERIFY(pulsar(boton("SB_GrabarVT1A")));
+        }
+        // The confirmation of "Grabar Todo" answered No, as Enter does there.
+        ui::setNextAnswer(false);
+        QVERIFY(pulsar(boton("SB_TerminarGrabacionVT1A")));
+        QCOMPARE(m_w->titulosPreparados(), 3);
+
+        QStringList respuestas;
+        QString porDefecto;
+        ui::setPreguntasEnPantalla(true, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                for (QAbstractButton *b : box->buttons())
+                    respuestas << b->text();
+                porDefecto = box->defaultButton() ? box->defaultButton()->text() : QString();
+            }
+        });
+        const auto fuera = qScopeGuard([] { ui::setPreguntasEnPantalla(false); });
+        ui::clearShownMessages();
+        if (respuesta >= 0)
+            ui::setNextChoice(respuesta);
+        QVERIFY(pulsar(m_w->BB_Terminar));
+        QCOMPARE(mensajes().size(), 1);
+        QVERIFY2(mensajes().first().contains(QString::fromUtf8("El volumen %1 y los 3 títulos introducidos aún no se han grabado.").arg(volumen)),
+                 qPrintable(mensajes().first()));
+        QCOMPARE(respuestas, (QStringList{"Grabar el volumen", "Descartar el volumen", "Seguir con el volumen"}));
+        QCOMPARE(porDefecto, QStringLiteral("Seguir con el volumen"));
+        QCOMPARE(m_w->isVisible(), !cierra);
+        QCOMPARE(filas("NOMCONTE = '" + volumen + "' AND ISTITSEC = 'Si'"), escritos);
+        QCOMPARE(filas("NOMTIT = '" + volumen + "'"), escritos ? 1 : 0);
+        if (cierra)
+            return;
+        QCOMPARE(m_w->titulosPreparados(), 3);
+        // Closing the window and taking another kind are asked too; Enter keeps all.
+        m_w->close();
+        QVERIFY(m_w->isVisible());
+        QTest::mouseClick(m_w->RadioG_TipoLibro->button(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_w->tipo(), 2);
+        QVERIFY(m_w->RadioG_TipoLibro->button(2)->isChecked());
+        QCOMPARE(m_w->titulosPreparados(), 3);
+        QCOMPARE(mensajes().size(), 3);
+        QCOMPARE(m_w->ListBox1->count(), 3);
+    }
+
+    // Text pasted too long is cut and a notice beside the field says so; the
+    // notice covers no button and takes no click: pasting 200 characters into
+    // the title (or too many into the notes) and clicking "Grabar libro" at once
+    // saves the book.
+    void avisoDeCorteNoTapaBotones_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("titulo") << "Edit_Titulo1T1A";
+        QTest::newRow("notas") << "DBMemo_Notas1T1A";
+    }
+    void avisoDeCorteNoTapaBotones()
+    {
+        QFETCH(QString, campo);
+        abrir(0);
+        const QString titulo = QStringLiteral("Pegado ") + campo;
+        libroSimple(titulo);
+        auto *destino = m_w->findChild<QWidget *>(campo);
+        QVERIFY(destino);
+        const int limite = limiteCampo(destino);
+        QVERIFY(limite > 0);
+        destino->setFocus();
+        QApplication::clipboard()->setText(QString(qMax(200, limite + 45), QLatin1Char('x')));
+        if (qobject_cast<QLineEdit *>(destino))
+            qobject_cast<QLineEdit *>(destino)->selectAll();
+        QTest::keySequence(destino, QKeySequence::Paste);
+        QVERIFY(!avisoCorte(destino).isEmpty());
+
+        // The notice on show, and the buttons it could lie over.
+        QList<QWidget *> avisos;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->windowType() == Qt::ToolTip)
+                avisos << t;
+        QCOMPARE(avisos.size(), 1);
+        const QRect aviso = avisos.first()->frameGeometry();
+        for (QAbstractButton *b : m_w->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+            QVERIFY2(!r.intersects(aviso), qPrintable(b->objectName()));
+        }
+        // The click goes where the window system sends it: to the window on top
+        // at that point, unless that window lets input through.
+        QPushButton *grabar = boton("BB_Grabar1T1A");
+        const QPoint g = grabar->mapToGlobal(grabar->rect().center());
+        QWidget *recibe = m_w.get();
+        for (QWidget *t : std::as_const(avisos))
+            if (t->frameGeometry().contains(g) && !t->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput))
+                recibe = t;
+        QTest::mouseClick(recibe->windowHandle(), Qt::LeftButton, {}, recibe->windowHandle()->mapFromGlobal(g));
+        QVERIFY2(mensajes().isEmpty(), qPrintable(mensajes().join('\n')));
+        // The title pasted over, or the one typed with the notes pasted.
+        QCOMPARE(filas("NUMTIT = " + QString::number(m_w->ultimoNumtit()) + " AND (NOMTIT = '" + titulo +
+                       "' OR UPPER(NOMTIT) = '" + QString(limite, QLatin1Char('X')) + "')"),
+                 1);
+        QVERIFY(m_w->paneles[0].Edit_Titulo->text().isEmpty());
     }
 
     // A title already in the catalogue is saved again only when the user says so.
