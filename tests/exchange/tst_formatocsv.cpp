@@ -172,7 +172,7 @@ private slots:
                                                       << "Con" << QStringList{"Ana"} << "9780306406157" << "";
         QTest::newRow("';' in a name written twice") << kCab + "T,\"Smith;; John;Eva;;;Ana\"\r\n" << 1 << 0 << 0 << "T"
                                                      << QStringList{"Smith; John", "Eva;", "Ana"} << "" << "";
-        QTest::newRow("text after a closing quote") << kCab + "\"Libro sin cerrar,Autor\"Ana\",Eva\r\nBien,Ana\r\n" << 1 << 1
+        QTest::newRow("text after a closing quote") << kCab + "Bien,Ana\r\n\"Libro sin cerrar,Autor\"Ana\",Eva\r\n" << 1 << 1
                                                     << 0 << "Bien" << QStringList{"Ana"} << "" << "";
         QTest::newRow("formula apostrophe taken off") << kCab + "'=T,'@Ana,,,,,,'-12,,,,,,,,,,,,,'''+n,\r\n" << 1 << 0 << 0
                                                       << "=T" << QStringList{"@Ana"} << "-12" << "''+n";

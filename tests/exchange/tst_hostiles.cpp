@@ -309,7 +309,7 @@ private slots:
             m_pico = c.picoKb;
             m_peor = QString::fromUtf8(QTest::currentDataTag());
         }
-        QVERIFY2(c.picoKb < 1536 * 1024, qPrintable(QStringLiteral("peak %1 MiB").arg(c.picoKb / 1024)));
+        QVERIFY2(c.picoKb < 768 * 1024, qPrintable(QStringLiteral("peak %1 MiB").arg(c.picoKb / 1024)));
         if (rc != 0) {
             QVERIFY(bytesDe(cat) == antes);
             return;
