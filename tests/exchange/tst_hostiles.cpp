@@ -222,6 +222,9 @@ private slots:
         // LibraryThing.
         QTest::newRow("librarything tsv 100000 columns")
             << "l.tsv" << bytes(kLibraryThing.chopped(1) + repetir("\tc", 100000) + "\n1\tT\tAna\t\t\t" + repetir("\tv", 100000) + "\n") << 0 << "se cortan";
+        QTest::newRow("librarything tsv invalid UTF-8 and NUL")
+            << "l.tsv" << bytes(kLibraryThing + QByteArray("1\tT\xff~x\tAna\t\t\t\n").replace('~', '\0')) << 0 << "Latin-1";
+        QTest::newRow("librarything json truncated") << "l.json" << bytes("{\"1\":{\"title\":\"T\",\"primaryauthor\":\"An") << 1 << "JSON";
         QTest::newRow("librarything json nested 100000 deep") << "l.json" << bytes(repetir("[", 100000) + repetir("]", 100000)) << 1 << "JSON";
         QTest::newRow("librarything json 1000000 entries") << "l.json" << bytes("[" + repetir("{},", 999999) + "{}]") << 1 << "más de 200000";
         QTest::newRow("librarything json out-of-range")
@@ -230,6 +233,8 @@ private slots:
         // Tellico XML.
         const QByteArray entrada = "<entry id=\"1\"><title>T</title><authors><author>Ana</author></authors></entry>";
         QTest::newRow("tellico truncated") << "t.xml" << bytes(tellico(entrada).left(150)) << 1 << "XML de Tellico";
+        QTest::newRow("tellico invalid UTF-8 and NUL")
+            << "t.xml" << bytes(tellico(QByteArray("<entry id=\"1\"><title>T\xff~</title></entry>").replace('~', '\0'))) << 1 << "XML de Tellico";
         QTest::newRow("tellico nested 100000 deep in an entry")
             << "t.xml" << bytes(tellico("<entry id=\"1\">" + repetir("<a>", 100000) + repetir("</a>", 100000) + "</entry>")) << 1 << "niveles";
         QTest::newRow("tellico nested 100000 deep outside")
@@ -334,6 +339,22 @@ private slots:
             const double precio = filas[i][8].isEmpty() ? 0 : filas[i][8].toDouble(&ok);
             QVERIFY2(ok && precio >= 0 && precio <= 99999999.99, qPrintable(filas[i].join(u',')));
         }
+    }
+
+    // The refusals and warnings in the other interface language.
+    void enIngles()
+    {
+        const QString json = m_dir.filePath(QStringLiteral("e.json")), csv = m_dir.filePath(QStringLiteral("e.csv"));
+        QVERIFY(escribir(json, "[" + repetir("{},", 200001) + "{}]"));
+        QVERIFY(escribir(csv, kCab + "A,Ana,,,,,,,inf\r\n"));
+        const QString cat = m_dir.filePath(QStringLiteral("cat.gdb"));
+        QFile::remove(cat);
+        QVERIFY(QFile::copy(m_base, cat));
+        Corrida c = correr({QStringLiteral("import"), cat, json, QStringLiteral("--lang"), QStringLiteral("en")}, m_dir.path());
+        QVERIFY2(c.rc == 1 && c.salida.contains(QStringLiteral("more than 200000 rows or books")), qPrintable(c.salida));
+        c = correr({QStringLiteral("import"), cat, csv, QStringLiteral("--dry-run"), QStringLiteral("--lang"), QStringLiteral("en")},
+                   m_dir.path());
+        QVERIFY2(c.rc == 0 && c.salida.contains(QStringLiteral("price = inf is outside what the catalogue takes")), qPrintable(c.salida));
     }
 
     void cleanupTestCase() { qInfo("worst case: %s, peak %ld MiB", qPrintable(m_peor), m_pico / 1024); }
