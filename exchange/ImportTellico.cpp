@@ -27,7 +27,8 @@
 //                       → a "Title: value" line in notas, named by the field's
 //                         title in the file. Not kept: id, mdate (Tellico's
 //                         own bookkeeping) and cover (a picture reference).
-// The file must be well-formed: a broken zip or XML is refused whole.
+// The file must be well-formed: a broken zip or XML, or elements nested more
+// than 32 levels deep, is refused whole.
 #include "exchange/ImportTellico.h"
 #include "exchange/ImportComun.h"
 
