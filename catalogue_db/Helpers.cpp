@@ -24,6 +24,24 @@ bool isLeadingJunk(QChar c)
 bool isTrimmable(QChar c) { return c.unicode() <= 32; }
 } // namespace
 
+QString textoUnaLinea(const QString &s)
+{
+    QString r = s;
+    for (QChar &c : r)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return r;
+}
+
+QString textoNotas(const QString &s)
+{
+    QString r = s;
+    for (QChar &c : r)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return r;
+}
+
 QString NormalizarNombre(const QString &text)
 {
     qsizetype i = 0;

@@ -18,6 +18,14 @@ inline constexpr std::array<const char *, 7> kSufijos = {"CAS", "CAT", "ING", "F
 // strips the accent of a first vowel, and trims spaces and control characters.
 QString NormalizarNombre(const QString &text);
 
+// Text from anywhere (a window field, a file) as a single-line field keeps it:
+// control characters (tab, line breaks, NUL, the other C0 and C1 controls, DEL)
+// and the Unicode line and paragraph separators become a space.
+QString textoUnaLinea(const QString &s);
+// As a notes field keeps it: tabs and line breaks stay; the other control
+// characters (a carriage return too) become a space.
+QString textoNotas(const QString &s);
+
 // The first `caracteres` characters of a text, counted as the catalogue's UTF8
 // columns count them (code points, not UTF-16 units): a character outside the
 // Basic Multilingual Plane is kept whole or left out, never split into half a

@@ -14,8 +14,10 @@ QString escaparBibtex(const QString &texto)
     for (QChar ch : texto) {
         switch (ch.unicode()) {
         case '\\': r += QStringLiteral("\\textbackslash{}"); break;
-        case '{': r += QStringLiteral("\\{"); break;
-        case '}': r += QStringLiteral("\\}"); break;
+        // BibTeX counts braces even after a backslash: a lone \{ would leave
+        // the field open and swallow the entries after it.
+        case '{': r += QStringLiteral("\\textbraceleft{}"); break;
+        case '}': r += QStringLiteral("\\textbraceright{}"); break;
         case '%': r += QStringLiteral("\\%"); break;
         case '&': r += QStringLiteral("\\&"); break;
         case '$': r += QStringLiteral("\\$"); break;

@@ -1,5 +1,7 @@
 #include "exchange/FormatoCsv.h"
+#include "exchange/ImportComun.h"
 #include "exchange/Isbn.h"
+#include "titles/AltaTitulo.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -18,6 +20,8 @@ QString numero(int n) { return n > 0 ? QString::number(n) : QString(); }
 QString grado(int g) { return g >= 0 && g <= 7 ? QString::number(g) : QString(); }
 QString siNo(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
 
+QString conApostrofo(const QString &v);
+
 // One row of values, in kColumnasCsv order.
 QString linea(const QStringList &valores)
 {
@@ -25,9 +29,64 @@ QString linea(const QStringList &valores)
     for (int i = 0; i < valores.size(); ++i) {
         if (i)
             r += QLatin1Char(',');
-        r += campoCsv(valores[i]);
+        r += campoCsv(conApostrofo(valores[i]));
     }
     return r + QStringLiteral("\r\n");
+}
+
+// A spreadsheet takes a cell beginning with = + - @ (or a tab or carriage
+// return before them) for a formula. Such cells are written after an
+// apostrophe, which spreadsheets show as text; so are cells that are
+// apostrophes before one of those, so that taking one apostrophe off on
+// reading gives back exactly what was written.
+bool pareceFormula(const QString &v)
+{
+    qsizetype i = 0;
+    while (i < v.size() && v[i] == QLatin1Char('\''))
+        ++i;
+    if (i >= v.size())
+        return false;
+    const QChar c = v[i];
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+           || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+QString conApostrofo(const QString &v) { return pareceFormula(v) ? QLatin1Char('\'') + v : v; }
+
+QString sinApostrofo(const QString &v)
+{
+    return v.startsWith(QLatin1Char('\'')) && pareceFormula(v) ? v.mid(1) : v;
+}
+
+// Authors are separated by ';'; a ';' inside a name is written twice. Names
+// never begin with ';' (the entry drops leading punctuation), so ";;;" is a
+// name's last ';' and then the separator.
+QString unirAutores(const QStringList &autores)
+{
+    QStringList r;
+    for (const QString &a : autores)
+        r << QString(a).replace(QLatin1Char(';'), QStringLiteral(";;"));
+    return r.join(QLatin1Char(';'));
+}
+
+QStringList partirAutores(const QString &texto)
+{
+    QStringList r;
+    QString actual;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != QLatin1Char(';')) {
+            actual += texto[i];
+        } else if (i + 1 < texto.size() && texto[i + 1] == QLatin1Char(';')) {
+            actual += QLatin1Char(';');
+            ++i;
+        } else {
+            r << actual.trimmed();
+            actual.clear();
+        }
+    }
+    r << actual.trimmed();
+    r.removeAll(QString());
+    return r;
 }
 
 // Reads the fields of one record by column name, and keeps what it could not
@@ -42,8 +101,9 @@ public:
     QString texto(const QString &col) const
     {
         const int i = m_cols.value(col, -1);
-        return i >= 0 && i < m_f.size() ? m_f[i].trimmed() : QString();
+        return i >= 0 && i < m_f.size() ? sinApostrofo(m_f[i].trimmed()) : QString();
     }
+    bool tiene(const QString &col) const { return m_cols.contains(col); }
     int entero(const QString &col)
     {
         const QString t = texto(col);
@@ -110,7 +170,7 @@ public:
             partes << propias;
         for (int i = 0; i < m_f.size() && i < m_cab.size(); ++i)
             if (!m_cols.contains(m_cab[i].trimmed().toLower()) && !m_f[i].trimmed().isEmpty())
-                partes << m_cab[i].trimmed() + QStringLiteral(": ") + m_f[i].trimmed();
+                partes << m_cab[i].trimmed() + QStringLiteral(": ") + sinApostrofo(m_f[i].trimmed());
         partes << m_extra;
         return partes.join(QLatin1Char('\n'));
     }
@@ -136,19 +196,23 @@ RegistrosCsv partirCsv(const QString &texto, QChar sep)
     RegistrosCsv r;
     QStringList fila;
     QString campo;
-    bool comillas = false, enCampo = false;
+    bool comillas = false, enCampo = false, trasCierre = false, malCerrada = false;
     int linea = 1, inicio = 1;
     const int n = int(texto.size());
     auto cerrarFila = [&] {
         fila << campo;
         // A line with nothing on it is no record.
         if (!(fila.size() == 1 && fila[0].isEmpty() && !enCampo)) {
+            if (r.filas.size() > importacion::kMaxRegistros)
+                throw std::runtime_error(importacion::Textos::demasiadosRegistros().toStdString());
+            if (malCerrada)
+                r.trasComillas.insert(int(r.filas.size()));
             r.filas << fila;
             r.lineas << inicio;
         }
         fila.clear();
         campo.clear();
-        enCampo = false;
+        enCampo = trasCierre = malCerrada = false;
     };
     for (int i = 0; i < n; ++i) {
         const QChar ch = texto[i];
@@ -159,6 +223,7 @@ RegistrosCsv partirCsv(const QString &texto, QChar sep)
                     ++i;
                 } else {
                     comillas = false;
+                    trasCierre = true;
                 }
             } else if (ch == QLatin1Char('\r') && i + 1 < n && texto[i + 1] == QLatin1Char('\n')) {
                 continue; // a line break inside a field is kept as '\n', whatever the file uses
@@ -169,12 +234,15 @@ RegistrosCsv partirCsv(const QString &texto, QChar sep)
             }
             continue;
         }
-        if (ch == QLatin1Char('"') && campo.isEmpty()) {
+        if (trasCierre && ch != sep && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+            malCerrada = true; // text after a closing quote: the record is refused
+        if (ch == QLatin1Char('"') && campo.isEmpty() && !trasCierre) {
             comillas = enCampo = true;
         } else if (ch == sep) {
             fila << campo;
             campo.clear();
             enCampo = true;
+            trasCierre = false;
         } else if (ch == QLatin1Char('\r') && i + 1 < n && texto[i + 1] == QLatin1Char('\n')) {
             continue;
         } else if (ch == QLatin1Char('\n')) {
@@ -243,6 +311,11 @@ LecturaImportacion ImportadorCsv::leer(QIODevice &archivo)
             r.rechazadas.append({lin, tr("Comillas sin cerrar hasta el final del archivo.")});
             break;
         }
+        if (regs.trasComillas.contains(k)) {
+            r.rechazadas.append({lin, importacion::Textos::trasComillas()});
+            volumen = -1;
+            continue;
+        }
         if (f.size() > cab.size()) {
             r.rechazadas.append({lin, tr("La fila tiene %1 campos y la cabecera %2.").arg(f.size()).arg(cab.size())});
             volumen = -1;
@@ -279,9 +352,7 @@ LecturaImportacion ImportadorCsv::leer(QIODevice &archivo)
         LibroImportado l;
         l.linea = lin;
         l.titulo = titulo;
-        for (const QString &a : fila.texto(QStringLiteral("authors")).split(QLatin1Char(';')))
-            if (!a.trimmed().isEmpty())
-                l.autores << a.trimmed();
+        l.autores = partirAutores(fila.texto(QStringLiteral("authors")));
         if (l.autores.isEmpty()) {
             r.rechazadas.append({lin, tr("La fila no tiene autor.")});
             volumen = -1;
@@ -292,9 +363,14 @@ LecturaImportacion ImportadorCsv::leer(QIODevice &archivo)
         l.anoEdicion = fila.entero(QStringLiteral("year"));
         l.numEdicion = fila.entero(QStringLiteral("edition"));
         l.numPaginas = fila.entero(QStringLiteral("pages"));
-        l.isbn = isbn::normalizar(fila.texto(QStringLiteral("isbn")));
+        // Kept as typed in the entry window (digits, hyphens, X), so that it
+        // comes back as it went out; anything else to digits and X.
+        const QString isbn = fila.texto(QStringLiteral("isbn"));
+        l.isbn = filtrarIsbn(isbn) == isbn ? isbn : isbn::normalizar(isbn);
         l.precio = fila.real(QStringLiteral("price"));
         l.fechaAlta = fila.dia(QStringLiteral("date added"));
+        // Our export writes no date for a book entered without one.
+        l.altaVacia = fila.tiene(QStringLiteral("date added")) && fila.texto(QStringLiteral("date added")).isEmpty();
         l.leido = fila.leido(QStringLiteral("read"));
         l.calificacion = fila.calificacion(QStringLiteral("rating"));
         l.empezado = fila.dia(QStringLiteral("started"));
@@ -327,7 +403,7 @@ void escribirCsv(QIODevice &salida, const QList<LibroImportado> &libros)
     };
     for (const LibroImportado &l : libros) {
         const bool esVolumen = !l.contenidos.isEmpty();
-        bloque += linea({l.titulo, l.autores.join(QLatin1Char(';')), l.editorial, l.idioma, numero(l.anoEdicion),
+        bloque += linea({l.titulo, unirAutores(l.autores), l.editorial, l.idioma, numero(l.anoEdicion),
                          numero(l.numEdicion), numero(l.numPaginas), l.isbn,
                          l.precio > 0 ? QString::number(l.precio, 'g', 15) : QString(), fecha(l.fechaAlta),
                          esVolumen ? QString() : siNo(l.leido), esVolumen ? QString() : grado(l.calificacion),

@@ -1,7 +1,9 @@
 #pragma once
 // This program's own CSV: UTF-8, RFC 4180 (fields quoted when they hold a
 // comma, a quote or a line break; quotes doubled), CRLF line ends, and a header
-// naming the columns (kColumnasCsv). Authors are separated by ';'. Dates are
+// naming the columns (kColumnasCsv). Authors are separated by ';' (a ';' in a
+// name is written twice). Cells a spreadsheet would take for a formula are
+// written after an apostrophe, which reading takes off. Dates are
 // yyyy-MM-dd, prices use a dot, "read" is yes/no, "rating" is the grade 0
 // (masterpiece) ... 7 (indifferent), empty for none.
 //
@@ -16,6 +18,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -37,6 +40,7 @@ struct RegistrosCsv
     QList<QStringList> filas;
     QList<int> lineas;
     bool abierta = false;
+    QSet<int> trasComillas; // records with text after a closing quote (refused)
 };
 RegistrosCsv partirCsv(const QString &texto, QChar separador = QLatin1Char(','));
 

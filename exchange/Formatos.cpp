@@ -113,6 +113,10 @@ LecturaImportacion leerArchivoImportacion(const QString &ruta, const QString &fo
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(tr("No se puede abrir %1: %2").arg(ruta, f.errorString()).toStdString());
+    // Read whole and split in memory: a bigger file is no export of a library.
+    if (f.size() > kMaxBytesImportacion)
+        throw std::runtime_error(tr("%1 pasa de %2 MB: no es una exportación de libros y no se importa.")
+                                     .arg(ruta).arg(kMaxBytesImportacion >> 20).toStdString());
     QString fmt = formato.trimmed().toLower();
     if (fmt.isEmpty()) {
         fmt = detectarFormato(f.peek(8192), ruta);

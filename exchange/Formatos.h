@@ -22,6 +22,10 @@ std::unique_ptr<Importador> importadorPara(const QString &formato);
 // its name; empty when it is none of them.
 QString detectarFormato(const QByteArray &inicio, const QString &nombreArchivo);
 
+// The biggest file an import reads (it is read whole): ample for a library of
+// the most books a file may hold (importacion::kMaxRegistros).
+constexpr qint64 kMaxBytesImportacion = qint64(128) << 20;
+
 // Reads a whole file: with `formato` empty, the format is recognised first
 // (and given back in `usado`). Throws std::runtime_error when the file cannot
 // be opened, its format is not known, or the reader refuses it.

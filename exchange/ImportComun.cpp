@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -99,13 +101,18 @@ QList<RegistroBruto> partirRegistros(const QByteArray &d, char sep, bool comilla
             // Reject the record and start again on the line after its first.
             r.campos.clear();
             r.defecto = RegistroBruto::Defecto::ComillasSinCerrar;
+            if (registros.size() > kMaxRegistros)
+                throw std::runtime_error(Textos::demasiadosRegistros().toStdString());
             registros.append(r);
             pos = trasLinea(d, inicio);
             linea = lineaInicio + 1;
             continue;
         }
-        if (!vacio(r))
+        if (!vacio(r)) {
+            if (registros.size() > kMaxRegistros)
+                throw std::runtime_error(Textos::demasiadosRegistros().toStdString());
             registros.append(r);
+        }
     }
     return registros;
 }
@@ -208,7 +215,7 @@ QString Textos::motivoRegistro(const RegistroBruto &r, int columnas)
     case RegistroBruto::Defecto::ComillasSinCerrar:
         return tr("Comillas sin cerrar: la fila no se puede leer");
     case RegistroBruto::Defecto::TextoTrasComillas:
-        return tr("Texto tras las comillas de cierre de un campo");
+        return trasComillas();
     case RegistroBruto::Defecto::Ninguno:
         break;
     }
@@ -218,6 +225,20 @@ QString Textos::motivoRegistro(const RegistroBruto &r, int columnas)
 }
 
 QString Textos::sinTitulo() { return tr("Sin título"); }
+
+QString Textos::trasComillas() { return tr("Texto tras las comillas de cierre de un campo"); }
+
+QString Textos::demasiadosRegistros()
+{
+    return tr("El archivo tiene más de %1 filas o libros: no se importa. Divídalo en archivos más pequeños.")
+        .arg(kMaxRegistros);
+}
+
+QString Textos::demasiadoProfundo(int niveles)
+{
+    return tr("El archivo anida elementos a más de %1 niveles: no es una exportación de libros y no se importa.")
+        .arg(niveles);
+}
 
 QString Textos::noUtf8(int linea)
 {

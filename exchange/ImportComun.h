@@ -11,6 +11,11 @@
 
 namespace tomeo::importacion {
 
+// The most records (rows, entries, books) a file may hold: twice the biggest
+// library the import is measured with; more is taken for a broken or hostile
+// file and refused before it fills the memory.
+constexpr int kMaxRegistros = 200000;
+
 // One record of a delimited file, still in bytes.
 struct RegistroBruto
 {
@@ -65,6 +70,9 @@ public:
     // Why a malformed record is rejected; `columnas` the header's width.
     static QString motivoRegistro(const RegistroBruto &r, int columnas);
     static QString sinTitulo();
+    static QString trasComillas();
+    static QString demasiadosRegistros();
+    static QString demasiadoProfundo(int niveles);
     static QString noUtf8(int linea);
     static QString valorIlegible(int linea, const QString &campo, const QString &valor);
 };

@@ -312,6 +312,8 @@ LecturaImportacion ImportadorLibraryThing::leerJson(QByteArray datos)
         throw std::runtime_error(tr("El JSON no se puede leer (posición %1): %2")
                                      .arg(error.offset).arg(error.errorString()).toStdString());
 
+    if ((doc.isArray() ? doc.array().size() : doc.object().size()) > kMaxRegistros)
+        throw std::runtime_error(Textos::demasiadosRegistros().toStdString());
     QList<QJsonValue> libros;
     if (doc.isArray()) {
         for (const QJsonValue &v : doc.array())

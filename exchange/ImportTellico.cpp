@@ -27,7 +27,8 @@
 //                       → a "Title: value" line in notas, named by the field's
 //                         title in the file. Not kept: id, mdate (Tellico's
 //                         own bookkeeping) and cover (a picture reference).
-// The file must be well-formed: a broken zip or XML is refused whole.
+// The file must be well-formed: a broken zip or XML, or elements nested more
+// than 32 levels deep, is refused whole.
 #include "exchange/ImportTellico.h"
 #include "exchange/ImportComun.h"
 
@@ -50,7 +51,7 @@ namespace {
 
 // Nothing a collection of books needs is near this size; a bigger member is
 // taken for a broken or hostile file.
-constexpr zip_uint64_t kMaxXml = 256u * 1024 * 1024;
+constexpr zip_uint64_t kMaxXml = 128u * 1024 * 1024;
 
 class ImportadorTellico : public Importador
 {
@@ -88,6 +89,9 @@ QByteArray ImportadorTellico::extraerXml(const QByteArray &datos)
     zip_error_fini(&error);
     const std::unique_ptr<zip_t, int (*)(zip_t *)> cierre(zip, zip_close);
 
+    // A collection is one XML member and its pictures.
+    if (zip_get_num_entries(zip, 0) > kMaxRegistros)
+        fallar(Textos::demasiadosRegistros());
     const zip_int64_t indice = zip_name_locate(zip, "tellico.xml", 0);
     zip_stat_t info;
     zip_stat_init(&info);
@@ -116,13 +120,20 @@ struct Nodo
     QList<Nodo> hijos;
 };
 
-Nodo leerNodo(QXmlStreamReader &xml)
+// An entry holds fields, a field its values, a value its columns or date
+// parts: a few levels. Anything much deeper is no Tellico file, and reading
+// it element within element would run the stack out.
+constexpr int kMaxNivel = 32;
+
+Nodo leerNodo(QXmlStreamReader &xml, int nivel = 1)
 {
     Nodo n;
     n.nombre = xml.name().toString();
     while (xml.readNext() != QXmlStreamReader::Invalid) {
+        if (xml.isStartElement() && nivel >= kMaxNivel)
+            fallar(Textos::demasiadoProfundo(kMaxNivel));
         if (xml.isStartElement())
-            n.hijos.append(leerNodo(xml));
+            n.hijos.append(leerNodo(xml, nivel + 1));
         else if (xml.isCharacters())
             n.texto += xml.text();
         else if (xml.isEndElement())
@@ -214,7 +225,8 @@ LecturaImportacion ImportadorTellico::leerXml(const QByteArray &datos)
             titulos.insert(a.value(QLatin1String("name")).toString(),
                            a.value(QLatin1String("title")).toString());
         } else if (xml.name() == QLatin1String("entry") && coleccion) {
-            ++numero;
+            if (++numero > kMaxRegistros)
+                fallar(Textos::demasiadosRegistros());
             bool esNumero = false;
             const int id = xml.attributes().value(QLatin1String("id")).toInt(&esNumero);
             const Nodo entrada = leerNodo(xml);
@@ -302,6 +314,8 @@ LecturaImportacion ImportadorTellico::leerXml(const QByteArray &datos)
                         ilegible(c);
                 } else if (nombre == QLatin1String("cdate")) {
                     libro.fechaAlta = c.fecha.isValid() ? c.fecha : leerFecha(primero);
+                    if (!libro.fechaAlta.isValid())
+                        ilegible(c); // an impossible date: told, kept in the notes
                 } else if (nombre == QLatin1String("id") || nombre == QLatin1String("mdate")
                            || nombre == QLatin1String("cover")) {
                     // Tellico's own bookkeeping and a picture reference.

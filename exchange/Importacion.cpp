@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -118,6 +119,46 @@ void comprobarLectura(T &l, int linea, QStringList &avisos)
         l.terminado = QDate(); // an unread book has not been finished
 }
 
+// Text from a file as the entry windows clean what is typed or pasted: no
+// NUL or other control character is stored.
+void limpiarTextos(LibroImportado &l)
+{
+    for (QString *t : {&l.titulo, &l.editorial, &l.idioma, &l.isbn, &l.tema, &l.coleccion, &l.clasificacion, &l.grupo,
+                       &l.procedencia, &l.ubicacion})
+        *t = textoUnaLinea(*t);
+    for (QString &a : l.autores)
+        a = textoUnaLinea(a);
+    l.notas = textoNotas(l.notas);
+    l.notasLectura = textoNotas(l.notasLectura);
+    for (LibroImportado::Contenido &c : l.contenidos) {
+        for (QString *t : {&c.titulo, &c.tema, &c.coleccion, &c.clasificacion, &c.grupo})
+            *t = textoUnaLinea(*t);
+        c.notas = textoNotas(c.notas);
+    }
+}
+
+// Numbers from a file within what the entry window takes (and so what the
+// columns and their sums hold); one outside goes to the notes, told.
+void comprobarNumeros(LibroImportado &l, QStringList &avisos)
+{
+    auto fuera = [&](const char *campo, const QString &valor, const QString &maximo) {
+        avisos << tr("Línea %1: %2 = %3 está fuera de lo que el catálogo admite (de 0 a %4); se guarda en las notas.")
+                      .arg(l.linea).arg(QLatin1String(campo), valor, maximo);
+        ponerEnNotas(l.notas, QLatin1String(campo) + QStringLiteral(": ") + valor);
+    };
+    if (!(std::isfinite(l.precio) && l.precio >= 0 && l.precio <= kMaxPrecio)) {
+        fuera("price", QString::number(l.precio, 'g', 17), QString::number(kMaxPrecio, 'f', 2));
+        l.precio = 0;
+    }
+    for (auto [campo, valor, maximo] : {std::tuple{"year", &l.anoEdicion, kMaxAnoEdicion},
+                                        std::tuple{"edition", &l.numEdicion, kMaxNumeroLibro},
+                                        std::tuple{"pages", &l.numPaginas, kMaxNumeroLibro}})
+        if (*valor < 0 || *valor > maximo) {
+            fuera(campo, QString::number(*valor), QString::number(maximo));
+            *valor = 0;
+        }
+}
+
 template <typename T>
 void cortarNotas(T &l, int linea, QStringList &avisos)
 {
@@ -173,6 +214,8 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
 
     for (LibroImportado l : lectura.libros) {
         const int lin = l.linea;
+        limpiarTextos(l);
+        comprobarNumeros(l, v.avisos);
         // Authors as they would be saved; a name given twice counts once.
         QStringList as;
         for (const QString &a : l.autores) {
@@ -503,9 +546,10 @@ public:
             throw OperacionRechazada(Motivo::MasDeQuinceAutores);
         if (QSet<QString>(autores.cbegin(), autores.cend()).size() != autores.size())
             throw OperacionRechazada(Motivo::AutorRepetido);
-        // A book the file gives no date of entry for enters today, as one typed in.
-        const QDate alta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
-        if (alta > QDate::currentDate())
+        // A book the file gives no date of entry for enters today; one our own
+        // export wrote without a date enters without one, as it was typed.
+        const QDate alta = l.fechaAlta.isValid() || l.altaVacia ? l.fechaAlta : QDate::currentDate();
+        if (alta.isValid() && alta > QDate::currentDate())
             throw OperacionRechazada(Motivo::FechaAltaFutura);
         Comun com;
         com.editorial = editorial(l.editorial);

@@ -20,7 +20,8 @@ struct LibroImportado
     int anoEdicion = 0, numEdicion = 0, numPaginas = 0;
     QString isbn;           // as the file has it (normalised by the importer to digits and X)
     double precio = 0;
-    QDate fechaAlta;        // invalid: today
+    QDate fechaAlta;        // invalid: today, unless altaVacia
+    bool altaVacia = false; // the file says the book has no date of entry (our CSV): none, as typed
     // Reading record.
     bool leido = false;
     int calificacion = -1;  // 0 masterpiece ... 7 indifferent; -1 none

@@ -28,25 +28,9 @@ qsizetype caracteres(const QString &s)
     return n;
 }
 
-bool esControl(QChar c) { return c.category() == QChar::Other_Control; }
-
-QString unaLinea(const QString &s)
-{
-    QString r = s;
-    for (QChar &c : r)
-        if (esControl(c) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    return r;
-}
-
-QString deNotas(const QString &s)
-{
-    QString r = s;
-    for (QChar &c : r)
-        if (esControl(c) && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return r;
-}
+// The core cleans text from files the same way.
+QString unaLinea(const QString &s) { return textoUnaLinea(s); }
+QString deNotas(const QString &s) { return textoNotas(s); }
 
 CampoTexto *adjunto(const QWidget *campo)
 {

@@ -42,6 +42,11 @@ struct TituloContenido
 // The most authors a title can carry.
 constexpr int kMaxAutores = 15;
 
+// The largest numbers the entry windows take; imports hold files to them too.
+constexpr int kMaxAnoEdicion = 9999;
+constexpr int kMaxNumeroLibro = 999999; // edition, pages
+constexpr double kMaxPrecio = 99999999.99;
+
 // Kind 0 (one author) or kind 1 (two to fifteen authors): writes the title and
 // every counter in one operation. Returns the new NUMTIT. Throws DatabaseError
 // (nothing of it stays) or std::invalid_argument for inputs the window should

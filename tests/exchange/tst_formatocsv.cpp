@@ -6,9 +6,17 @@
 #include "exchange/FormatoBibtex.h"
 #include "exchange/FormatoCsv.h"
 #include "exchange/Importacion.h"
+#include "authors/AltasReferencia.h"
+#include "catalogue_db/Helpers.h"
+#include "classification/AltaElementos.h"
+#include "classification/Asignaciones.h"
 #include "statistics/Auditoria.h"
+#include "titles/AltaTitulo.h"
+#include "titles/ModificarTitulo.h"
+#include "titles/Seguimiento.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace tomeo;
@@ -35,6 +43,105 @@ QByteArray exportar(Catalogue &cat)
     return b.data();
 }
 
+
+// Texts that break writers: quotes, ';' and commas, braces, TeX's specials,
+// spreadsheet formulas, apostrophes before them, accents; line breaks and
+// tabs only where a notes field keeps them.
+QString hostil(QRandomGenerator &r, int maximo, bool notas = false)
+{
+    static const QString letras = QString::fromUtf8("abcñáéíóúüçÁÉÑ ABXYZ'\".,;:¿?¡!-()=+@\\{}%&$#_~^");
+    static const QStringList piezas = {QStringLiteral("=HYPERLINK(\"http://x\";\"y\")"), QStringLiteral("=1+1"),
+                                       QStringLiteral("+1"), QStringLiteral("-1"), QStringLiteral("@SUM(A1)"),
+                                       QStringLiteral("'"), QStringLiteral("''="), QStringLiteral(";;"),
+                                       QStringLiteral("; "), QStringLiteral("\"\""), QStringLiteral(","),
+                                       QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("\\")};
+    QString s;
+    const int n = 1 + int(r.bounded(maximo));
+    while (s.size() < n) {
+        if (notas && r.bounded(12) == 0)
+            s += r.bounded(2) ? QLatin1Char('\n') : QLatin1Char('\t');
+        else if (r.bounded(3) == 0)
+            s += piezas.at(int(r.bounded(piezas.size())));
+        else
+            s += letras.at(int(r.bounded(letras.size())));
+    }
+    return s;
+}
+
+// The cells of a CSV file, as a strict RFC 4180 reader finds them.
+QList<QStringList> celdas(const QByteArray &csv)
+{
+    const RegistrosCsv r = partirCsv(QString::fromUtf8(csv));
+    return r.filas;
+}
+
+// A strict BibTeX reader: entries "@type{key," then "name = {value}," fields,
+// braces counted as BibTeX counts them (a backslash does not hide one). Gives
+// the keys, or an empty list and `error` at the first fault.
+QStringList entradasBibtex(const QString &t, QString *error)
+{
+    QStringList claves;
+    qsizetype i = 0;
+    auto fallo = [&](const QString &que) {
+        *error = QStringLiteral("%1 at %2: %3").arg(que).arg(i).arg(t.mid(i, 60));
+        return QStringList();
+    };
+    auto blancos = [&] {
+        while (i < t.size() && t[i].isSpace())
+            ++i;
+    };
+    while (true) {
+        blancos();
+        if (i >= t.size())
+            return claves;
+        if (t[i] != QLatin1Char('@'))
+            return fallo(QStringLiteral("expected @"));
+        const qsizetype abre = t.indexOf(QLatin1Char('{'), i);
+        const qsizetype coma = t.indexOf(QLatin1Char(','), abre);
+        if (abre < 0 || coma < 0)
+            return fallo(QStringLiteral("no key"));
+        const QString clave = t.mid(abre + 1, coma - abre - 1);
+        for (QChar c : clave)
+            if (!(c.unicode() < 128 && c.isLetterOrNumber()))
+                return fallo(QStringLiteral("bad key"));
+        claves << clave;
+        i = coma + 1;
+        while (true) {
+            blancos();
+            if (i < t.size() && t[i] == QLatin1Char('}')) {
+                ++i;
+                break;
+            }
+            const qsizetype igual = t.indexOf(QLatin1Char('='), i);
+            if (igual < 0)
+                return fallo(QStringLiteral("no field"));
+            for (QChar c : t.mid(i, igual - i).trimmed())
+                if (!c.isLetter())
+                    return fallo(QStringLiteral("bad field name"));
+            i = igual + 1;
+            blancos();
+            if (i >= t.size() || t[i] != QLatin1Char('{'))
+                return fallo(QStringLiteral("expected {"));
+            int nivel = 0;
+            do {
+                if (t[i] == QLatin1Char('{'))
+                    ++nivel;
+                else if (t[i] == QLatin1Char('}'))
+                    --nivel;
+                else if (t[i] == QLatin1Char('@') && nivel == 0)
+                    return fallo(QStringLiteral("@ outside braces"));
+                ++i;
+            } while (i < t.size() && nivel > 0);
+            if (nivel != 0)
+                return fallo(QStringLiteral("braces never closed"));
+            blancos();
+            if (i < t.size() && t[i] == QLatin1Char(','))
+                ++i;
+            else if (!(i < t.size() && t[i] == QLatin1Char('}')))
+                return fallo(QStringLiteral("expected , or }"));
+        }
+    }
+}
 } // namespace
 
 class TestFormatoCsv : public QObject
@@ -59,8 +166,18 @@ private slots:
                                  << "" << "";
         QTest::newRow("missing ISBN, LF ends, BOM") << "\xEF\xBB\xBF" + QByteArray(kCab).replace("\r\n", "\n") + "Sin,Ana,,,,,,\n"
                                                     << 1 << 0 << 0 << "Sin" << QStringList{"Ana"} << "" << "";
-        QTest::newRow("ISBN normalised") << kCab + "Con,Ana,,,,,,978-0-306-40615-7\r\n" << 1 << 0 << 0 << "Con"
-                                         << QStringList{"Ana"} << "9780306406157" << "";
+        QTest::newRow("ISBN as typed, hyphens kept") << kCab + "Con,Ana,,,,,,978-0-306-40615-7\r\n" << 1 << 0 << 0 << "Con"
+                                                     << QStringList{"Ana"} << "978-0-306-40615-7" << "";
+        QTest::newRow("ISBN with a label normalised") << kCab + "Con,Ana,,,,,,ISBN 978 0 306 40615 7\r\n" << 1 << 0 << 0
+                                                      << "Con" << QStringList{"Ana"} << "9780306406157" << "";
+        QTest::newRow("';' in a name written twice") << kCab + "T,\"Smith;; John;Eva;;;Ana\"\r\n" << 1 << 0 << 0 << "T"
+                                                     << QStringList{"Smith; John", "Eva;", "Ana"} << "" << "";
+        QTest::newRow("text after a closing quote") << kCab + "Bien,Ana\r\n\"Libro sin cerrar,Autor\"Ana\",Eva\r\n" << 1 << 1
+                                                    << 0 << "Bien" << QStringList{"Ana"} << "" << "";
+        QTest::newRow("formula apostrophe taken off") << kCab + "'=T,'@Ana,,,,,,'-12,,,,,,,,,,,,,'''+n,\r\n" << 1 << 0 << 0
+                                                      << "=T" << QStringList{"@Ana"} << "-12" << "''+n";
+        QTest::newRow("a title's own apostrophe kept") << kCab + "'Tis,Ana,,,,,,,,,,,,,,,,,,,'=,\r\n" << 1 << 0 << 0
+                                                       << "'Tis" << QStringList{"Ana"} << "" << "=";
         QTest::newRow("three authors") << kCab + "Tres,\"Ana; Luis ;Eva\"\r\n" << 1 << 0 << 0 << "Tres"
                                        << QStringList{"Ana", "Luis", "Eva"} << "" << "";
         QTest::newRow("anthology") << kCab + "Vol,Ana,,,,,,,,,,,,,,,,,,,,\r\nUno,,,,,,,,,,yes,1,,,,,,,,,n1,yes\r\n"
@@ -169,9 +286,211 @@ private slots:
         QVERIFY2(t.startsWith(QStringLiteral("@book{borges1940,\n")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("@book{borges1940b,\n")));
         QVERIFY(t.contains(QStringLiteral("author = {Borges, Jorge Luis and Bioy Casares, Adolfo and Ocampo, Silvina},")));
-        QVERIFY(t.contains(QString::fromUtf8("title = {{50\\% \\& más\\_\\{x\\}}},")));
+        QVERIFY(t.contains(QString::fromUtf8("title = {{50\\% \\& más\\_\\textbraceleft{}x\\textbraceright{}}},")));
         QVERIFY(t.contains(QStringLiteral("year = {1940},")));
         QVERIFY(t.contains(QStringLiteral("isbn = {0306406152}\n}")));
+    }
+
+    // Whatever the texts, no cell starts as a formula, a ';' in a name stays
+    // in the name, and every value reads back as it was.
+    void celdasHostiles()
+    {
+        QRandomGenerator r(31);
+        for (int vuelta = 0; vuelta < 200; ++vuelta) {
+            LibroImportado l;
+            l.titulo = hostil(r, 30);
+            l.autores = {hostil(r, 20), hostil(r, 20)};
+            l.editorial = hostil(r, 20);
+            l.idioma = hostil(r, 10);
+            l.isbn = QStringLiteral("-978-0");
+            l.tema = hostil(r, 10);
+            l.procedencia = hostil(r, 10);
+            l.notas = hostil(r, 60, true);
+            for (QString *t : {&l.titulo, &l.editorial, &l.idioma, &l.tema, &l.procedencia, &l.notas})
+                *t = t->trimmed();
+            for (QString &a : l.autores)
+                a = NormalizarNombre(a); // as stored: never beginning with ';'
+            l.autores.removeAll(QString());
+            if (l.titulo.isEmpty() || l.autores.isEmpty())
+                continue;
+            QBuffer b;
+            b.open(QIODevice::WriteOnly);
+            escribirCsv(b, {l});
+            for (const QStringList &fila : celdas(b.data()))
+                for (const QString &c : fila)
+                    QVERIFY2(!(c.startsWith(QLatin1Char('=')) || c.startsWith(QLatin1Char('+')) || c.startsWith(QLatin1Char('-'))
+                               || c.startsWith(QLatin1Char('@')) || c.startsWith(QLatin1Char('\t')) || c.startsWith(QLatin1Char('\r'))),
+                             qPrintable(c));
+            const LecturaImportacion leido = leer(b.data());
+            QCOMPARE(leido.rechazadas.size(), 0);
+            QCOMPARE(leido.libros.size(), 1);
+            const LibroImportado &x = leido.libros.first();
+            QCOMPARE(x.titulo, l.titulo);
+            QCOMPARE(x.autores, l.autores);
+            QCOMPARE(x.editorial, l.editorial);
+            QCOMPARE(x.idioma, l.idioma);
+            QCOMPARE(x.isbn, l.isbn);
+            QCOMPARE(x.tema, l.tema);
+            QCOMPARE(x.procedencia, l.procedencia);
+            QCOMPARE(x.notas, l.notas);
+        }
+    }
+
+    // Every export parses as BibTeX, whatever braces, backslashes or
+    // specials the texts hold; the book after a hostile one is still there.
+    void bibtexHostil_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("lone {") << QStringLiteral("Un { solo");
+        QTest::newRow("lone }") << QStringLiteral("Un } solo");
+        QTest::newRow("} before {") << QStringLiteral("}{");
+        QTest::newRow("backslash at the end") << QStringLiteral("fin\\");
+        QTest::newRow("backslash before a brace") << QStringLiteral("a\\{b");
+        QTest::newRow("at sign and specials") << QStringLiteral("@book{x, % & $ # _ ~ ^");
+        QTest::newRow("quotes and line breaks") << QStringLiteral("\"dice\"\nsegunda");
+    }
+    void bibtexHostil()
+    {
+        QFETCH(QString, texto);
+        LibroImportado l;
+        l.titulo = l.editorial = l.notas = texto;
+        l.autores = {texto, QStringLiteral("Ana")};
+        LibroImportado::Contenido c;
+        c.titulo = texto;
+        l.contenidos = {c, c};
+        LibroImportado despues;
+        despues.titulo = QStringLiteral("Después");
+        despues.autores = {QStringLiteral("Zoe")};
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        escribirBibtex(b, {l, despues});
+        QString error;
+        const QStringList claves = entradasBibtex(QString::fromUtf8(b.data()), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error + QLatin1Char('\n') + QString::fromUtf8(b.data())));
+        QCOMPARE(claves.size(), 2);
+        QCOMPARE(claves.last(), QStringLiteral("zoe"));
+    }
+
+    // A catalogue made by the program's own operations with hostile names
+    // (quotes, ';', commas, formulas, braces, accents; line breaks in notes),
+    // books without a date of entry, ISBNs typed with hyphens, volumes,
+    // reading records and elements: exported, imported into a new catalogue
+    // (duplicates too) and exported again, byte for byte; and the BibTeX
+    // export of it parses.
+    void idaYVueltaHostil()
+    {
+        test::CatalogoPrueba a;
+        QVERIFY2(a.ok(), qPrintable(a.error()));
+        Catalogue &cat = a.cat();
+        QRandomGenerator r(20261214);
+        QStringList autores, editoriales, idiomas, procedencias, ubicaciones;
+        auto guardar = [](QStringList &l, const ResultadoAlta &res) {
+            if (res.grabado())
+                l << res.nombre;
+        };
+        for (int i = 0; i < 10; ++i) {
+            DatosAutor d;
+            d.nombre = hostil(r, 30);
+            guardar(autores, altaAutor(cat, d));
+        }
+        for (int i = 0; i < 3; ++i) {
+            DatosEditorial e;
+            e.nombre = hostil(r, 30);
+            guardar(editoriales, altaEditorial(cat, e));
+            guardar(idiomas, altaIdioma(cat, hostil(r, 20)));
+            guardar(procedencias, altaProcedencia(cat, hostil(r, 30)));
+            guardar(ubicaciones, altaUbicacion(cat, hostil(r, 30)));
+        }
+        const TipoElemento clases[4] = {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones,
+                                        TipoElemento::Grupos};
+        for (int i = 0; i < 8; ++i)
+            altaElemento(cat, clases[i % 4], {hostil(r, 20), {}, {}});
+        QVERIFY(autores.size() >= 5);
+        auto alguno = [&r](const QStringList &l) { return l.isEmpty() || r.bounded(3) == 0 ? QString() : l.at(int(r.bounded(l.size()))); };
+        int grabados = 0;
+        for (int i = 0; i < 70; ++i) {
+            DatosLibro d;
+            d.titulo = hostil(r, 40);
+            d.editorial = alguno(editoriales);
+            d.idioma = alguno(idiomas);
+            d.procedencia = alguno(procedencias);
+            d.ubicacion = alguno(ubicaciones);
+            d.isbn = r.bounded(3) == 0 ? QString() : r.bounded(2) ? QStringLiteral("978-84-%1-X").arg(r.bounded(99999)) : QStringLiteral("-%1").arg(r.bounded(999));
+            d.anoEdicion = int(r.bounded(2026));
+            d.numEdicion = int(r.bounded(5));
+            d.numPaginas = int(r.bounded(2000));
+            d.precio = r.bounded(3) == 0 ? 0.0 : int(r.bounded(10000000)) / 100.0;
+            d.notas = r.bounded(2) ? hostil(r, 200, true) : QString();
+            if (r.bounded(2))
+                d.fechaAlta = QDate(1950 + int(r.bounded(70)), 1 + int(r.bounded(12)), 1 + int(r.bounded(28)));
+            try {
+                if (r.bounded(3) == 0) {
+                    d.autores = {autores.at(int(r.bounded(autores.size())))};
+                    QList<TituloContenido> c;
+                    for (int k = 0; k < 2 + int(r.bounded(3)); ++k)
+                        c.append({hostil(r, 30), r.bounded(2) ? hostil(r, 80, true) : QString()});
+                    grabarVolumen(cat, d, c);
+                } else {
+                    QStringList quedan = autores;
+                    for (int k = 1 + int(r.bounded(4)); k > 0 && !quedan.isEmpty(); --k)
+                        d.autores << quedan.takeAt(int(r.bounded(quedan.size())));
+                    grabarLibro(cat, d);
+                }
+                ++grabados;
+            } catch (const std::invalid_argument &) {
+                // a title of punctuation only, or repeated contained titles
+            }
+        }
+        QVERIFY(grabados > 40);
+        const int titulos = a.scalar("SELECT COUNT(*) FROM TITULOS").toInt();
+        for (int i = 0; i < 60; ++i) {
+            const int numTit = a.scalar(QStringLiteral("SELECT FIRST 1 SKIP %1 NUMTIT FROM TITULOS ORDER BY NUMTIT")
+                                            .arg(r.bounded(titulos))).toInt();
+            if (i % 2) {
+                DatosSeguimiento s;
+                s.leido = r.bounded(3) != 0;
+                s.calificacion = int(r.bounded(kSinCalificacion + 1));
+                if (r.bounded(2)) {
+                    s.empezado = QDate::currentDate().addDays(-int(r.bounded(400)));
+                    s.terminado = qMin(s.empezado.addDays(int(r.bounded(40))), QDate::currentDate());
+                }
+                s.notas = r.bounded(2) ? hostil(r, 100, true) : QString();
+                grabarSeguimiento(cat, numTit, s);
+            } else {
+                const TipoElemento t = clases[r.bounded(4)];
+                const DescriptorElemento &de = descriptor(t);
+                const int numElem = a.scalar(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY %1")
+                                                 .arg(QLatin1String(de.columnaNumero), QLatin1String(de.tabla))).toInt();
+                if (numElem > 0 && a.scalar(QStringLiteral("SELECT %1 FROM TITULOS WHERE NUMTIT = %2")
+                                                .arg(QLatin1String(de.enTitulo)).arg(numTit)).toString().isEmpty())
+                    asignarTitulo(cat, t, numTit, numElem);
+            }
+        }
+        QVERIFY(a.scalar("SELECT COUNT(*) FROM TITULOS WHERE F_ALTA IS NULL").toInt() > 5);
+        QCOMPARE(test::textoAuditoria(a.c()), QString());
+
+        const QByteArray primera = exportar(cat);
+        test::CatalogoPrueba b;
+        QVERIFY2(b.ok(), qPrintable(b.error()));
+        const VistaPrevia v = prepararImportacion(b.cat(), leer(primera));
+        QCOMPARE(v.rechazadas.size(), 0);
+        importar(b.cat(), v, true);
+        QCOMPARE(test::textoAuditoria(b.c()), QString());
+        const QByteArray segunda = exportar(b.cat());
+        if (segunda != primera) {
+            const QList<QByteArray> x = primera.split('\n'), y = segunda.split('\n');
+            for (int i = 0; i < qMin(x.size(), y.size()); ++i)
+                QVERIFY2(x[i] == y[i], qPrintable(QStringLiteral("line %1:\n%2\n%3").arg(i + 1).arg(QString::fromUtf8(x[i]), QString::fromUtf8(y[i]))));
+            QCOMPARE(y.size(), x.size());
+        }
+
+        QBuffer bib;
+        bib.open(QIODevice::WriteOnly);
+        exportarCatalogo(cat, bib, QStringLiteral("bibtex"));
+        QString error;
+        const QStringList claves = entradasBibtex(QString::fromUtf8(bib.data()), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(claves.size(), a.scalar("SELECT COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No'").toInt());
     }
 
     // A file in the writer's own form goes in and comes out byte for byte, and

@@ -130,7 +130,7 @@ void entrarAMano(Catalogue &cat, const VistaPrevia &v)
         d.numEdicion = l.numEdicion;
         d.numPaginas = l.numPaginas;
         d.precio = l.precio;
-        d.fechaAlta = l.fechaAlta.isValid() ? l.fechaAlta : QDate::currentDate();
+        d.fechaAlta = l.fechaAlta.isValid() || l.altaVacia ? l.fechaAlta : QDate::currentDate();
         d.notas = l.notas;
         const QString propios[4] = {l.tema, l.coleccion, l.clasificacion, l.grupo};
         if (l.contenidos.isEmpty()) {

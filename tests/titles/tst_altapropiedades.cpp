@@ -340,6 +340,7 @@ private slots:
                     l.ubicacion = r.bounded(3) == 0 ? nombreAzar(r, 40) : alguno(ubicaciones);
                     l.isbn = filtrarIsbn(nombreAzar(r, 13));
                     l.precio = r.bounded(2) ? int(r.bounded(10000)) / 100.0 : 0.0;
+                    l.altaVacia = r.bounded(3) == 0; // as our CSV gives a book typed without a date of entry
                     l.leido = r.bounded(2);
                     l.calificacion = int(r.bounded(9)) - 1;
                     if (r.bounded(3) == 0)
