@@ -58,6 +58,8 @@ QString textoEstadoFirebird(const ISC_STATUS *status, const QString &separador)
 
 bool esCatalogoRemoto(const QString &path) { return isRemote(path); }
 
+void cerrarMotor() { fb_shutdown(0, fb_shutrsn_app_stopped); }
+
 bool marcarSoloLectura(const QString &path, const QString &user, const QString &password, bool soloLectura,
                        QString *error)
 {

@@ -17,6 +17,12 @@ bool marcarSoloLectura(const QString &path, const QString &user, const QString &
 // A catalogue named host:path lives on a server; anything else is a local file.
 bool esCatalogoRemoto(const QString &path);
 
+// Ends the engine before the program does, once every connection is closed:
+// its own threads (a backup or restore service that failed still winds down
+// on one) stop while its library is still loaded. Nothing may use the engine
+// afterwards.
+void cerrarMotor();
+
 // The schema script, split into single statements (no trailing semicolons).
 QStringList schemaStatements();
 

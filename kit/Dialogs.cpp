@@ -1,5 +1,9 @@
 #include "kit/Dialogs.h"
 #include "catalogue_db/Rechazos.h"
+#include "catalogue_db/SalidaSegura.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QQueue>
 #include <QTimer>
@@ -95,6 +99,19 @@ bool question(QWidget *parent, const QString &title, const QString &text)
         return si;
     }
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool salidaPermitida(QWidget *parent, const QString &title, const QString &ruta)
+{
+    const EstadoSalida e = examinarSalida(ruta);
+    if (e == EstadoSalida::Libre)
+        return true;
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    if (e == EstadoSalida::Existe)
+        return question(parent, title,
+                        QCoreApplication::translate("tomeo::Salidas", "%1 ya existe.\n\n¿Sustituirlo por el archivo nuevo?").arg(nativa));
+    warning(parent, title, rechazoSalida(e, nativa).texto());
+    return false;
 }
 
 void setTestMode(bool on) { g_test = on; }

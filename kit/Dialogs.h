@@ -29,6 +29,12 @@ QString textoErrorCatalogo(const DatabaseError &e, const QString &contexto = {})
 void rechazo(QWidget *parent, const QString &title, std::exception_ptr e, const QString &contexto = {});
 QString textoRechazo(std::exception_ptr e, QString *detalles = nullptr);
 bool question(QWidget *parent, const QString &title, const QString &text); // Yes/No
+// Before any file is written for the user at `ruta`: the catalogue in use, a
+// database or a folder are refused in a box; another existing file is replaced
+// only when the user says so. True when the file may be written (replacing
+// what is there); every save dialog leaves this question to it, so it is asked
+// once, of the name that is really written.
+bool salidaPermitida(QWidget *parent, const QString &title, const QString &ruta);
 
 // Test seam: when on, no box is shown; questions take the queued answers (No when none).
 void setTestMode(bool on);

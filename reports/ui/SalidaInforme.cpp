@@ -1,6 +1,7 @@
 #include "reports/ui/SalidaInforme.h"
 #include "reports/ui/U_VistaPrevia.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "kit/Dialogs.h"
 
 #include <QCursor>
@@ -88,6 +89,15 @@ QString titulo(const DefinicionInforme &def) { return QStringLiteral("Tomeo - ")
 // Prints on a printer made ready; false (told) when it failed.
 bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
 {
+    // Printing into a file (the dialog's "print to file"): never over the
+    // catalogue or a database; replacing another file the dialog asked.
+    if (!impresora.outputFileName().isEmpty()) {
+        const EstadoSalida e = examinarSalida(impresora.outputFileName());
+        if (e != EstadoSalida::Libre && e != EstadoSalida::Existe) {
+            ui::warning(parent, titulo(def), rechazoSalida(e, QDir::toNativeSeparators(impresora.outputFileName())).texto());
+            return false;
+        }
+    }
     impresora.setFullPage(true);
     impresora.setDocName(def.nombre);
     impresora.setCreator(QStringLiteral("Tomeo"));
@@ -170,8 +180,9 @@ QString SalidaInforme::pedirRutaPdf(QWidget *parent, const DefinicionInforme &de
         carpeta = QDir::homePath();
     QString nombre = def.nombre;
     nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
+    // Replacing a file is asked when it is written, of the name really written.
     QString ruta = QFileDialog::getSaveFileName(parent, tr("Guardar como PDF"), QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")),
-                                                tr("Documentos PDF (*.pdf)"));
+                                                tr("Documentos PDF (*.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         ruta += QStringLiteral(".pdf");
     return ruta;
@@ -188,13 +199,18 @@ bool SalidaInforme::guardarPdf(QWidget *parent, const std::vector<DefinicionInfo
         return false;
     const DefinicionInforme &def = defs.front();
     const QString fallo = tr("No se ha podido guardar el listado en %1.").arg(QDir::toNativeSeparators(ruta));
+    if (!ui::salidaPermitida(parent, titulo(def), ruta))
+        return false;
     QString error;
     int paginas = -1;
     try {
         ProgresoImpresion progreso(parent, titulo(def));
-        paginas = guardarInformesPdf(defs, ruta, &error, [&progreso](int n) { return progreso(n); });
+        paginas = guardarInformesPdf(defs, ruta, &error, [&progreso](int n) { return progreso(n); }, true);
     } catch (const DatabaseError &e) {
         ui::errorCatalogo(parent, titulo(def), e, fallo);
+        return false;
+    } catch (const OperacionRechazada &) {
+        ui::rechazo(parent, titulo(def), std::current_exception(), fallo);
         return false;
     }
     if (paginas == kInformeCancelado)

@@ -1,4 +1,5 @@
 #include "shell/ui/Startup.h"
+#include "catalogue_db/CatalogueFile.h"
 
 #include <QApplication>
 
@@ -8,5 +9,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tomeo"));
     QApplication::setOrganizationName(QStringLiteral("Tomeo"));
-    return tomeo::ejecutarTomeo(app, tomeo::leerOpciones(app));
+    const int r = tomeo::ejecutarTomeo(app, tomeo::leerOpciones(app));
+    // The engine's threads end before its library is unloaded.
+    tomeo::cerrarMotor();
+    return r;
 }
