@@ -66,8 +66,44 @@ public:
     ~Servicio()
     {
         if (m_svc) {
+            esperarFin();
             ISC_STATUS_ARRAY st;
             isc_service_detach(st, &m_svc);
+        }
+    }
+
+    // A service that failed goes on winding down on a thread of the engine's
+    // after it said so: it is let end (its last lines read, so it never waits
+    // on them) before the attachment goes, else the engine can be unloaded
+    // under it when the program ends.
+    void esperarFin()
+    {
+        const char pedir[] = {char(isc_info_svc_running), char(isc_info_svc_line)};
+        char buf[4096];
+        for (int i = 0; i < 600; ++i) { // a minute at most
+            ISC_STATUS_ARRAY st;
+            if (isc_service_query(st, &m_svc, nullptr, 0, nullptr, sizeof pedir, pedir, sizeof buf, buf))
+                return; // nothing runs there any more
+            bool enMarcha = false, linea = false;
+            const char *p = buf;
+            const char *const limite = buf + sizeof buf;
+            while (p < limite && *p != char(isc_info_end)) {
+                const char item = *p++;
+                if (item == char(isc_info_svc_running)) {
+                    enMarcha = isc_vax_integer(p, 4) != 0;
+                    p += 4;
+                } else if (item == char(isc_info_svc_line)) {
+                    const int largo = int(isc_vax_integer(p, 2));
+                    p += 2 + largo;
+                    linea = largo > 0;
+                } else {
+                    break;
+                }
+            }
+            if (!enMarcha && !linea)
+                return;
+            if (!linea)
+                ::usleep(100000);
         }
     }
     Servicio(const Servicio &) = delete;

@@ -290,9 +290,6 @@ int compactar(const QString &path, QTextStream &out, QTextStream &err)
 
 int main(int argc, char **argv)
 {
-    const int r = ejecutar(argc, argv);
-    // Every connection is closed now: the engine's threads end before its
-    // library is unloaded (a failed backup's service still winds down on one).
-    tomeo::cerrarMotor();
-    return r;
+    // Every connection is closed when it returns (see terminarPrograma).
+    tomeo::terminarPrograma(ejecutar(argc, argv));
 }

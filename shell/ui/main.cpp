@@ -6,11 +6,13 @@
 int main(int argc, char **argv)
 {
     tomeo::bloquearSenalesDeFin();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tomeo"));
-    QApplication::setOrganizationName(QStringLiteral("Tomeo"));
-    const int r = tomeo::ejecutarTomeo(app, tomeo::leerOpciones(app));
-    // The engine's threads end before its library is unloaded.
-    tomeo::cerrarMotor();
-    return r;
+    int r = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Tomeo"));
+        QApplication::setOrganizationName(QStringLiteral("Tomeo"));
+        r = tomeo::ejecutarTomeo(app, tomeo::leerOpciones(app));
+    }
+    // Every connection is closed when it returns (see terminarPrograma).
+    tomeo::terminarPrograma(r);
 }

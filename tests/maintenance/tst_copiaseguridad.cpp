@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(QFileInfo(f.path()).fileName(), QStringLiteral("TOMEO.GDB"));
         // Another process holds one open.
         QProcess otro;
-        otro.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo listo; sleep 60"), abierto});
+        otro.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo listo; exec sleep 60"), abierto});
         QVERIFY(otro.waitForReadyRead(10000));
         const QStringList quitados = quitarRestos(f.path(), copias.path());
         otro.kill();
