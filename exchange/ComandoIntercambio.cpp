@@ -1,5 +1,6 @@
 #include "exchange/ComandoIntercambio.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Rechazos.h"
 #include "catalogue_db/SalidaSegura.h"
@@ -30,6 +31,18 @@ QString opcion(QStringList &args, const QString &nombre, bool *falta = nullptr)
 }
 
 bool bandera(QStringList &args, const QString &nombre) { return args.removeAll(nombre) > 0; }
+
+// A catalogue of this machine never loses its "connection" but when the engine
+// is told to stop (Ctrl-C, the system ending the program): said so, not as a
+// server out of reach.
+QString textoFallo(const QString &path, const DatabaseError &e)
+{
+    if (e.fallo() == Fallo::ServidorInalcanzable && !esCatalogoRemoto(path))
+        return textoConsola(TextosConsola::tr("Se ha interrumpido (Ctrl-C, o el sistema ha terminado el programa). El "
+                                              "catálogo queda como estaba."),
+                            e.message());
+    return textoConsolaFallo(e.fallo(), e.message());
+}
 
 bool abrir(Catalogue &cat, const QString &path, QTextStream &err)
 {
@@ -99,7 +112,7 @@ int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err
         out << "imported: " << r.libros << " books, " << r.titulos << " titles" << Qt::endl;
         return 0;
     } catch (const DatabaseError &e) {
-        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoFallo(path, e))
             << Qt::endl;
         return 1;
     } catch (const ErrorImportacion &e) {
@@ -151,7 +164,7 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
         return 1;
     } catch (const DatabaseError &e) {
         f.cancelWriting();
-        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoFallo(path, e))
             << Qt::endl;
         return 2;
     } catch (const std::exception &e) {

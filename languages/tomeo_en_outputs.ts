@@ -27,6 +27,10 @@
         <translation>Add --force to replace it.</translation>
     </message>
     <message>
+        <source>Se ha interrumpido (Ctrl-C, o el sistema ha terminado el programa). El catálogo queda como estaba.</source>
+        <translation>It was interrupted (Ctrl-C, or the system ended the program). The catalogue stays as it was.</translation>
+    </message>
+    <message>
         <source>no se ha compactado el catálogo; %1 queda como estaba: %2</source>
         <translation>compaction failed, %1 left as it was: %2</translation>
     </message>
