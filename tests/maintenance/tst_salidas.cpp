@@ -226,7 +226,7 @@ private slots:
             r = correr({QStringLiteral("restore"), copia, vigilado});
         }
         QVERIFY2(r.rc == 1, qPrintable(QStringLiteral("rc %1: %2").arg(r.rc).arg(r.err)));
-        QVERIFY2(r.err.contains(caso == 2 ? "is not a Tomeo catalogue" : caso == 1 ? "is a database" : "is a database"),
+        QVERIFY2(r.err.contains(caso == 2 ? "is not a Tomeo catalogue" : "is a database"),
                  qPrintable(r.err));
         if (caso == 2)
             QCOMPARE(huella(vigilado), antes);
@@ -260,8 +260,8 @@ private slots:
         }
         QTemporaryDir dir;
         const QString out = dir.filePath("libros.csv");
-        // A disk that fills up: no file may grow past 1 MB (bash counts in KB) (the engine's own
-        // files stay below it; the export does not).
+        // A disk that fills up: no file may grow past 1 MB (bash's ulimit
+        // counts in KB); the engine's own files stay within it, the export does not.
         QProcess lleno;
         lleno.start(QStringLiteral("/bin/bash"),
                     {QStringLiteral("-c"), QStringLiteral("ulimit -f 1024; trap '' XFSZ; exec \"$0\" \"$@\""), cli(),
