@@ -100,7 +100,7 @@ int hijo(const QString &catalogo, qint64 filas, const QString &pdf)
         const qint64 antes = estado("VmRSS:");
         QElapsedTimer t;
         t.start();
-        paginas = guardarInformePdf(def, pdf, &error);
+        paginas = guardarInformePdf(def, pdf, &error, true);
         if (vez == 0)
             tiempo = ms(t);
         crece[vez] = estado("VmHWM:") - antes;

@@ -13,6 +13,9 @@
 
 #include <ibase.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 // Resources of a static library must be registered by hand.
 static void initCatalogueResources() { Q_INIT_RESOURCE(catalogue_db); }
 
@@ -57,6 +60,13 @@ QString textoEstadoFirebird(const ISC_STATUS *status, const QString &separador)
 }
 
 bool esCatalogoRemoto(const QString &path) { return isRemote(path); }
+
+void terminarPrograma(int codigo)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(codigo);
+}
 
 bool marcarSoloLectura(const QString &path, const QString &user, const QString &password, bool soloLectura,
                        QString *error)

@@ -17,6 +17,13 @@ bool marcarSoloLectura(const QString &path, const QString &user, const QString &
 // A catalogue named host:path lives on a server; anything else is a local file.
 bool esCatalogoRemoto(const QString &path);
 
+// Ends the program with `codigo` once every connection is closed, without
+// unloading the engine's library: a backup or restore service that failed
+// still winds down on a thread of the engine for a moment, and unloading the
+// library under it kills the program with a signal. The catalogue is closed
+// by then, so nothing of it is at stake; the standard streams are flushed.
+[[noreturn]] void terminarPrograma(int codigo);
+
 // The schema script, split into single statements (no trailing semicolons).
 QStringList schemaStatements();
 

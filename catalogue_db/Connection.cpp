@@ -1,6 +1,7 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Dataset.h"
+#include "catalogue_db/SalidaSegura.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -93,6 +94,7 @@ bool Connection::open(const QString &catalogue, const ConnectionSettings &settin
     }
     m_catalogue = catalogue;
     m_ajustes = settings;
+    anotarAbierto();
     QSqlQuery q(db());
     m_soloLectura = q.exec(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")) && q.next() && q.value(0).toInt() == 1;
     return true;
@@ -136,11 +138,25 @@ bool Connection::abrirCopiaDeLectura(const QString &catalogue, const ConnectionS
     m_copia = std::move(dir);
     m_catalogue = catalogue;
     m_soloLectura = true;
+    anotarAbierto();
     return true;
+}
+
+void Connection::anotarAbierto()
+{
+    // No output of this process may be written over it (SalidaSegura).
+    if (!esCatalogoRemoto(m_catalogue)) {
+        m_anotado = m_catalogue;
+        anotarCatalogoAbierto(m_anotado);
+    }
 }
 
 void Connection::close()
 {
+    if (!m_anotado.isEmpty()) {
+        olvidarCatalogoAbierto(m_anotado);
+        m_anotado.clear();
+    }
     if (!QSqlDatabase::contains(m_name)) {
         m_copia.reset();
         return;

@@ -181,8 +181,11 @@ private:
     bool abrirCopiaDeLectura(const QString &catalogue, const ConnectionSettings &settings, const QString &motivo,
                              QString *error);
 
+    void anotarAbierto();
+
     QString m_name;
     QString m_catalogue;
+    QString m_anotado; // the path this connection holds in the list of open catalogues
     ConnectionSettings m_ajustes; // what the catalogue was opened with, to open it again
     bool m_soloLectura = false;
     std::unique_ptr<QTemporaryDir> m_copia; // holds the read-only copy while it is open

@@ -65,6 +65,11 @@ enum class Motivo {
     ServidorInaccesible,
     CatalogoEnServidor,
     CatalogoSoloLectura,
+    // Outputs (%1: the file chosen; see SalidaSegura).
+    SalidaCatalogoAbierto,
+    SalidaBaseDatos,
+    SalidaCarpeta,
+    NoSeEscribe,
     // Said for a failure that is none of the above: a state the program never
     // meant to reach (its own text goes to the details).
     EstadoInesperado,

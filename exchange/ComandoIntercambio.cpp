@@ -1,11 +1,12 @@
 #include "exchange/ComandoIntercambio.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Rechazos.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "exchange/Formatos.h"
 #include "exchange/Importacion.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace tomeo {
@@ -30,6 +31,18 @@ QString opcion(QStringList &args, const QString &nombre, bool *falta = nullptr)
 }
 
 bool bandera(QStringList &args, const QString &nombre) { return args.removeAll(nombre) > 0; }
+
+// A catalogue of this machine never loses its "connection" but when the engine
+// is told to stop (Ctrl-C, the system ending the program): said so, not as a
+// server out of reach.
+QString textoFallo(const QString &path, const DatabaseError &e)
+{
+    if (e.fallo() == Fallo::ServidorInalcanzable && !esCatalogoRemoto(path))
+        return textoConsola(TextosConsola::tr("Se ha interrumpido (Ctrl-C, o el sistema ha terminado el programa). El "
+                                              "catálogo queda como estaba."),
+                            e.message());
+    return textoConsolaFallo(e.fallo(), e.message());
+}
 
 bool abrir(Catalogue &cat, const QString &path, QTextStream &err)
 {
@@ -99,7 +112,7 @@ int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err
         out << "imported: " << r.libros << " books, " << r.titulos << " titles" << Qt::endl;
         return 0;
     } catch (const DatabaseError &e) {
-        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoFallo(path, e))
             << Qt::endl;
         return 1;
     } catch (const ErrorImportacion &e) {
@@ -119,6 +132,7 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
     QStringList args = todos;
     bool falta = false;
     const QString formato = opcion(args, QStringLiteral("--format"), &falta).toLower();
+    const bool forzar = bandera(args, QStringLiteral("--force"));
     if (falta || args.size() != 4 || args.at(1) != QLatin1String("export") || !formatosExportacion().contains(formato))
         return -1;
     const QString path = args.at(2), salida = args.at(3);
@@ -130,27 +144,35 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
         err << "tomeo-cli: " << path << ": " << textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;
     }
-    // Written whole under another name, then put in place: never half a file.
-    QSaveFile f(salida);
-    if (!f.open(QIODevice::WriteOnly)) {
-        err << "tomeo-cli: " << salida << ": " << f.errorString() << Qt::endl;
-        return 1;
-    }
+    // Written whole under another name, then put in place: never half a file,
+    // never over the catalogue or another database, over another file only when asked.
+    ArchivoSalida f(salida, forzar);
     try {
+        if (!f.abrir()) {
+            err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoConsola(textoMotivo(Motivo::NoSeEscribe, {salida}), f.errorString()))
+                << Qt::endl;
+            return 1;
+        }
         exportarCatalogo(cat, f, formato);
+        if (!f.confirmar()) {
+            err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoConsola(textoMotivo(Motivo::NoSeEscribe, {salida}), f.errorString()))
+                << Qt::endl;
+            return 1;
+        }
+    } catch (const OperacionRechazada &e) {
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoRechazoSalidaConsola(e)) << Qt::endl;
+        return 1;
     } catch (const DatabaseError &e) {
         f.cancelWriting();
-        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoConsolaFallo(e.fallo(), e.message()))
+        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(textoFallo(path, e))
             << Qt::endl;
         return 2;
     } catch (const std::exception &e) {
         // Only the file's writing throws here: the system's words say why.
         f.cancelWriting();
-        err << "tomeo-cli: " << TextosConsola::tr("no se ha exportado: %1").arg(QString::fromUtf8(e.what())) << Qt::endl;
-        return 1;
-    }
-    if (!f.commit()) {
-        err << "tomeo-cli: " << salida << ": " << f.errorString() << Qt::endl;
+        err << "tomeo-cli: "
+            << TextosConsola::tr("no se ha exportado: %1").arg(textoConsola(textoMotivo(Motivo::NoSeEscribe, {salida}), QString::fromUtf8(e.what())))
+            << Qt::endl;
         return 1;
     }
     out << "Exported " << salida << Qt::endl;

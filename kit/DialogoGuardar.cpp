@@ -48,6 +48,9 @@ QString pedirArchivoGuardar(QWidget *parent, const QString &titulo, const QStrin
     d.setObjectName(objeto);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
+    // Replacing a file is asked when it is written, of the name really written
+    // (the extension may be added after the dialog).
+    d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setNameFilter(filtro);
     d.setDirectory(QFileInfo(propuesta).absolutePath());
     d.selectFile(QFileInfo(propuesta).fileName());

@@ -1,5 +1,9 @@
 #include "kit/Dialogs.h"
 #include "catalogue_db/Rechazos.h"
+#include "catalogue_db/SalidaSegura.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -140,6 +144,17 @@ int eleccion(QWidget *parent, const QString &title, const QString &text, const Q
     box.exec();
     const int i = int(botones.indexOf(box.clickedButton()));
     return i >= 0 ? i : porDefecto;
+bool salidaPermitida(QWidget *parent, const QString &title, const QString &ruta)
+{
+    const EstadoSalida e = examinarSalida(ruta);
+    if (e == EstadoSalida::Libre)
+        return true;
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    if (e == EstadoSalida::Existe)
+        return question(parent, title,
+                        QCoreApplication::translate("tomeo::Salidas", "%1 ya existe.\n\n¿Sustituirlo por el archivo nuevo?").arg(nativa));
+    warning(parent, title, rechazoSalida(e, nativa).texto());
+    return false;
 }
 
 void setTestMode(bool on) { g_test = on; }

@@ -33,6 +33,12 @@ bool question(QWidget *parent, const QString &title, const QString &text); // Ye
 // index of the answer. `porDefecto` is the answer of Enter, of Escape and of
 // closing the box; it should be the one that loses nothing.
 int eleccion(QWidget *parent, const QString &title, const QString &text, const QStringList &respuestas, int porDefecto);
+// Before any file is written for the user at `ruta`: the catalogue in use, a
+// database or a folder are refused in a box; another existing file is replaced
+// only when the user says so. True when the file may be written (replacing
+// what is there); every save dialog leaves this question to it, so it is asked
+// once, of the name that is really written.
+bool salidaPermitida(QWidget *parent, const QString &title, const QString &ruta);
 
 // Test seam: when on, no box is shown; questions take the queued answers (No when none).
 void setTestMode(bool on);

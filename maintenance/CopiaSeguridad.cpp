@@ -2,18 +2,22 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "statistics/Auditoria.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include "catalogue_db/EstadoFirebird.h"
 
 #include <ibase.h>
 
 #include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -62,8 +66,44 @@ public:
     ~Servicio()
     {
         if (m_svc) {
+            esperarFin();
             ISC_STATUS_ARRAY st;
             isc_service_detach(st, &m_svc);
+        }
+    }
+
+    // A service that failed goes on winding down on a thread of the engine's
+    // after it said so: it is let end (its last lines read, so it never waits
+    // on them) before the attachment goes, else the engine can be unloaded
+    // under it when the program ends.
+    void esperarFin()
+    {
+        const char pedir[] = {char(isc_info_svc_running), char(isc_info_svc_line)};
+        char buf[4096];
+        for (int i = 0; i < 600; ++i) { // a minute at most
+            ISC_STATUS_ARRAY st;
+            if (isc_service_query(st, &m_svc, nullptr, 0, nullptr, sizeof pedir, pedir, sizeof buf, buf))
+                return; // nothing runs there any more
+            bool enMarcha = false, linea = false;
+            const char *p = buf;
+            const char *const limite = buf + sizeof buf;
+            while (p < limite && *p != char(isc_info_end)) {
+                const char item = *p++;
+                if (item == char(isc_info_svc_running)) {
+                    enMarcha = isc_vax_integer(p, 4) != 0;
+                    p += 4;
+                } else if (item == char(isc_info_svc_line)) {
+                    const int largo = int(isc_vax_integer(p, 2));
+                    p += 2 + largo;
+                    linea = largo > 0;
+                } else {
+                    break;
+                }
+            }
+            if (!enMarcha && !linea)
+                return;
+            if (!linea)
+                ::usleep(100000);
         }
     }
     Servicio(const Servicio &) = delete;
@@ -169,6 +209,43 @@ void sinEntradaDeTerminal()
 
 QString marca(const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
+// The engine's backup service writes `archivo` (a path as the engine sees it).
+void copiarConServicio(const QByteArray &host, const QByteArray &ruta, const QString &archivo,
+                       const ConnectionSettings &ajustes, const LineaCopia &log)
+{
+    QByteArray pet;
+    pet.append(char(isc_action_svc_backup));
+    anadirTexto(pet, char(isc_spb_dbname), ruta);
+    anadirTexto(pet, char(isc_spb_bkp_file), archivo.toUtf8());
+    pet.append(char(isc_spb_verbose));
+    anadirEntero(pet, char(isc_spb_options), isc_spb_bkp_ignore_limbo | isc_spb_bkp_non_transportable);
+    Servicio s(host, ajustes);
+    // The engine ends a whole backup with this line; without it the file is not trusted.
+    if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
+        throw ErrorCopia(Motivo::CopiaNoTerminada, {});
+}
+
+// An output of a backup or a restore is checked as every output is (SalidaSegura).
+void comprobarDestino(const QString &ruta, bool reemplazar)
+{
+    try {
+        comprobarSalida(ruta, reemplazar);
+    } catch (const OperacionRechazada &e) {
+        throw ErrorCopia(e.motivo(), e.argumentos());
+    }
+}
+
+// What a restore may put its catalogue in the place of: nothing, or a
+// catalogue nobody in this program has open. Any other file stays.
+void comprobarDestinoRestauracion(const QString &destino)
+{
+    const EstadoSalida e = examinarSalida(destino);
+    if (e == EstadoSalida::Existe)
+        throw ErrorCopia(Motivo::NoEsCatalogoTomeo, {destino});
+    if (e != EstadoSalida::Libre && e != EstadoSalida::BaseDatos)
+        throw ErrorCopia(rechazoSalida(e, destino).motivo(), {destino});
+}
+
 void escribirAuxgen(Catalogue &cat, const QStringList &columnas, const QVariantList &valores)
 {
     QStringList sets;
@@ -215,6 +292,10 @@ QString fechaHoraCopia(const QDateTime &t)
     return l.toString(t.date(), QLocale::ShortFormat) + QStringLiteral("   ") + l.toString(t.time(), QLocale::LongFormat);
 }
 
+namespace {
+QStringList quitarRestosDe(const QString &catalogo, const QString &carpetaCopias, bool compactaciones);
+}
+
 QString hacerCopia(const QString &catalogo, const QString &carpeta, const ConnectionSettings &ajustes, const QDate &dia,
                    const LineaCopia &log)
 {
@@ -232,22 +313,18 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
         if (!d.exists() && !QDir().mkdir(dir))
             throw ErrorCopia(Motivo::CarpetaNoCreada, {dir});
     }
+    if (host.isEmpty())
+        quitarRestos(catalogo, dir);
     const QString final = QDir(dir).filePath(nombreCopia(dia));
+    // The day's earlier backup is replaced; never a catalogue that happens to bear its name.
+    if (aqui)
+        comprobarDestino(final, true);
     // Written aside first: a failure must not cost the day's earlier backup.
     const QString temporal = aqui ? final + QStringLiteral(".part") : final;
     if (aqui)
         QFile::remove(temporal);
-    QByteArray pet;
-    pet.append(char(isc_action_svc_backup));
-    anadirTexto(pet, char(isc_spb_dbname), ruta);
-    anadirTexto(pet, char(isc_spb_bkp_file), QDir(dir).absoluteFilePath(QFileInfo(temporal).fileName()).toUtf8());
-    pet.append(char(isc_spb_verbose));
-    anadirEntero(pet, char(isc_spb_options), isc_spb_bkp_ignore_limbo | isc_spb_bkp_non_transportable);
     try {
-        Servicio s(host, ajustes);
-        // The engine ends a whole backup with this line; without it the file is not trusted.
-        if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
-            throw ErrorCopia(Motivo::CopiaNoTerminada, {});
+        copiarConServicio(host, ruta, QDir(dir).absoluteFilePath(QFileInfo(temporal).fileName()), ajustes, log);
     } catch (...) {
         if (aqui)
             QFile::remove(temporal);
@@ -259,6 +336,12 @@ QString hacerCopia(const QString &catalogo, const QString &carpeta, const Connec
             throw ErrorCopia(Motivo::CopiaVacia, {temporal});
         }
         sincronizar(temporal);
+        try {
+            comprobarDestino(final, true);
+        } catch (...) {
+            QFile::remove(temporal);
+            throw;
+        }
         renombrar(temporal, final);
     }
     return final;
@@ -312,11 +395,15 @@ QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &aju
     QStringList r;
     try {
         // A file of another program opens but has not our tables.
-        {
+        try {
             ReadScope rs(c);
             QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT COUNT(*) FROM LIBGEN"));
             if (!q.next() || q.value(0).toInt() != 1)
                 throw ErrorCopia(Motivo::NoEsCatalogoTomeo, {ruta});
+        } catch (const DatabaseError &e) {
+            // Without that table it is some other program's database.
+            c.close();
+            throw ErrorCopia(Motivo::NoEsCatalogoTomeo, {ruta}, e.message());
         }
         for (const Incumplimiento &i : auditarCatalogo(c))
             r << textoIncumplimiento(i);
@@ -477,12 +564,15 @@ Restauracion restaurarCatalogo(const QString &copia, const QString &destino, con
         return restaurarEnServidor(copia, destino, ajustes, log);
     Restauracion r;
     r.destino = QFileInfo(destino).absoluteFilePath();
+    quitarRestosDe(r.destino, {}, false); // a compaction's backup may be the one restored
+    comprobarDestinoRestauracion(r.destino);
     if (catalogoEnUso(r.destino, ajustes))
         throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
     const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
     restaurarEnArchivo(copia, temporal, ajustes, log);
     try {
         r.auditoria = validarRestaurado(temporal, ajustes);
+        comprobarDestinoRestauracion(r.destino);
         if (catalogoEnUso(r.destino, ajustes))
             throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
         r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime());
@@ -497,6 +587,7 @@ RestauracionPreparada prepararRestauracion(const QString &copia, const QString &
                                            const LineaCopia &log)
 {
     RestauracionPreparada p;
+    quitarRestosDe(QFileInfo(destino).absoluteFilePath(), {}, false);
     p.temporal = rutaTemporalRestauracion(QFileInfo(destino).absoluteFilePath(), QDateTime::currentDateTime());
     restaurarEnArchivo(copia, p.temporal, ajustes, log);
     try {
@@ -555,6 +646,169 @@ void abrirCatalogoRestaurado(Catalogue &cat, const QString &ruta)
     c.abrirOtro(ruta);
     for (int t = 0; t < kNumTiposElemento; ++t)
         c.anunciar(static_cast<TipoElemento>(t));
+}
+
+namespace {
+
+// True when a process of this machine holds `ruta` open (its descriptors, as
+// /proc shows them, name the same device and inode).
+bool abiertoPorAlguien(const QString &ruta)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return false;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return true; // cannot tell: it stays
+    bool abierto = false;
+    while (dirent *p = ::readdir(proc)) {
+        if (abierto)
+            break;
+        if (p->d_name[0] < '0' || p->d_name[0] > '9')
+            continue;
+        const QByteArray fds = QByteArray("/proc/") + p->d_name + "/fd";
+        DIR *d = ::opendir(fds.constData());
+        if (!d)
+            continue;
+        while (dirent *f = ::readdir(d)) {
+            if (f->d_name[0] == '.')
+                continue;
+            struct stat o{};
+            if (::stat((fds + '/' + f->d_name).constData(), &o) == 0 && o.st_dev == st.st_dev && o.st_ino == st.st_ino) {
+                abierto = true;
+                break;
+            }
+        }
+        ::closedir(d);
+    }
+    ::closedir(proc);
+    return abierto;
+}
+
+QString rutaCopiaCompactar(const QString &catalogo, const QDateTime &ahora)
+{
+    return catalogo + QStringLiteral(".compacting-") + marca(ahora) + QStringLiteral(".gdk");
+}
+
+qint64 tamano(const QString &ruta) { return QFileInfo(ruta).size(); }
+
+// A compaction ends: its backup goes, and the old catalogue too when the
+// restored one audited clean.
+Compactacion terminarCompactacion(const QString &copia, qint64 antes, const Restauracion &r)
+{
+    QFile::remove(copia);
+    Compactacion c;
+    c.antes = antes;
+    c.auditoria = r.auditoria;
+    c.anterior = r.anterior;
+    if (c.auditoria.isEmpty() && !c.anterior.isEmpty() && QFile::remove(c.anterior))
+        c.anterior.clear();
+    c.despues = tamano(r.destino);
+    return c;
+}
+
+} // namespace
+
+QStringList quitarRestos(const QString &catalogo, const QString &carpetaCopias)
+{
+    return quitarRestosDe(catalogo, carpetaCopias, true);
+}
+
+namespace {
+QStringList quitarRestosDe(const QString &catalogo, const QString &carpetaCopias, bool compactaciones)
+{
+    QStringList quitados;
+    if (catalogo.isEmpty() || esCatalogoRemoto(catalogo))
+        return quitados;
+    const QFileInfo fi(catalogo);
+    const QString nombre = QRegularExpression::escape(fi.fileName());
+    const QRegularExpression restaurando(QStringLiteral("^%1\\.restoring-\\d{8}-\\d{6}$").arg(nombre));
+    const QRegularExpression compactando(QStringLiteral("^%1\\.compacting-\\d{8}-\\d{6}\\.gdk$").arg(nombre));
+    const QRegularExpression parcial(QStringLiteral("^TomeoBackup\\d{8}\\.gdk\\.part$"));
+    auto quitar = [&](const QDir &dir, const QRegularExpression &forma, bool base) {
+        for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (e.isSymLink() || !forma.match(e.fileName()).hasMatch())
+                continue;
+            // A restore's file is a database from its first moment.
+            if (base && e.size() > 0 && !esBaseFirebird(e.filePath()))
+                continue;
+            if (esCatalogoAbierto(e.filePath()) || abiertoPorAlguien(e.filePath()))
+                continue;
+            if (QFile::remove(e.filePath()))
+                quitados << e.filePath();
+        }
+    };
+    quitar(fi.absoluteDir(), restaurando, true);
+    if (compactaciones)
+        quitar(fi.absoluteDir(), compactando, false);
+    if (!carpetaCopias.trimmed().isEmpty() && QDir(carpetaCopias.trimmed()).exists())
+        quitar(QDir(carpetaCopias.trimmed()), parcial, false);
+    return quitados;
+}
+} // namespace
+
+Compactacion compactarCatalogo(const QString &catalogo, const ConnectionSettings &ajustes, const LineaCopia &log)
+{
+    if (esCatalogoRemoto(catalogo))
+        throw ErrorCopia(Motivo::CatalogoEnServidor, {catalogo});
+    const QString ruta = QFileInfo(catalogo).absoluteFilePath();
+    {
+        // Only a catalogue of ours that nobody has open, and that may be written.
+        Connection c;
+        QString error;
+        if (!QFileInfo(ruta).isFile())
+            throw ErrorCopia(Motivo::NoHayCopia, {ruta});
+        if (!c.open(ruta, ajustes, &error)) {
+            if (clasificarFallo(error) == Fallo::EnUso)
+                throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {ruta});
+            throw ErrorCopia(error);
+        }
+        if (c.soloLectura())
+            throw ErrorCopia(Motivo::CatalogoSoloLectura, {ruta});
+    }
+    quitarRestos(ruta);
+    const qint64 antes = tamano(ruta);
+    const QString copia = rutaCopiaCompactar(ruta, QDateTime::currentDateTime());
+    Restauracion r;
+    try {
+        copiarConServicio({}, ruta.toUtf8(), copia, ajustes, log);
+        r = restaurarCatalogo(copia, ruta, ajustes, log);
+    } catch (...) {
+        QFile::remove(copia);
+        throw;
+    }
+    return terminarCompactacion(copia, antes, r);
+}
+
+CompactacionPreparada prepararCompactacion(const QString &catalogo, const ConnectionSettings &ajustes, const LineaCopia &log)
+{
+    if (esCatalogoRemoto(catalogo))
+        throw ErrorCopia(Motivo::CatalogoEnServidor, {catalogo});
+    CompactacionPreparada p;
+    const QString ruta = QFileInfo(catalogo).absoluteFilePath();
+    quitarRestos(ruta);
+    p.antes = tamano(ruta);
+    p.copia = rutaCopiaCompactar(ruta, QDateTime::currentDateTime());
+    try {
+        copiarConServicio({}, ruta.toUtf8(), p.copia, ajustes, log);
+        p.restauracion = prepararRestauracion(p.copia, ruta, ajustes, log);
+    } catch (...) {
+        QFile::remove(p.copia);
+        throw;
+    }
+    return p;
+}
+
+Compactacion completarCompactacionAbierta(Catalogue &cat, const CompactacionPreparada &p)
+{
+    Restauracion r;
+    try {
+        r = completarRestauracionAbierta(cat, p.restauracion);
+    } catch (...) {
+        QFile::remove(p.copia);
+        throw;
+    }
+    return terminarCompactacion(p.copia, p.antes, r);
 }
 
 void anotarCatalogoModificado(Catalogue &cat, const QDateTime &ahora)

@@ -134,6 +134,40 @@ void abrirCatalogoRestaurado(Catalogue &cat, const QString &ruta);
 // The file a restore writes first, in the destination's folder.
 QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora);
 
+// Leftovers of backups, restores and compactions that ended half-way (the
+// program was killed, the machine stopped): "<catalogue>.restoring-<stamp>",
+// "<catalogue>.compacting-<stamp>.gdk" beside the catalogue and
+// "TomeoBackup<date>.gdk.part" in `carpetaCopias`. Only names of that exact
+// shape are taken, and only when no process of this machine has them open (a
+// restore running elsewhere keeps its file). Returns the files removed.
+QStringList quitarRestos(const QString &catalogo, const QString &carpetaCopias = {});
+
+// Compacting: the catalogue backed up and restored in its place, so the pages
+// left free (by an import that was stopped, by deletions) are given back to
+// the disk. The restored file is audited before it takes the catalogue's name
+// (the safe swap of a restore); the old file is removed afterwards only when
+// the audit found nothing, else it is kept as a restore keeps it.
+struct Compactacion
+{
+    qint64 antes = 0, despues = 0; // sizes in bytes
+    QString anterior;              // where the old catalogue was kept, or empty
+    QStringList auditoria;
+};
+// A catalogue nobody has open (ErrorCopia, AbiertoEnOtroPrograma, otherwise).
+Compactacion compactarCatalogo(const QString &catalogo, const ConnectionSettings &ajustes, const LineaCopia &log = {});
+// The catalogue this program has open, in two steps as its restore: the
+// backup and the restore beside it, away from the datasets' thread ...
+struct CompactacionPreparada
+{
+    QString copia;
+    qint64 antes = 0;
+    RestauracionPreparada restauracion;
+};
+CompactacionPreparada prepararCompactacion(const QString &catalogo, const ConnectionSettings &ajustes,
+                                           const LineaCopia &log = {});
+// ... then the swap on the datasets' thread.
+Compactacion completarCompactacionAbierta(Catalogue &cat, const CompactacionPreparada &p);
+
 // AUXGEN's bookkeeping, each one operation.
 // At the start of a backup (and when the program ends) with the
 // catalogue-changed flag set: DATEMODIFYCOPYBACKUP is now.

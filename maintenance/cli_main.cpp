@@ -19,6 +19,12 @@
 //                          PATH.before-restore-<date>; prints where each went;
 //                          exit 0 done, 1 failed (PATH as it was), 3 refused
 //                          because another program has PATH open
+//   tomeo-cli compact PATH
+//                          backs the catalogue up and restores it in its place
+//                          (audited first, as restore does), giving back the
+//                          pages left free; the old file is removed when the
+//                          audit is clean, else kept as restore keeps it;
+//                          exit codes as restore
 //   tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]
 //                          the general list of books printed into a PDF as the
 //                          program prints it (order 0 by number, 1 by date of
@@ -51,6 +57,10 @@
 //   tomeo-cli export PATH OUT --format csv|bibtex
 //                          every book into OUT; exit 0 written, 1 OUT cannot
 //                          be written (no file is left), 2 as import
+//
+// No command writes over the catalogue it reads, by whatever name, nor over
+// any Firebird database; an existing OUT is replaced only with --force
+// (export and the print commands), else refused with exit 1.
 //
 // Every command takes --lang es|en, the language its refusals and failures are
 // told in (without it: the system's, Castilian for Spanish or Catalan and
@@ -166,9 +176,9 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
     }
 }
 
-} // namespace
+int compactar(const QString &path, QTextStream &out, QTextStream &err);
 
-int main(int argc, char **argv)
+int ejecutar(int argc, char **argv)
 {
     // Printing lays text out with fonts, which needs the GUI application; it
     // shows no window, so it needs no display either.
@@ -222,6 +232,8 @@ int main(int argc, char **argv)
         return copiar(args.at(2), args.at(3), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
         return restaurar(args.at(2), args.at(3), out, err);
+    if (args.size() == 3 && args.at(1) == QLatin1String("compact"))
+        return compactar(args.at(2), out, err);
     if (args.size() > 1 && (args.at(1) == QLatin1String("import") || args.at(1) == QLatin1String("export"))) {
         const int r = args.at(1) == QLatin1String("import") ? tomeo::comandoImportar(args, out, err)
                                                             : tomeo::comandoExportar(args, out, err);
@@ -239,17 +251,45 @@ int main(int argc, char **argv)
            "       tomeo-cli check [--repair] PATH\n"
            "       tomeo-cli backup PATH DIR\n"
            "       tomeo-cli restore BACKUP PATH\n"
-           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en]\n"
-           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en]\n"
-           "       tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en]\n"
-           "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en]\n"
-           "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en]\n"
-           "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en]\n"
+           "       tomeo-cli compact PATH\n"
+           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en] [--force]\n"
+           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en] [--force]\n"
+           "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en] [--force]\n"
            "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
            "                [--with-duplicates]\n"
-           "       tomeo-cli export PATH OUT --format csv|bibtex\n"
+           "       tomeo-cli export PATH OUT --format csv|bibtex [--force]\n"
            "         (KIND: subjects, collections, classifications, groups, authors, editorials)\n"
            "       any command: [--lang es|en] [--verbose]"
         << Qt::endl;
     return 2;
+}
+
+int compactar(const QString &path, QTextStream &out, QTextStream &err)
+{
+    try {
+        const tomeo::Compactacion c = tomeo::compactarCatalogo(path, tomeo::ConnectionSettings::load());
+        out << "Compacted " << path << ": " << c.antes << " -> " << c.despues << " bytes" << Qt::endl;
+        if (!c.anterior.isEmpty())
+            out << "Previous catalogue kept as " << c.anterior << Qt::endl;
+        for (const QString &l : c.auditoria)
+            out << "audit: " << l << '\n';
+        return 0;
+    } catch (const tomeo::ErrorCopia &e) {
+        err << "tomeo-cli: "
+            << TextosConsola::tr("no se ha compactado el catálogo; %1 queda como estaba: %2")
+                   .arg(path, tomeo::textoConsola(e.texto(), e.detalle()))
+            << Qt::endl;
+        return e.tieneMotivo() && e.motivo() == tomeo::Motivo::AbiertoEnOtroPrograma ? 3 : 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Every connection is closed when it returns (see terminarPrograma).
+    tomeo::terminarPrograma(ejecutar(argc, argv));
 }

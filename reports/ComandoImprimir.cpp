@@ -1,6 +1,7 @@
 #include "reports/ComandoImprimir.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Rechazos.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "languages/Idioma.h"
 #include "reports/ListadosElementos.h"
 #include "reports/ListadosLibros.h"
@@ -21,6 +22,7 @@ struct Argumentos
     QStringList resto; // positional arguments after the catalogue
     int orden = 0;
     int idioma = IdiomaCas;
+    bool forzar = false; // an existing OUT may be replaced
 };
 
 // PATH --pdf OUT [--order N] [--lang es|en] after the command's name; nothing
@@ -33,6 +35,8 @@ std::optional<Argumentos> leerArgumentos(const QStringList &args, int ordenes)
         const bool conValor = i + 1 < args.size();
         if (x == QLatin1String("--pdf") && conValor) {
             a.pdf = args.at(++i);
+        } else if (x == QLatin1String("--force")) {
+            a.forzar = true;
         } else if (ordenes > 0 && x == QLatin1String("--order") && conValor) {
             bool ok = false;
             a.orden = args.at(++i).toInt(&ok);
@@ -70,12 +74,15 @@ int imprimirEnPdf(const Argumentos &a, QTextStream &out, QTextStream &err,
     try {
         QString resumen;
         std::vector<DefinicionInforme> defs = definiciones(c, &resumen);
-        const int paginas = guardarInformesPdf(std::move(defs), a.pdf, &error);
+        const int paginas = guardarInformesPdf(std::move(defs), a.pdf, &error, {}, a.forzar);
         if (paginas < 0) {
-            err << "tomeo-cli: " << a.pdf << ": " << error << Qt::endl;
+            err << "tomeo-cli: " << textoConsola(textoMotivo(Motivo::NoSeEscribe, {a.pdf}), error) << Qt::endl;
             return 1;
         }
         out << "Printed " << resumen << " on " << paginas << " pages to " << a.pdf << Qt::endl;
+    } catch (const OperacionRechazada &e) {
+        err << "tomeo-cli: " << textoRechazoSalidaConsola(e) << Qt::endl;
+        return 1;
     } catch (const DatabaseError &e) {
         err << "tomeo-cli: " << a.path << ": " << textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
         return 2;

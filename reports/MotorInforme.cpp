@@ -1,6 +1,7 @@
 #include "reports/MotorInforme.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Numeros.h"
+#include "catalogue_db/SalidaSegura.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
@@ -864,18 +864,18 @@ QImage MotorInforme::imagenPagina(int pagina, double puntosPorPulgada)
 
 qint64 MotorInforme::filasLeidas() const { return d->lector.leidas; }
 
-int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error)
+int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error, bool reemplazar)
 {
     std::vector<DefinicionInforme> v;
     v.push_back(std::move(definicion));
-    return guardarInformesPdf(std::move(v), ruta, error);
+    return guardarInformesPdf(std::move(v), ruta, error, {}, reemplazar);
 }
 
 int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error,
-                       const std::function<bool(int)> &progreso)
+                       const std::function<bool(int)> &progreso, bool reemplazar)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
+    ArchivoSalida f(ruta, reemplazar);
+    if (!f.abrir()) {
         if (error)
             *error = f.errorString();
         return -1;
@@ -892,7 +892,7 @@ int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QStrin
         f.cancelWriting();
         return kInformeCancelado;
     }
-    if (paginas < 0 || !f.commit()) {
+    if (paginas < 0 || !f.confirmar()) {
         if (error)
             *error = f.errorString();
         return -1;

@@ -255,13 +255,14 @@ private:
 // in place when whole, so a failure leaves no half file behind and does not
 // touch a file that was there. Returns the pages printed, or -1 with what the
 // system said about the file in `error`. Reading failures reach the caller as
-// DatabaseError.
-int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error = nullptr);
+// DatabaseError; a file that may not be written (the catalogue, a database, an
+// existing file unless `reemplazar`) as OperacionRechazada (see SalidaSegura).
+int guardarInformePdf(DefinicionInforme definicion, const QString &ruta, QString *error = nullptr, bool reemplazar = false);
 // Several reports one after the other, each from a new page, in one file.
 // With `progreso`, told the pages made after each one; false stops, leaving
 // no file, and gives kInformeCancelado.
 int guardarInformesPdf(std::vector<DefinicionInforme> definiciones, const QString &ruta, QString *error = nullptr,
-                       const std::function<bool(int paginas)> &progreso = {});
+                       const std::function<bool(int paginas)> &progreso = {}, bool reemplazar = false);
 // Several reports one after the other on one device (one print job). Returns
 // the pages printed, or -1 when the painter could not start on the device.
 int imprimirInformes(std::vector<DefinicionInforme> definiciones, QPagedPaintDevice &dispositivo,

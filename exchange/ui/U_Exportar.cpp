@@ -1,5 +1,6 @@
 #include "exchange/ui/U_Exportar.h"
 #include "catalogue_db/Catalogue.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "exchange/Importacion.h"
 #include "kit/Botones.h"
 #include "kit/DialogoGuardar.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace tomeo {
@@ -85,29 +85,32 @@ void TF_Exportar::exportar()
         Edit_Archivo->setFocus();
         return;
     }
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), f.errorString());
+    if (!ui::salidaPermitida(this, windowTitle(), ruta))
         return;
-    }
-    QString error;
+    ArchivoSalida f(ruta, true);
+    QString error; // the system's words when the file could not be written
+    bool escrito = false;
     const bool hecho = protegido([&] {
         try {
-            exportarCatalogo(m_cat, f, formato());
+            if (f.abrir()) {
+                exportarCatalogo(m_cat, f, formato());
+                escrito = f.confirmar();
+            }
+            if (!escrito)
+                error = f.errorString();
         } catch (const DatabaseError &) {
             throw;
+        } catch (const OperacionRechazada &) {
+            // The file became one that is never written over meanwhile.
+            ui::rechazo(this, windowTitle(), std::current_exception());
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
     });
-    if (!hecho || !error.isEmpty()) {
+    if (!escrito) {
         f.cancelWriting();
-        if (!error.isEmpty())
-            ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), error);
-        return;
-    }
-    if (!f.commit()) {
-        ui::critical(this, windowTitle(), tr("No se puede escribir el archivo."), f.errorString());
+        if (hecho && !error.isEmpty())
+            ui::critical(this, windowTitle(), textoMotivo(Motivo::NoSeEscribe, {QDir::toNativeSeparators(ruta)}), error);
         return;
     }
     ui::information(this, windowTitle(), tr("Libros exportados a %1").arg(QDir::toNativeSeparators(ruta)));

@@ -2,6 +2,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "kit/Botones.h"
 #include "kit/Dialogs.h"
 #include "maintenance/CopiaSeguridad.h"
@@ -99,6 +100,7 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
         sDirectoryEditCopy = caja(sTabSheetBackup, "sDirectoryEditCopy");
         sBtnElegirDestinoCopia = examinar(sTabSheetBackup, "sBtnElegirDestinoCopia");
         sBtnCopiarBackup = botonVentana(sTabSheetBackup, "sBtnCopiarBackup");
+        sBtnCompactar = botonVentana(sTabSheetBackup, "sBtnCompactar");
         g->addWidget(Label_Origen, 0, 0, 1, 2);
         g->addWidget(sFilenameEditCopy, 1, 0);
         g->addWidget(sBtnElegirOrigen, 1, 1);
@@ -127,7 +129,7 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
         Label_ResultadoCopia->setTextInteractionFlags(Qt::TextSelectableByMouse);
         g->addWidget(Label_OcupadoCopia, 5, 0, 1, 2);
         g->addWidget(Label_ResultadoCopia, 6, 0, 1, 2);
-        g->addLayout(filaBotones({}, {sBtnCopiarBackup}), 7, 0, 1, 2);
+        g->addLayout(filaBotones({sBtnCompactar}, {sBtnCopiarBackup}), 7, 0, 1, 2);
         g->setRowStretch(8, 1);
     }
     // Restore
@@ -206,6 +208,7 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
     connect(sDirectoryEditRestore, &QLineEdit::textChanged, this, &TF_Backup::mostrarDestino);
     connect(sBtnCopiarBackup, &QPushButton::clicked, this, &TF_Backup::sBtnCopiarBackupClick);
     connect(sBtnRestoreBackup, &QPushButton::clicked, this, &TF_Backup::sBtnRestoreBackupClick);
+    connect(sBtnCompactar, &QPushButton::clicked, this, &TF_Backup::sBtnCompactarClick);
     connect(sPageControl, &QTabWidget::currentChanged, this, &TF_Backup::entrarEnPestana);
     connect(sBtnElegirOrigen, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getOpenFileName(this, Label_Origen->text(), QFileInfo(sFilenameEditCopy->text()).absolutePath(),
@@ -259,6 +262,9 @@ void TF_Backup::retexto()
     Label_Origen->setText(tr("Seleccionar archivo de origen   (...Tomeo\\Data\\TOMEO.GDB)"));
     Label_DestinoCopia->setText(tr("Seleccionar directorio de destino  (...\\TomeoBackupFile.gdk)"));
     sBtnCopiarBackup->setText(tr("Copiar"));
+    sBtnCompactar->setText(tr("Compactar"));
+    sBtnCompactar->setToolTip(tr("Copia el catálogo en uso y lo restaura en su sitio, auditado: el espacio que ya no usa "
+                                 "vuelve al disco."));
     Label_UltimaCopia->setText(tr("Ultima copia realizada:"));
     Label_Tamano->setText(tr("Tamaño del archivo:"));
     Label_FechaMod->setText(tr("Fecha de modificación:"));
@@ -382,6 +388,8 @@ void TF_Backup::actualizarBotones()
 {
     sBtnCopiarBackup->setEnabled(!m_enMarcha && !sFilenameEditCopy->text().trimmed().isEmpty() &&
                                  !sDirectoryEditCopy->text().trimmed().isEmpty());
+    sBtnCompactar->setEnabled(!m_enMarcha && !m_cat.conexion().soloLectura() &&
+                              !esCatalogoRemoto(m_cat.conexion().catalogue()));
     sBtnRestoreBackup->setEnabled(!m_enMarcha && !sFilenameEditRestore->text().trimmed().isEmpty() &&
                                   !sDirectoryEditRestore->text().trimmed().isEmpty() && !m_cat.conexion().soloLectura());
 }
@@ -542,6 +550,55 @@ void TF_Backup::sBtnRestoreBackupClick()
     leerAnotaciones();
     if (!restauradoAparte.isEmpty())
         ofrecerAbrir(restauradoAparte);
+}
+
+void TF_Backup::sBtnCompactarClick()
+{
+    if (m_enMarcha || !sBtnCompactar->isEnabled())
+        return;
+    Label_ResultadoCopia->hide();
+    Label_OcupadoCopia->setText(tr("Compactando el catálogo. Espere..."));
+    Label_OcupadoCopia->show();
+    ocupado(true);
+    const QString catalogo = m_cat.conexion().catalogue();
+    const ConnectionSettings ajustes = m_cat.conexion().ajustes();
+    QPointer<TF_Backup> yo(this);
+    const auto linea = [yo](const QString &l) {
+        QMetaObject::invokeMethod(yo, [yo, l] { if (yo) yo->anotarLinea(l); }, Qt::QueuedConnection);
+    };
+    anotarLinea(tr("*** COMPACTANDO EL CATÁLOGO"));
+    try {
+        CompactacionPreparada p;
+        enSegundoPlano([&] { p = prepararCompactacion(catalogo, ajustes, linea); });
+        QCoreApplication::processEvents(); // the last lines of the engine
+        const Compactacion c = completarCompactacionAbierta(m_cat, p);
+        if (trasRestaurar)
+            trasRestaurar();
+        if (!c.auditoria.isEmpty()) {
+            anotarLinea(tr("Revisión del catálogo restaurado (puede repararse con el Rastreador):"));
+            for (const QString &l : c.auditoria)
+                anotarLinea(QStringLiteral("  ") + l);
+        }
+        if (!c.anterior.isEmpty())
+            anotarLinea(tr("El catálogo anterior se ha guardado como %1").arg(QDir::toNativeSeparators(c.anterior)));
+        const QLocale l;
+        Label_ResultadoCopia->setText(tr("El catálogo se ha compactado: ocupaba %1 y ahora ocupa %2.")
+                                          .arg(l.formattedDataSize(c.antes), l.formattedDataSize(c.despues)));
+        Label_ResultadoCopia->show();
+        anotarLinea(tr("*** CATÁLOGO COMPACTADO"));
+    } catch (const ErrorCopia &e) {
+        QCoreApplication::processEvents();
+        anotarLinea(e.texto());
+        ui::critical(this, windowTitle(),
+                     tr("No se ha podido compactar el catálogo. El catálogo sigue como estaba.") + QStringLiteral("\n\n") + e.texto(),
+                     e.detalle());
+    } catch (const DatabaseError &e) {
+        errorCatalogo(e, tr("No se ha podido compactar el catálogo. El catálogo sigue como estaba."));
+    }
+    Label_OcupadoCopia->hide();
+    Label_OcupadoCopia->setText(tr("Copiando archivo. Espere..."));
+    ocupado(false);
+    leerAnotaciones();
 }
 
 void TF_Backup::reject()

@@ -40,6 +40,8 @@ public:
     QLabel *Label_Origen = nullptr, *Label_DestinoCopia = nullptr;
     QLineEdit *sFilenameEditCopy = nullptr, *sDirectoryEditCopy = nullptr;
     QPushButton *sBtnElegirOrigen = nullptr, *sBtnElegirDestinoCopia = nullptr, *sBtnCopiarBackup = nullptr;
+    // Backs the catalogue in use up and restores it in its place: the free pages go back to the disk.
+    QPushButton *sBtnCompactar = nullptr;
     QLabel *Label_UltimaCopia = nullptr, *Label_UltimaCopiaValor = nullptr, *Label_Tamano = nullptr,
            *Label_TamanoValor = nullptr, *Label_FechaMod = nullptr, *Label_FechaModValor = nullptr;
     QLabel *Label_OcupadoCopia = nullptr, *Label_ResultadoCopia = nullptr;
@@ -61,6 +63,7 @@ public:
 public slots:
     void sBtnCopiarBackupClick();
     void sBtnRestoreBackupClick();
+    void sBtnCompactarClick();
     void reject() override;
 
 protected:

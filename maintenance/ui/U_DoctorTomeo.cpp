@@ -269,12 +269,16 @@ void TF_DoctorTomeo::auditar()
 {
     // What the recomputations do not mend (counters kept by the editing
     // operations) is reported, not touched.
-    m_errorAuditoria.clear();
+    m_errorAuditoria.reset();
     try {
         m_auditoria = int(auditarCatalogo(m_cat.conexion()).size());
     } catch (const DatabaseError &e) {
         m_auditoria = -1;
-        m_errorAuditoria = e.message();
+        m_errorAuditoria = e.fallo();
+        retexto();
+        // The engine's own words, for whoever helps the user, under "Details".
+        errorCatalogo(e, tr("No se pudo completar la auditoría del catálogo."));
+        return;
     }
     retexto();
 }
@@ -294,8 +298,8 @@ void TF_DoctorTomeo::retexto()
     sBtnScan->setText(tr("Rastrear Tomeo"));
     sBtnClose->setText(tr("Salir"));
     sBtnAyuda->setText(tr("Ayuda"));
-    if (!m_errorAuditoria.isEmpty())
-        Label_Auditoria->setText(tr("No se pudo completar la auditoría del catálogo: %1").arg(m_errorAuditoria));
+    if (m_errorAuditoria)
+        Label_Auditoria->setText(tr("No se pudo completar la auditoría del catálogo: %1").arg(explicarFallo(*m_errorAuditoria)));
     else if (m_auditoria >= 0)
         Label_Auditoria->setText(tr("Invariantes incumplidos según la auditoría del catálogo: %1").arg(m_auditoria));
     Label_Auditoria->setVisible(m_escaneado);

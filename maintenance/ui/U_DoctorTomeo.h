@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "kit/VentanaBase.h"
 
 #include <array>
@@ -61,7 +62,7 @@ private:
     bool m_enMarcha = false;
     bool m_escaneado = false;   // a scan has finished in this opening
     int m_auditoria = -1;       // broken invariants after the last scan; -1 none yet
-    QString m_errorAuditoria;
+    std::optional<Fallo> m_errorAuditoria; // what stopped the audit, when it failed
     std::array<int, NumEntornos + 1> m_encontrados{}, m_reparados{};
     QString m_claveStatus, m_claveProgreso; // Castilian texts on show, re-translated on a language change
 };

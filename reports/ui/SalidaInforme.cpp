@@ -2,6 +2,7 @@
 #include "reports/ui/U_VistaPrevia.h"
 #include "catalogue_db/Connection.h"
 #include "kit/DialogoGuardar.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "kit/Dialogs.h"
 
 #include <QCursor>
@@ -87,6 +88,15 @@ QString titulo(const DefinicionInforme &def) { return QStringLiteral("Tomeo - ")
 // Prints on a printer made ready; false (told) when it failed.
 bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
 {
+    // Printing into a file (the dialog's "print to file"): never over the
+    // catalogue or a database; replacing another file the dialog asked.
+    if (!impresora.outputFileName().isEmpty()) {
+        const EstadoSalida e = examinarSalida(impresora.outputFileName());
+        if (e != EstadoSalida::Libre && e != EstadoSalida::Existe) {
+            ui::warning(parent, titulo(def), rechazoSalida(e, QDir::toNativeSeparators(impresora.outputFileName())).texto());
+            return false;
+        }
+    }
     impresora.setFullPage(true);
     impresora.setDocName(def.nombre);
     impresora.setCreator(QStringLiteral("Tomeo"));
@@ -179,13 +189,18 @@ bool SalidaInforme::guardarPdf(QWidget *parent, const std::vector<DefinicionInfo
         return false;
     const DefinicionInforme &def = defs.front();
     const QString fallo = tr("No se ha podido guardar el listado en %1.").arg(QDir::toNativeSeparators(ruta));
+    if (!ui::salidaPermitida(parent, titulo(def), ruta))
+        return false;
     QString error;
     int paginas = -1;
     try {
         ProgresoImpresion progreso(parent, titulo(def));
-        paginas = guardarInformesPdf(defs, ruta, &error, [&progreso](int n) { return progreso(n); });
+        paginas = guardarInformesPdf(defs, ruta, &error, [&progreso](int n) { return progreso(n); }, true);
     } catch (const DatabaseError &e) {
         ui::errorCatalogo(parent, titulo(def), e, fallo);
+        return false;
+    } catch (const OperacionRechazada &) {
+        ui::rechazo(parent, titulo(def), std::current_exception(), fallo);
         return false;
     }
     if (paginas == kInformeCancelado)

@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 #include "shell/ui/U_InitialWin.h"
 #include "kit/U_Ayuda.h"
+#include "maintenance/CopiaSeguridad.h"
 #include "maintenance/ui/U_Backup.h"
 #include "shell/ui/U_Main.h"
 #include "kit/Skins.h"
@@ -176,6 +177,9 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     }
     const bool soloLectura = cat.conexion().soloLectura();
     setCatalogoCambiado(false);
+    // What a restore or a compaction killed half-way left beside the catalogue.
+    if (!soloLectura)
+        quitarRestos(path);
 
     // 3-5. Splash (hidden for now) and main window.
     auto splash = std::make_unique<TF_Splash>();

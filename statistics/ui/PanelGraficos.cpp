@@ -1,6 +1,7 @@
 #include "statistics/ui/PanelGraficos.h"
 #include "catalogue_db/Catalogue.h"
 #include "kit/DialogoGuardar.h"
+#include "catalogue_db/SalidaSegura.h"
 #include "kit/Dialogs.h"
 
 #include <QBarCategoryAxis>
@@ -22,7 +23,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QSvgGenerator>
@@ -232,10 +232,11 @@ QImage imagenGrafico(const SerieGrafico &s, const ColoresGrafico &c, const QSize
     return img;
 }
 
-bool guardarGraficoPng(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta, QString *error)
+bool guardarGraficoPng(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta, QString *error,
+                       bool reemplazar)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
+    ArchivoSalida f(ruta, reemplazar);
+    if (!f.abrir()) {
         if (error)
             *error = f.errorString();
         return false;
@@ -246,7 +247,7 @@ bool guardarGraficoPng(const SerieGrafico &s, const ColoresGrafico &c, const QSi
             *error = f.errorString();
         return false;
     }
-    if (!f.commit()) {
+    if (!f.confirmar()) {
         if (error)
             *error = f.errorString();
         return false;
@@ -254,10 +255,11 @@ bool guardarGraficoPng(const SerieGrafico &s, const ColoresGrafico &c, const QSi
     return true;
 }
 
-bool guardarGraficoSvg(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta, QString *error)
+bool guardarGraficoSvg(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta, QString *error,
+                       bool reemplazar)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
+    ArchivoSalida f(ruta, reemplazar);
+    if (!f.abrir()) {
         if (error)
             *error = f.errorString();
         return false;
@@ -278,7 +280,7 @@ bool guardarGraficoSvg(const SerieGrafico &s, const ColoresGrafico &c, const QSi
         pintarGrafico(s, c, p, QRectF(QPointF(0, 0), QSizeF(tamano)), QSizeF(tamano));
         p.end();
     }
-    if (!f.commit()) {
+    if (!f.confirmar()) {
         if (error)
             *error = f.errorString();
         return false;
@@ -391,16 +393,20 @@ void MarcoGrafico::guardar(bool svg)
     nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
     const QString ruta = pedirArchivoGuardar(this, svg ? tr("Guardar como SVG") : tr("Guardar como PNG"), nombre + ext,
                                              svg ? tr("Imágenes SVG (*.svg)") : tr("Imágenes PNG (*.png)"), ext, g_rutaPrueba);
-    if (ruta.isEmpty())
+    if (ruta.isEmpty() || !ui::salidaPermitida(this, m_serie.titulo, ruta))
         return;
     // A file has a ground of its own; on screen the chart lies over the skin.
     ColoresGrafico c = ColoresGrafico::dePaleta(palette(), false);
     QString error;
-    const bool ok = svg ? guardarGraficoSvg(m_serie, c, kTamanoArchivo, ruta, &error)
-                        : guardarGraficoPng(m_serie, c, kTamanoArchivo, ruta, &error);
-    if (!ok)
-        ui::critical(this, m_serie.titulo, tr("No se ha podido guardar el gráfico en %1.").arg(QDir::toNativeSeparators(ruta)),
-                     error);
+    const QString fallo = tr("No se ha podido guardar el gráfico en %1.").arg(QDir::toNativeSeparators(ruta));
+    try {
+        const bool ok = svg ? guardarGraficoSvg(m_serie, c, kTamanoArchivo, ruta, &error, true)
+                            : guardarGraficoPng(m_serie, c, kTamanoArchivo, ruta, &error, true);
+        if (!ok)
+            ui::critical(this, m_serie.titulo, fallo, error);
+    } catch (const OperacionRechazada &) {
+        ui::rechazo(this, m_serie.titulo, std::current_exception(), fallo);
+    }
 }
 
 PanelGraficos::PanelGraficos(Catalogue &cat, QWidget *parent) : QWidget(parent), m_cat(cat)

@@ -49,11 +49,13 @@ QChart *crearGrafico(const SerieGrafico &s, const ColoresGrafico &c);
 void pintarGrafico(const SerieGrafico &s, const ColoresGrafico &c, QPainter &p, const QRectF &destino, const QSizeF &logico);
 QImage imagenGrafico(const SerieGrafico &s, const ColoresGrafico &c, const QSize &logico, qreal escala = 1);
 
-// Written whole or not at all (a temporary file put in place at the end).
+// Written whole or not at all (a temporary file put in place at the end);
+// never over the catalogue or a database, over another file only when
+// `reemplazar` (else OperacionRechazada; see SalidaSegura).
 bool guardarGraficoPng(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta,
-                       QString *error = nullptr);
+                       QString *error = nullptr, bool reemplazar = false);
 bool guardarGraficoSvg(const SerieGrafico &s, const ColoresGrafico &c, const QSize &tamano, const QString &ruta,
-                       QString *error = nullptr);
+                       QString *error = nullptr, bool reemplazar = false);
 
 // Every chart as a picture for the statistics report, ratings in their fixed
 // order. Throws DatabaseError.

@@ -54,7 +54,7 @@ void TF_ProgressActGen::retexto()
         Pnl_Literal->setText(tr("La base de datos de Tomeo ha sido actualizada."));
         break;
     case Estado::Fallido:
-        Pnl_Literal->setText(tr("No se han podido actualizar los datos de Tomeo.") + QLatin1Char('\n') + m_error);
+        Pnl_Literal->setText(tr("No se han podido actualizar los datos de Tomeo.") + QLatin1Char('\n') + explicarFallo(m_fallo));
         break;
     }
 }
@@ -97,10 +97,12 @@ void TF_ProgressActGen::actualizar()
     } catch (const DatabaseError &e) {
         // The update ran as one operation, already rolled back: say so and let the user close.
         m_estado = Estado::Fallido;
-        m_error = e.message();
+        m_fallo = e.fallo();
         Pnl_Literal->setStyleSheet(QStringLiteral("color: #ff0000;"));
         retexto();
         sButton1->setEnabled(true);
+        // The engine's own words, for whoever helps the user, under "Details".
+        errorCatalogo(e, tr("No se han podido actualizar los datos de Tomeo."));
         return;
     }
     QCoreApplication::processEvents();

@@ -38,7 +38,7 @@ private:
 
     Catalogue &m_cat;
     Estado m_estado = Estado::Esperando;
-    QString m_error;
+    Fallo m_fallo = Fallo::Otro; // what went wrong, when it failed
     qint64 m_filas = 0;
 };
 

@@ -13,6 +13,10 @@
 #include "titles/Parrafos.h"
 
 #include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <csignal>
+#include <unistd.h>
 #include <QRegularExpression>
 #include <QtTest>
 #include <functional>
@@ -155,6 +159,52 @@ private slots:
         // The engine's text names the file it could not open.
         const bool conMotor = err.count(QStringLiteral("nonexistent")) > (linea.count(QStringLiteral("nonexistent")));
         QCOMPARE(conMotor, motor);
+    }
+
+    // Ctrl-C in an import: the engine stops the operation; tomeo-cli says it was
+    // interrupted (not a server out of reach, not the engine's SQL), exit 1,
+    // and nothing of the import stays.
+    void importacionInterrumpida()
+    {
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        QTemporaryDir dir;
+        QFile csv(dir.filePath("libros.csv"));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("title,authors,notes\r\n");
+        for (int i = 0; i < 60000; ++i)
+            csv.write(QStringLiteral("Libro %1,Autor %2,%3\r\n").arg(i).arg(i % 997).arg(QString(100, 'n')).toUtf8());
+        csv.close();
+        QProcess p;
+        p.start(cli(), {QStringLiteral("import"), f.path(), csv.fileName(), QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY(p.waitForStarted());
+        // Once it has the catalogue open (the engine then answers Ctrl-C).
+        const QByteArray catalogo = QFileInfo(f.path()).canonicalFilePath().toUtf8();
+        auto abierto = [&] {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(p.processId()));
+            for (const QString &e : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+                char destino[4096];
+                const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(e)).constData(), destino, sizeof destino);
+                if (n > 0 && QByteArray(destino, int(n)) == catalogo)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(abierto(), 60000);
+        QTest::qWait(1500);
+        QVERIFY(p.state() == QProcess::Running);
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(err.contains("interrupted") && !err.contains("server") && !err.contains("INSERT"), qPrintable(err));
+        Connection c;
+        QString error;
+        QVERIFY(c.open(f.path(), ConnectionSettings::defaults(), &error));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec("SELECT COUNT(*) FROM TITULOS") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -297,6 +298,122 @@ private slots:
             }
         }
         qInfo("%d rounds ended on the old catalogue, %d on the restored one", viejos, nuevos);
+    }
+
+    // A backup or a restore that fails ends tomeo-cli with its documented exit
+    // code every time, never with a signal (the engine's threads end before
+    // its library is unloaded).
+    void fallosSinSenal_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("backup of a catalogue that is not there") << 0;
+        QTest::newRow("restore of a cut backup") << 1;
+    }
+    void fallosSinSenal()
+    {
+        QFETCH(int, caso);
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        QTemporaryDir dir;
+        QStringList args;
+        if (caso == 0) {
+            args = {QStringLiteral("backup"), dir.filePath("no-existe.gdb"), dir.filePath("copias")};
+        } else {
+            llenar(f.path(), 3);
+            const QString copia = hacerCopia(f.path(), dir.path(), ConnectionSettings::defaults(), QDate(2021, 5, 6));
+            QVERIFY(QFile::resize(copia, QFileInfo(copia).size() / 2));
+            args = {QStringLiteral("restore"), copia, f.path()};
+        }
+        const int rondas = caso == 0 ? 20 : 10;
+        for (int i = 0; i < rondas; ++i) {
+            QProcess p;
+            p.start(cli(), args);
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitStatus() == QProcess::NormalExit,
+                     qPrintable(QStringLiteral("round %1 ended by a signal").arg(i)));
+            QCOMPARE(p.exitCode(), 1);
+        }
+        QVERIFY(restosDe(f.folder()).isEmpty());
+    }
+
+    // What restores and backups killed half-way leave (files of exactly our
+    // names) goes with the next backup, restore or compaction, unless a
+    // process still has it open; files of other names stay.
+    void restosQuitados()
+    {
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        QTemporaryDir copias;
+        const QDir d(f.folder());
+        const QString restoring = d.filePath("TOMEO.GDB.restoring-20240102-030405");
+        const QString compacting = d.filePath("TOMEO.GDB.compacting-20240102-030405.gdk");
+        const QString parte = QDir(copias.path()).filePath("TomeoBackup01022024.gdk.part");
+        const QString ajeno = d.filePath("TOMEO.GDB.restoring-mio");
+        const QString abierto = d.filePath("TOMEO.GDB.restoring-20240102-030406");
+        QString error;
+        QVERIFY(createCatalogueFile(restoring, test::defaultUser(), test::defaultPassword(), &error));
+        QVERIFY(createCatalogueFile(abierto, test::defaultUser(), test::defaultPassword(), &error));
+        for (const QString &r : {compacting, parte, ajeno}) {
+            QFile x(r);
+            QVERIFY(x.open(QIODevice::WriteOnly));
+            x.write("x");
+        }
+        QCOMPARE(QFileInfo(f.path()).fileName(), QStringLiteral("TOMEO.GDB"));
+        // Another process holds one open.
+        QProcess otro;
+        otro.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo listo; exec sleep 60"), abierto});
+        QVERIFY(otro.waitForReadyRead(10000));
+        const QStringList quitados = quitarRestos(f.path(), copias.path());
+        otro.kill();
+        otro.waitForFinished();
+        QCOMPARE(QSet<QString>(quitados.begin(), quitados.end()), (QSet<QString>{restoring, compacting, parte}));
+        QVERIFY(QFileInfo::exists(ajeno));
+        QVERIFY(QFileInfo::exists(abierto));
+        QVERIFY(QFileInfo::exists(f.path()));
+        // The next backup takes them too.
+        QVERIFY(QFile::copy(ajeno, parte));
+        hacerCopia(f.path(), copias.path(), ConnectionSettings::defaults(), QDate(2024, 2, 1));
+        QVERIFY(!QFileInfo::exists(parte));
+        QVERIFY(!QFileInfo::exists(abierto));
+    }
+
+    // Compacting gives back the pages a large deletion left free, and the
+    // catalogue keeps the same rows, audited clean, with nothing left beside it.
+    void compactar()
+    {
+        test::TempCatalogue f;
+        QVERIFY2(f.ok(), qPrintable(f.error()));
+        llenar(f.path(), 5);
+        {
+            // Many rows written and deleted again (as an import stopped
+            // half-way leaves them): their pages stay the file's.
+            Connection c;
+            QString error;
+            QVERIFY(c.open(f.path(), ConnectionSettings::defaults(), &error));
+            c.begin();
+            QSqlQuery q(c.db());
+            QVERIFY(q.exec("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 60000) DO BEGIN "
+                           "INSERT INTO TITBUSAVATEXTOANT (NOMTEX) VALUES (LPAD(:i, 60, 'x')); i = i + 1; END END"));
+            c.commit();
+            c.begin();
+            QVERIFY(q.exec("DELETE FROM TITBUSAVATEXTOANT"));
+            c.commit();
+            c.begin();
+            QVERIFY(q.exec("SELECT COUNT(*) FROM TITBUSAVATEXTOANT")); // the engine collects the deleted rows
+            c.commit();
+        }
+        const QStringList antes = volcado(f.path());
+        const qint64 tamanoAntes = QFileInfo(f.path()).size();
+        QProcess p;
+        p.start(cli(), {QStringLiteral("compact"), f.path()});
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
+        QVERIFY2(QFileInfo(f.path()).size() < tamanoAntes,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(tamanoAntes).arg(QFileInfo(f.path()).size())));
+        QCOMPARE(volcado(f.path()), antes);
+        QCOMPARE(auditoria(f.path()), QString());
+        QStringList quedan = QDir(f.folder()).entryList(QDir::Files);
+        QCOMPARE(quedan, QStringList{QFileInfo(f.path()).fileName()});
     }
 };
 

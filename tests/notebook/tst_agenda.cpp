@@ -253,7 +253,7 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("agenda.pdf"));
         const DefinicionInforme def = TF_ReportAgendaAll(cat().conexion()).definicion(l, 0, contadorAgenda(cat(), l), QStringLiteral("13/12/2026"));
         QString error;
-        QCOMPARE(guardarInformePdf(def, pdf, &error), 1);
+        QCOMPARE(guardarInformePdf(def, pdf, &error, true), 1);
         const QString t = test::textoPdf(pdf).simplified();
         const QStringList titulos{"Listado de libros que interesan (2)", "Listado de autores que interesan (2)",
                                   "Listado de temas que interesan (2)", "Listado de anotaciones personales (2)"};
@@ -270,7 +270,7 @@ private slots:
         DatosAgenda viejo = datos(QStringLiteral("Omega"), QStringLiteral("Viejo"));
         viejo.fecha = hoy().date().addDays(-3);
         anadirAgenda(cat(), l, viejo);
-        QCOMPARE(guardarInformePdf(TF_ReportAgendaAll(cat().conexion()).definicion(l, 1, 3, QStringLiteral("x")), pdf, &error), 1);
+        QCOMPARE(guardarInformePdf(TF_ReportAgendaAll(cat().conexion()).definicion(l, 1, 3, QStringLiteral("x")), pdf, &error, true), 1);
         const QString f = test::textoPdf(pdf).simplified();
         QVERIFY2(f.contains(QStringLiteral("Listado ordenado por: fecha")), qPrintable(f));
         QVERIFY2(f.indexOf(QStringLiteral("Omega")) < f.indexOf(QStringLiteral("Alfa")) &&

@@ -38,7 +38,7 @@ class TestListadosElementos : public QObject
     QString imprimir(DefinicionInforme def, const QString &nombre, int *paginas = nullptr)
     {
         const QString ruta = m_dir.filePath(nombre + QStringLiteral(".pdf"));
-        const int n = guardarInformePdf(std::move(def), ruta);
+        const int n = guardarInformePdf(std::move(def), ruta, nullptr, true);
         if (paginas)
             *paginas = n;
         return simplificado(textoPdf(ruta));

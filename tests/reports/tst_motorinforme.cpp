@@ -299,7 +299,7 @@ private slots:
         dos.push_back(definicion(filas(120)));
         const QString ruta = pdf(QStringLiteral("dos"));
         QList<int> avisos;
-        QCOMPARE(guardarInformesPdf(std::move(dos), ruta, nullptr, [&](int n) { avisos << n; return true; }), 4);
+        QCOMPARE(guardarInformesPdf(std::move(dos), ruta, nullptr, [&](int n) { avisos << n; return true; }, true), 4);
         QCOMPARE(avisos, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(paginasPdf(ruta), 4);
         QCOMPARE(textoPdf(ruta).count("TITULO DEL LISTADO"), 2);
@@ -307,12 +307,12 @@ private slots:
 
         std::vector<DefinicionInforme> otra;
         otra.push_back(definicion(filas(400)));
-        QCOMPARE(guardarInformesPdf(std::move(otra), ruta, nullptr, [](int n) { return n < 2; }), kInformeCancelado);
+        QCOMPARE(guardarInformesPdf(std::move(otra), ruta, nullptr, [](int n) { return n < 2; }, true), kInformeCancelado);
         QCOMPARE(paginasPdf(ruta), 4); // the earlier file is still whole
         const QString nueva = pdf(QStringLiteral("nunca"));
         std::vector<DefinicionInforme> tercera;
         tercera.push_back(definicion(filas(400)));
-        QCOMPARE(guardarInformesPdf(std::move(tercera), nueva, nullptr, [](int) { return false; }), kInformeCancelado);
+        QCOMPARE(guardarInformesPdf(std::move(tercera), nueva, nullptr, [](int) { return false; }, true), kInformeCancelado);
         QVERIFY(!QFile::exists(nueva));
     }
 };

@@ -31,7 +31,7 @@ class TestInformeGlobales : public QObject
     {
         const QString ruta = m_dir.filePath(nombre);
         QString error;
-        const int n = guardarInformesPdf(std::move(defs), ruta, &error);
+        const int n = guardarInformesPdf(std::move(defs), ruta, &error, {}, true);
         if (paginas)
             *paginas = n;
         return n > 0 ? textoPdf(ruta) : QString();
@@ -169,7 +169,7 @@ private slots:
         const QString ruta = m_dir.filePath(QStringLiteral("largo.pdf"));
         std::vector<DefinicionInforme> v;
         v.push_back(TF_ReportGlobales(db.c()).QRepGenIdiomas(1, 0, true));
-        const int paginas = guardarInformesPdf(std::move(v), ruta);
+        const int paginas = guardarInformesPdf(std::move(v), ruta, nullptr, {}, true);
         QVERIFY(paginas >= 3);
         QCOMPARE(test::paginasPdf(ruta), paginas);
         for (int p = 1; p <= paginas; ++p) {

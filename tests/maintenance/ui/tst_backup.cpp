@@ -252,6 +252,36 @@ private slots:
         }
         QCOMPARE(w.Label_DestinoFinal->text(), "Se restaurará el catálogo en uso:\n" + QDir::toNativeSeparators(nuevo));
         QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+    // "Compactar" on the catalogue in use: rows written and deleted again
+    // leave their pages; compacted, the file is smaller, the lists open on the
+    // same rows, nothing is left beside it and the result is told plainly.
+    void compactarElAbierto()
+    {
+        Catalogue &cat = m_db->cat();
+        m_db->exec("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 40000) DO BEGIN "
+                   "INSERT INTO TITBUSAVATEXTOANT (NOMTEX) VALUES (LPAD(:i, 60, 'x')); i = i + 1; END END");
+        m_db->exec("DELETE FROM TITBUSAVATEXTOANT");
+        m_db->scalar("SELECT COUNT(*) FROM TITBUSAVATEXTOANT");
+        Dataset *q = cat.DM_TitAnd_PUIP->Q_TITULOS;
+        q->open();
+        const QStringList filas = test::volcadoCatalogo(cat.conexion());
+        const qint64 antes = QFileInfo(m_db->path()).size();
+        int avisos = 0;
+        TF_Backup w(cat);
+        w.trasRestaurar = [&] { ++avisos; };
+        QVERIFY(w.sBtnCompactar->isEnabled());
+        ui::clearShownMessages();
+        w.sBtnCompactar->click();
+        QCOMPARE(ui::shownMessages(), QStringList{});
+        QCOMPARE(avisos, 1);
+        QVERIFY2(QFileInfo(m_db->path()).size() < antes, qPrintable(QString::number(QFileInfo(m_db->path()).size())));
+        QVERIFY2(w.Label_ResultadoCopia->text().startsWith(QString::fromUtf8("El catálogo se ha compactado")),
+                 qPrintable(w.Label_ResultadoCopia->text()));
+        QVERIFY(q->isActive());
+        QCOMPARE(test::volcadoCatalogo(cat.conexion()), filas);
+        QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+        QStringList quedan = QDir(QFileInfo(m_db->path()).absolutePath()).entryList(QDir::Files);
+        QCOMPARE(quedan, QStringList{QFileInfo(m_db->path()).fileName()});
     }
 
     // A folder on a server: the server's own service restores there, refused

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include "kit/Dialogs.h"
 #include <QtTest>
 
 using namespace tomeo;
@@ -176,18 +177,27 @@ private slots:
         QCOMPARE(m_db->scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(), 40.0);
     }
 
-    // A failure of the data layer is shown in red, nothing of the update stays,
-    // and the window can be closed.
+    // A failure of the data layer is shown in red in plain words (the
+    // engine's text and SQL only under "Details" of the box), nothing of the
+    // update stays, and the window can be closed.
     void failureShownAndRolledBack()
     {
         m_db->exec("CREATE EXCEPTION E_PRUEBA_FALLO 'Fallo provocado'");
         m_db->exec("CREATE TRIGGER T_PRUEBA_FALLO FOR PAISGEN BEFORE UPDATE AS BEGIN EXCEPTION E_PRUEBA_FALLO; END");
+        ui::setTestMode(true);
+        ui::clearShownMessages();
         TF_ProgressActGen w(cat());
         w.show();
         QVERIFY(esperarFin(w));
+        ui::setTestMode(false);
         QCOMPARE(w.estado(), TF_ProgressActGen::Estado::Fallido);
         QVERIFY(w.Pnl_Literal->styleSheet().contains("#ff0000"));
-        QVERIFY2(w.Pnl_Literal->text().contains("Fallo provocado"), qPrintable(w.Pnl_Literal->text()));
+        QVERIFY2(w.Pnl_Literal->text().contains(explicarFallo(Fallo::Otro)), qPrintable(w.Pnl_Literal->text()));
+        for (const char *crudo : {"Fallo provocado", "UPDATE", "exception"})
+            QVERIFY2(!w.Pnl_Literal->text().contains(QLatin1String(crudo)), qPrintable(w.Pnl_Literal->text()));
+        QCOMPARE(ui::shownMessages().size(), 1);
+        const QString caja = ui::shownMessages().first();
+        QVERIFY2(caja.indexOf("--") < caja.indexOf("Fallo provocado"), qPrintable(caja));
         QVERIFY(!w.Pnl_Literal->text().contains("actualizada"));
         QCOMPARE(m_db->scalar("SELECT N_PRECIOTOTAL FROM LIBGEN").toDouble(), 999.0);
         QCOMPARE(cat().DM_TitAnd_PUIP->T_LIBGEN->fieldByName("N_PRECIOTOTAL").asFloat(), 999.0);
