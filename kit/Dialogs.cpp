@@ -144,6 +144,8 @@ int eleccion(QWidget *parent, const QString &title, const QString &text, const Q
     box.exec();
     const int i = int(botones.indexOf(box.clickedButton()));
     return i >= 0 ? i : porDefecto;
+}
+
 bool salidaPermitida(QWidget *parent, const QString &title, const QString &ruta)
 {
     const EstadoSalida e = examinarSalida(ruta);

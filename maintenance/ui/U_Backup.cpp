@@ -292,18 +292,6 @@ void TF_Backup::retexto()
     leerAnotaciones();
 }
 
-namespace {
-
-// Two names of one file or folder (the same device and inode), whatever the names say.
-bool mismoArchivo(const QString &a, const QString &b)
-{
-    struct stat sa{}, sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-} // namespace
-
 TF_Backup::Destino TF_Backup::destinoRestauracion() const
 {
     Destino d;

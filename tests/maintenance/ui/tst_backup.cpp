@@ -252,6 +252,8 @@ private slots:
         }
         QCOMPARE(w.Label_DestinoFinal->text(), "Se restaurará el catálogo en uso:\n" + QDir::toNativeSeparators(nuevo));
         QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
+    }
+
     // "Compactar" on the catalogue in use: rows written and deleted again
     // leave their pages; compacted, the file is smaller, the lists open on the
     // same rows, nothing is left beside it and the result is told plainly.
