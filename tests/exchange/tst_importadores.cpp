@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -69,8 +70,8 @@ class TstImportadores : public QObject
 
     QString ruta(const QString &archivo)
     {
-        const QString r = QFINDTESTDATA(QStringLiteral("datos/") + archivo);
-        if (r.isEmpty())
+        const QString r = QStringLiteral(TOMEO_SOURCE_DIR "/tests/exchange/datos/") + archivo;
+        if (!QFileInfo::exists(r))
             qFatal("missing fixture %s", qPrintable(archivo));
         return r;
     }

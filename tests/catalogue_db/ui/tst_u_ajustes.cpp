@@ -265,7 +265,7 @@ private slots:
     {
         SkinManager skins;
         // The template and palettes of the source tree.
-        skins.setFolder(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../Skins/")));
+        skins.setFolder(QStringLiteral(TOMEO_SOURCE_DIR "/Skins/"));
         auto aplicarGuardado = [&] {
             const ValoresAjustes v = leerAjustes(*m_cat->DMMain);
             const DecisionSkin d = skins.aplicar(v.skin, v.showSkins ? QStringLiteral("S") : QStringLiteral("N"));
