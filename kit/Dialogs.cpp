@@ -11,6 +11,8 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <memory>
+
 namespace tomeo::ui {
 
 namespace {
@@ -81,6 +83,24 @@ void rechazo(QWidget *parent, const QString &title, std::exception_ptr e, const 
     critical(parent, title, contexto.isEmpty() ? motivo : contexto + QStringLiteral("\n\n") + motivo, detalles);
 }
 
+namespace {
+// A box shown in a test answers once it is the active window (or after two
+// seconds), as a user answers what they can see.
+void alActivarse(QMessageBox &box, QTimer &espera, const std::function<void()> &responder)
+{
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(&espera, &QTimer::timeout, &box, [&box, &espera, responder, intentos] {
+        if (!box.isActiveWindow() && ++*intentos <= 200)
+            return;
+        espera.stop();
+        if (g_alMostrarse)
+            g_alMostrarse();
+        responder();
+    });
+    espera.start(10);
+}
+} // namespace
+
 bool question(QWidget *parent, const QString &title, const QString &text)
 {
     if (record(title, text)) {
@@ -88,16 +108,7 @@ bool question(QWidget *parent, const QString &title, const QString &text)
         if (g_enPantalla) {
             QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
             QTimer espera;
-            int intentos = 0;
-            QObject::connect(&espera, &QTimer::timeout, &box, [&] {
-                if (!box.isActiveWindow() && ++intentos <= 200)
-                    return;
-                espera.stop();
-                if (g_alMostrarse)
-                    g_alMostrarse();
-                box.done(si ? QMessageBox::Yes : QMessageBox::No);
-            });
-            espera.start(10);
+            alActivarse(box, espera, [&] { box.done(si ? QMessageBox::Yes : QMessageBox::No); });
             box.exec();
         }
         return si;
@@ -122,13 +133,7 @@ int eleccion(QWidget *parent, const QString &title, const QString &text, const Q
     if (prueba) {
         // On show: the answer queued is clicked; without one the box gets Enter,
         // as the user's key reaches it.
-        int intentos = 0;
-        QObject::connect(&espera, &QTimer::timeout, &box, [&] {
-            if (!box.isActiveWindow() && ++intentos <= 200)
-                return;
-            espera.stop();
-            if (g_alMostrarse)
-                g_alMostrarse();
+        alActivarse(box, espera, [&] {
             if (pedida >= 0 && pedida < botones.size()) {
                 botones[pedida]->click();
                 return;
@@ -139,7 +144,6 @@ int eleccion(QWidget *parent, const QString &title, const QString &text, const Q
             QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(destino, &pulsada);
         });
-        espera.start(10);
     }
     box.exec();
     const int i = int(botones.indexOf(box.clickedButton()));
