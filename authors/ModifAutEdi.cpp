@@ -360,9 +360,10 @@ ResultadoModifAutEdi modificarAutEdi(Catalogue &cat, TipoElemento tipo, int nume
         if (pais != paisAntes)
             RecalcularDatosPaises(cat);
         recalcular(cat, tipo);
+        // The titles table is not reread: no window shows its rows, the entry
+        // operations only add rows through it, and rereading its keys costs a
+        // second on a large catalogue.
         releerListas(cat, tipo);
-        if (r.titulos > 0)
-            altas::releer({cat.DM_TitAnd_PUIP->T_TITULOS});
         r.estado = EstadoAlta::Grabado;
         escrito = true;
     });

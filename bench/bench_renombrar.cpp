@@ -9,8 +9,8 @@
 // timing, M titles (5,000 by default) are made to name one author, in every one
 // of the fifteen author huecos in turn, and one editorial. Each round renames
 // the element with the program's operation (timed), and runs the bare UPDATE
-// statements of the same rename in a transaction it rolls back (timed up to
-// the rollback). Figures go to stdout, one "name: value unit" per line.
+// statements of the same rename in a transaction of their own (timed with
+// their commit). Figures go to stdout, one "name: value unit" per line.
 #include "bench/Generator.h"
 #include "authors/ModifAutEdi.h"
 #include "catalogue_db/Catalogue.h"
@@ -60,39 +60,45 @@ void nombrarEn(Connection &c, const Elemento &e, const QString &nombre, int name
     c.commit();
 }
 
-// The engine's own time for the rows: one UPDATE a column, rolled back.
+// The engine's own time for the rows: one UPDATE a column, committed.
 double actualizacionesDesnudas(Connection &c, const Elemento &e, const QString &de, const QString &a)
 {
-    c.begin();
     QElapsedTimer t;
     t.start();
+    c.begin();
     for (const QString &col : e.columnas)
         ejecutarSql(c, QStringLiteral("UPDATE TITULOS SET %1 = ? WHERE %1 = ?").arg(col), {a, de});
-    const double r = ms(t);
-    c.rollback();
-    return r;
+    c.commit();
+    return ms(t);
 }
 
-// Renames there and back each round; returns the program's and the engine's medians.
+double renombrar(Catalogue &cat, const Elemento &e, int numero, const QString &nuevo)
+{
+    CambiosAutEdi cambios = cambiosAutEdi(leerAutEdi(cat, e.tipo, numero));
+    cambios.nombre = nuevo;
+    QElapsedTimer t;
+    t.start();
+    const ResultadoModifAutEdi r = modificarAutEdi(cat, e.tipo, numero, cambios);
+    const double d = ms(t);
+    if (!r.renombrado()) {
+        fprintf(stderr, "the rename to %s was not saved\n", qPrintable(nuevo));
+        exit(1);
+    }
+    return d;
+}
+
+// Each round renames there and back with bare statements, then with the
+// operation: both leave the same old row versions for the engine to collect.
+// Returns the program's and the engine's medians.
 std::pair<double, double> medir(Catalogue &cat, const Elemento &e, int numero, const QString &nombre)
 {
     std::vector<double> op, desnudo;
     const QString otro = nombre + QStringLiteral(" (renombrado)");
-    QString actual = nombre;
     for (int i = 0; i < 4; ++i) {
-        const QString nuevo = actual == nombre ? otro : nombre;
-        desnudo.push_back(actualizacionesDesnudas(cat.conexion(), e, actual, nuevo));
-        CambiosAutEdi cambios = cambiosAutEdi(leerAutEdi(cat, e.tipo, numero));
-        cambios.nombre = nuevo;
-        QElapsedTimer t;
-        t.start();
-        const ResultadoModifAutEdi r = modificarAutEdi(cat, e.tipo, numero, cambios);
-        op.push_back(ms(t));
-        if (!r.renombrado()) {
-            fprintf(stderr, "the rename to %s was not saved\n", qPrintable(nuevo));
-            exit(1);
-        }
-        actual = nuevo;
+        desnudo.push_back(actualizacionesDesnudas(cat.conexion(), e, nombre, otro));
+        desnudo.push_back(actualizacionesDesnudas(cat.conexion(), e, otro, nombre));
+        op.push_back(renombrar(cat, e, numero, otro));
+        op.push_back(renombrar(cat, e, numero, nombre));
     }
     return {median(op), median(desnudo)};
 }
