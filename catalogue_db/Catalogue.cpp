@@ -66,11 +66,6 @@ void Catalogue::destruirDMTomeo()
     DMTomeo = nullptr;
 }
 
-QString rutaCatalogoPorDefecto(const QString &programFolder)
-{
-    return QDir(programFolder).filePath(QStringLiteral("Data/TOMEO.GDB"));
-}
-
 Dataset *Catalogue::resumen(TipoElemento t) const
 {
     const char *tabla = descriptor(t).resumen;

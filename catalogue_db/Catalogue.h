@@ -44,7 +44,4 @@ signals:
     void cambiosConfirmados(const tomeo::CambiosCatalogo &cambios);
 };
 
-// Default location of the catalogue: Data/TOMEO.GDB below the program's folder.
-QString rutaCatalogoPorDefecto(const QString &programFolder);
-
 } // namespace tomeo

@@ -1,4 +1,5 @@
 #include "kit/U_Ayuda.h"
+#include "catalogue_db/Instalacion.h"
 #include "kit/Dialogs.h"
 #include "catalogue_db/Helpers.h"
 
@@ -23,7 +24,7 @@ const QString kExtension = QStringLiteral(".htm");
 QString carpetaAyuda(int idioma)
 {
     const QString sub = idioma == IdiomaIng ? QStringLiteral("Help/HelpFiles_02") : QStringLiteral("Help/HelpFiles_00");
-    return QDir(QCoreApplication::applicationDirPath()).filePath(sub);
+    return QDir(carpetaRecursos()).filePath(sub);
 }
 
 QString ficheroAyuda(const QString &page, int idioma)

@@ -1,4 +1,5 @@
 #include "languages/Idioma.h"
+#include "catalogue_db/Instalacion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ void setCarpetaTextosQt(const QString &carpeta)
 
 QString carpetaTraducciones()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+    return QDir(carpetaRecursos()).filePath(QStringLiteral("translations"));
 }
 
 int aplicarTextosIdioma(int idioma)

@@ -70,6 +70,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Instalacion.h"
 #include "catalogue_db/Rechazos.h"
 #include "exchange/ComandoIntercambio.h"
 #include "languages/Idioma.h"
@@ -178,6 +179,28 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
 
 int compactar(const QString &path, QTextStream &out, QTextStream &err);
 
+// The commands and options, printed by --help and after a wrong command line.
+QString uso()
+{
+    return QStringLiteral("usage: tomeo-cli init PATH\n"
+           "       tomeo-cli check [--repair] PATH\n"
+           "       tomeo-cli backup PATH DIR\n"
+           "       tomeo-cli restore BACKUP PATH\n"
+           "       tomeo-cli compact PATH\n"
+           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en] [--force]\n"
+           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en] [--force]\n"
+           "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en] [--force]\n"
+           "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
+           "                [--with-duplicates]\n"
+           "       tomeo-cli export PATH OUT --format csv|bibtex [--force]\n"
+           "         (KIND: subjects, collections, classifications, groups, authors, editorials)\n"
+           "       any command: [--lang es|en] [--verbose]\n"
+                          "       tomeo-cli --help | --version");
+}
+
 int ejecutar(int argc, char **argv)
 {
     // Printing lays text out with fonts, which needs the GUI application; it
@@ -209,6 +232,14 @@ int ejecutar(int argc, char **argv)
                 idioma = l == QLatin1String("en") ? tomeo::IdiomaIng : tomeo::IdiomaCas;
         }
         tomeo::aplicarTextosIdioma(idioma);
+    }
+    if (args.size() == 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"))) {
+        out << uso() << Qt::endl;
+        return 0;
+    }
+    if (args.size() == 2 && args.at(1) == QLatin1String("--version")) {
+        out << "tomeo-cli " << tomeo::versionPrograma() << Qt::endl;
+        return 0;
     }
     if (args.size() == 3 && args.at(1) == QLatin1String("init")) {
         const auto cs = tomeo::ConnectionSettings::load();
@@ -247,23 +278,7 @@ int ejecutar(int argc, char **argv)
         if (r >= 0)
             return r;
     }
-    err << "usage: tomeo-cli init PATH\n"
-           "       tomeo-cli check [--repair] PATH\n"
-           "       tomeo-cli backup PATH DIR\n"
-           "       tomeo-cli restore BACKUP PATH\n"
-           "       tomeo-cli compact PATH\n"
-           "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en] [--force]\n"
-           "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en] [--force]\n"
-           "       tomeo-cli print-list PATH KIND --pdf OUT [--order N] [--lang es|en] [--force]\n"
-           "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en] [--force]\n"
-           "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en] [--force]\n"
-           "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en] [--force]\n"
-           "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
-           "                [--with-duplicates]\n"
-           "       tomeo-cli export PATH OUT --format csv|bibtex [--force]\n"
-           "         (KIND: subjects, collections, classifications, groups, authors, editorials)\n"
-           "       any command: [--lang es|en] [--verbose]"
-        << Qt::endl;
+    err << uso() << Qt::endl;
     return 2;
 }
 

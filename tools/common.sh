@@ -10,6 +10,7 @@ TOMEO_PACKAGES=(
   xvfb xauth poppler-utils
   qt6-translations-l10n iso-codes
   qt6-charts-dev qt6-svg-dev libzip-dev
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 tomeo_install_packages() {

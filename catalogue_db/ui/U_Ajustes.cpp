@@ -1,4 +1,5 @@
 #include "catalogue_db/ui/U_Ajustes.h"
+#include "catalogue_db/Instalacion.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/U_DMMain.h"
@@ -400,7 +401,7 @@ void TF_Ajustes::mostrarPreviewSkin()
         return;
     const int skin = sRadioGSkins->itemIndex();
     const QString fichero = CheckBoxDesactivarSkin->isChecked() || skin < 0 ? previewSinSkin() : skinPreview(skin);
-    const QString ruta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Imagenes/") + fichero);
+    const QString ruta = QDir(carpetaRecursos()).filePath(QStringLiteral("Imagenes/") + fichero);
     const QPixmap pm(ruta);
     Image_Skin->setProperty("preview", fichero);
     if (pm.isNull())

@@ -2,6 +2,7 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/Instalacion.h"
 #include "catalogue_db/SalidaSegura.h"
 #include "kit/Botones.h"
 #include "kit/Dialogs.h"
@@ -243,6 +244,8 @@ TF_Backup::TF_Backup(Catalogue &cat, QWidget *parent)
     });
     if (sFilenameEditCopy->text().isEmpty())
         sFilenameEditCopy->setText(QDir::toNativeSeparators(m_cat.conexion().catalogue()));
+    if (sDirectoryEditCopy->text().isEmpty())
+        sDirectoryEditCopy->setText(QDir::toNativeSeparators(carpetaCopiasPorDefecto(m_cat.conexion().catalogue())));
     // A restore never chosen before goes over the catalogue in use.
     if (sDirectoryEditRestore->text().isEmpty() && !esCatalogoRemoto(m_cat.conexion().catalogue()))
         sDirectoryEditRestore->setText(QDir::toNativeSeparators(QFileInfo(m_cat.conexion().catalogue()).absolutePath()));

@@ -1,4 +1,5 @@
 #include "shell/ui/Startup.h"
+#include "catalogue_db/Instalacion.h"
 #include "kit/Dialogs.h"
 #include "shell/Session.h"
 #include "shell/ui/U_InitialWin.h"
@@ -103,15 +104,18 @@ static void idiomaDelSistema()
 // A local catalogue that is not there: the user may have a new, empty one made
 // there (as `tomeo-cli init` makes it). False only when making it failed (said
 // in a box); "No" leaves the start as it was, to report the missing file.
-static bool ofrecerCatalogoNuevo(const QString &path, const ConnectionSettings &ajustes)
+// A catalogue named on the command line that is not there is made only when
+// the user says so; the default one is made on the first run.
+static bool ofrecerCatalogoNuevo(const QString &path, const ConnectionSettings &ajustes, bool preguntar)
 {
     if (esCatalogoRemoto(path) || QFileInfo::exists(path))
         return true;
     idiomaDelSistema();
     const QString nombre = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (!ui::question(nullptr, QStringLiteral("Tomeo"),
-                      QCoreApplication::translate("tomeo::Startup", "No hay ningún catálogo en %1.\n\n¿Crear ahí un catálogo nuevo, vacío?")
-                          .arg(nombre)))
+    if (preguntar
+        && !ui::question(nullptr, QStringLiteral("Tomeo"),
+                         QCoreApplication::translate("tomeo::Startup", "No hay ningún catálogo en %1.\n\n¿Crear ahí un catálogo nuevo, vacío?")
+                             .arg(nombre)))
         return true;
     QString error;
     const QString carpeta = QFileInfo(path).absolutePath();
@@ -138,6 +142,7 @@ OpcionesArranque leerOpciones(const QApplication &app)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Tomeo, the catalogue of your library"));
     p.addHelpOption();
+    p.addVersionOption();
     QCommandLineOption cat(QStringLiteral("catalogue"), QStringLiteral("Catalogue to open: a file, or host:path on a Firebird server."), QStringLiteral("path"));
     QCommandLineOption lock(QStringLiteral("instance-lock"), QStringLiteral("Lock file that keeps the program to one running copy."), QStringLiteral("path"));
     p.addOption(cat);
@@ -146,7 +151,7 @@ OpcionesArranque leerOpciones(const QApplication &app)
     OpcionesArranque o;
     o.catalogue = p.value(cat);
     o.lockPath = p.value(lock);
-    o.programFolder = QCoreApplication::applicationDirPath();
+    o.programFolder = carpetaRecursos();
     return o;
 }
 
@@ -163,9 +168,9 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
 
     // 2. The catalogue and its settings rows.
     Catalogue cat;
-    const QString path = op.catalogue.isEmpty() ? rutaCatalogoPorDefecto(op.programFolder) : op.catalogue;
+    const QString path = op.catalogue.isEmpty() ? rutaCatalogoPorDefecto() : op.catalogue;
     const ConnectionSettings ajustes = ConnectionSettings::load();
-    if (!ofrecerCatalogoNuevo(path, ajustes))
+    if (!ofrecerCatalogoNuevo(path, ajustes, !op.catalogue.isEmpty()))
         return 2;
     QString error;
     if (!cat.abrir(path, ajustes, &error)) {

@@ -7,9 +7,9 @@ namespace tomeo {
 
 struct OpcionesArranque
 {
-    QString catalogue;    // empty: Data/TOMEO.GDB below the program's folder
+    QString catalogue;    // empty: the default one (see rutaCatalogoPorDefecto)
     QString lockPath;     // empty: the per-user single-instance lock
-    QString programFolder;
+    QString programFolder; // where the shipped files are (see carpetaRecursos)
 };
 
 // Called first in main(), before any thread exists: the requests to end the

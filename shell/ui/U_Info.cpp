@@ -1,4 +1,5 @@
 #include "shell/ui/U_Info.h"
+#include "catalogue_db/Instalacion.h"
 #include "kit/Dialogs.h"
 #include "kit/U_Ayuda.h"
 #include "catalogue_db/Helpers.h"
@@ -19,10 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#ifndef TOMEO_VERSION
-#define TOMEO_VERSION "0.1"
-#endif
 
 namespace tomeo {
 
@@ -190,7 +187,7 @@ void TF_Info::changeEvent(QEvent *e)
 
 // ---- About window ----
 
-QString TF_AboutTomeo::version() { return QStringLiteral(TOMEO_VERSION); }
+QString TF_AboutTomeo::version() { return versionPrograma(); }
 
 TF_AboutTomeo::TF_AboutTomeo(TDMMain &dm, QWidget *parent)
     : VentanaBase(parent), m_dm(dm)

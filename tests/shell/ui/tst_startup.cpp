@@ -1,6 +1,7 @@
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/Instalacion.h"
 #include "kit/Dialogs.h"
 #include "kit/VentanaBase.h"
 #include "shell/Session.h"
@@ -234,6 +235,34 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 1);
         QVERIFY(q.exec("SELECT COUNT(*) FROM TITULOS") && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
+        c.close();
+
+        // Installed, the first run makes the default catalogue in the user's
+        // data folder without asking (its folders are not there yet either).
+        QDir(dir.path()).mkpath("usr/bin");
+        QDir(dir.path()).mkpath("usr/share");
+        QVERIFY(QFile::link(TOMEO_BUILD_DIR, dir.filePath("usr/share/tomeo"))); // its skins and translations
+        qputenv("XDG_DATA_HOME", dir.filePath("datos").toUtf8());
+        setCarpetaPrograma(dir.filePath("usr/bin"));
+        const QString porDefecto = dir.filePath("datos/Tomeo/Data/TOMEO.GDB");
+        QCOMPARE(rutaCatalogoPorDefecto(), porDefecto);
+        ui::clearShownMessages();
+        OpcionesArranque instalado;
+        instalado.lockPath = op.lockPath;
+        instalado.programFolder = carpetaRecursos();
+        alAbrirVentana(QStringLiteral("F_InitialWin"), [](QDialog *d) {
+            auto *w = qobject_cast<TF_InitialWin *>(d);
+            QVERIFY(w);
+            QTest::mouseClick(w->RB_Espanol, Qt::LeftButton);
+            QTest::mouseClick(w->BB_Aceptar, Qt::LeftButton);
+        });
+        cerrar.start(100);
+        QCOMPARE(ejecutarTomeo(*app, instalado), 0);
+        cerrar.stop();
+        setCarpetaPrograma({});
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(ui::shownMessages(), QStringList{});
+        QVERIFY(QFileInfo::exists(porDefecto));
         aplicarTextosIdioma(IdiomaCas);
     }
 
