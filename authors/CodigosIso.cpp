@@ -105,7 +105,7 @@ const CodigosIso &CodigosIso::sistema()
     return c;
 }
 
-CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale)
+CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale) : m_carpetaLocale(carpetaLocale)
 {
     auto mo = [&](const char *locale, const char *dominio) {
         return leerCatalogoMo(QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(carpetaLocale, QLatin1String(locale), QLatin1String(dominio)));
@@ -140,7 +140,23 @@ CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale)
                 }
                 e[i] = mayuscula(t.isEmpty() ? ingles : t);
             }
+            const int indice = int(m_entradas[int(Lista::Idiomas)].size());
             m_entradas[int(Lista::Idiomas)].push_back(e);
+            QStringList locales;
+            for (const char *clave : {"alpha_2", "alpha_3", "bibliographic"}) {
+                const QString codigo = v[QLatin1String(clave)].toString().toLower();
+                if (codigo.isEmpty())
+                    continue;
+                if (!m_codigos.contains(codigo))
+                    m_codigos.insert(codigo, indice);
+                if (qstrcmp(clave, "bibliographic") != 0)
+                    locales << codigo;
+            }
+            QStringList originales;
+            if (!nombre3.isEmpty())
+                originales << nombre3;
+            originales << nombre2;
+            m_propios.push_back({originales, locales});
         }
     }
 
@@ -187,6 +203,49 @@ std::optional<SieteNombres> CodigosIso::buscar(Lista l, const QString &nombre) c
     if (it == m_indice[int(l)].cend())
         return std::nullopt;
     return m_entradas[int(l)][it.value()];
+}
+
+std::optional<SieteNombres> CodigosIso::buscarIdioma(const QString &texto) const
+{
+    if (const auto r = buscar(Lista::Idiomas, texto))
+        return r;
+    const QString t = texto.trimmed().toLower();
+    if (t.size() == 2 || t.size() == 3) {
+        const auto it = m_codigos.constFind(t);
+        if (it != m_codigos.cend())
+            return m_entradas[int(Lista::Idiomas)][it.value()];
+    }
+    std::call_once(m_endonimosLeidos, [this] { leerEndonimos(); });
+    const auto it = m_endonimos.constFind(plegar(texto));
+    if (it != m_endonimos.cend())
+        return m_entradas[int(Lista::Idiomas)][it.value()];
+    return std::nullopt;
+}
+
+// Each language's name in itself, from the translation of the lists into that
+// language: read only when a name is not found otherwise (about a hundred files).
+void CodigosIso::leerEndonimos() const
+{
+    for (int i = 0; i < int(m_propios.size()); ++i) {
+        const auto &[originales, locales] = m_propios[i];
+        for (const QString &locale : locales) {
+            QString propio;
+            for (const char *dominio : {"iso_639-3", "iso_639-2"}) {
+                const QHash<QString, QString> mo = leerCatalogoMo(
+                    QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(m_carpetaLocale, locale, QLatin1String(dominio)));
+                for (const QString &o : originales)
+                    if (propio.isEmpty())
+                        propio = primerNombre(mo.value(o));
+                if (!propio.isEmpty())
+                    break;
+            }
+            const QString k = plegar(propio);
+            if (!k.isEmpty() && !m_indice[int(Lista::Idiomas)].contains(k) && !m_endonimos.contains(k))
+                m_endonimos.insert(k, i);
+            if (!propio.isEmpty())
+                break;
+        }
+    }
 }
 
 QStringList CodigosIso::nombres(Lista l, int columna) const
