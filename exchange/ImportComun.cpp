@@ -255,7 +255,7 @@ QString claveAutor(const QString &nombre)
 {
     QString p = plegarTexto(nombre);
     for (QChar &c : p)
-        if (!c.isLetterOrNumber())
+        if (c == u',' || c == u'.' || c.isSpace())
             c = u' ';
     QStringList partes = p.split(u' ', Qt::SkipEmptyParts);
     partes.sort();
@@ -264,13 +264,24 @@ QString claveAutor(const QString &nombre)
 
 QString componerNotas(const QStringList &propias, const QStringList &ajenas, int maximo, QStringList *fuera)
 {
+    // All of it when it fits, as written.
+    QStringList partes;
+    for (const QString &p : propias)
+        if (!p.trimmed().isEmpty())
+            partes << p.trimmed();
+    for (const QString &a : ajenas)
+        if (!a.trimmed().isEmpty())
+            partes << a;
+    const QString todo = partes.join(u'\n');
+    if (cortarAncho(todo, maximo) == todo)
+        return todo;
     QString r;
     const auto poner = [&](const QString &parte, bool cortable) {
         const QString t = parte.trimmed();
         if (t.isEmpty())
             return;
         const qsizetype sitio = maximo - r.size() - (r.isEmpty() ? 0 : 1);
-        if (t.size() <= sitio) {
+        if (cortarAncho(t, int(sitio)) == t) {
             r += (r.isEmpty() ? QString() : QStringLiteral("\n")) + t;
             return;
         }

@@ -66,9 +66,10 @@ QString apellidoPrimero(const QString &nombre, bool *dudoso = nullptr);
 // certain surname: the preview lists such names.
 bool ordenDudoso(const QString &nombre);
 
-// The name of a person whatever the order of its parts, letter case, accents
-// and punctuation: "García Márquez, Gabriel", "Gabriel García Márquez" and
-// "GARCIA MARQUEZ, gabriel" give the same key. Authors are matched by it.
+// The name of a person whatever the order of its parts, letter case, accents,
+// commas and the dots of initials: "García Márquez, Gabriel", "Gabriel García
+// Márquez" and "GARCIA MARQUEZ, gabriel" give the same key; "J.R.R. Tolkien"
+// and "Tolkien, J. R. R." too. Authors are matched by it.
 QString claveAutor(const QString &nombre);
 
 // The notes of a book built from what the user wrote (review, private notes,

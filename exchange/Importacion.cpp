@@ -387,7 +387,7 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
             if (entero.size() > cabe.size()) {
                 v.avisos << tr("Línea %1: el título pasa de %2 caracteres; el resto se guarda en las notas.")
                                 .arg(lin).arg(w.titulo);
-                propias.insert(trasResena, linea(tr("resto del título"), entero.mid(cabe.size()).trimmed()));
+                propias.insert(trasResena, linea(tr("resto del título"), QStringLiteral("…") + entero.mid(cabe.size())));
             }
         }
         switch (isbn::comprobar(l.isbn)) {
