@@ -1389,8 +1389,15 @@ QStringList lineasVistaPrevia(const VistaPrevia &v, bool conDuplicados)
     }
     if (!v.sobrantes.isEmpty()) {
         t << QString() << tr("No caben en las notas; se escriben en un informe junto al catálogo (%1):").arg(v.sobrantes.size());
+        // Shortened here; the report holds all of it.
+        const auto corto = [](const QString &x) {
+            QString c = cortarAncho(x, 200);
+            if (c.size() < x.size())
+                c += QStringLiteral("…");
+            return c.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        };
         for (const Sobrante &s : v.sobrantes)
-            t << tr("  Línea %1: %2 — %3").arg(s.linea).arg(s.titulo, QString(s.texto).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+            t << tr("  Línea %1: %2 — %3").arg(s.linea).arg(corto(s.titulo), corto(s.texto));
     }
     return t;
 }
