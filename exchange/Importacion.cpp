@@ -177,10 +177,12 @@ void comprobarNumeros(LibroImportado &l, QStringList &avisos, QStringList &propi
 // The notes of a book or title: the user's words first, the other program's
 // bookkeeping after; what does not fit is kept for the preview and the report.
 template <typename T>
-void componer(T &l, int lin, const QString &titulo, QStringList propias, VistaPrevia &v)
+void componer(T &l, int lin, const QString &titulo, QStringList propias, bool notasPropias, VistaPrevia &v)
 {
     QStringList fuera;
-    l.notas = importacion::componerNotas(propias, {l.notas}, kMaxNotas, &fuera);
+    if (notasPropias)
+        propias.prepend(l.notas);
+    l.notas = importacion::componerNotas(propias, notasPropias ? QStringList() : QStringList{l.notas}, kMaxNotas, &fuera);
     if (!fuera.isEmpty()) {
         v.avisos << tr("Línea %1: las notas pasan de %2 caracteres; lo que no cabe se lista aparte.").arg(lin).arg(kMaxNotas);
         v.sobrantes.append({lin, titulo, fuera.join(QLatin1Char('\n'))});
@@ -423,10 +425,10 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
             for (auto &ct : l.contenidos) {
                 QStringList suyas;
                 comprobarLectura(cat, ct, lin, v.avisos, suyas);
-                componer(ct, lin, ct.titulo, suyas, v);
+                componer(ct, lin, ct.titulo, suyas, l.notasPropias, v);
             }
         }
-        componer(l, lin, l.titulo, propias, v);
+        componer(l, lin, l.titulo, propias, l.notasPropias, v);
 
         // Same ISBN in any form, or same title and first author.
         const QString titulo = guardable(l.titulo, w.titulo);

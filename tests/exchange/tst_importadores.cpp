@@ -506,6 +506,53 @@ private slots:
         }
     }
 
+    // Names given first name first turned surname first where the surname is
+    // certain; kept as written (and said) where it is not; the key that
+    // matches the same person whatever the order, case and accents.
+    void nombres()
+    {
+        struct Caso
+        {
+            const char *escrito, *guardado;
+            bool dudoso;
+        };
+        const Caso casos[] = {
+            {"Neil Gaiman", "Gaiman, Neil", false},
+            {"Gabriel García Márquez", "Gabriel García Márquez", true},
+            {"Adolfo Bioy Casares", "Adolfo Bioy Casares", true},
+            {"Martin Luther King Jr.", "Martin Luther King Jr.", true},
+            {"Martin Luther King, Jr.", "Martin Luther King, Jr.", true},
+            {"John Smith Jr.", "Smith, John, Jr.", false},
+            {"Stephen King, Jr.", "King, Stephen, Jr.", false},
+            {"Henry Ford II", "Ford, Henry, II", false},
+            {"Miguel de Cervantes Saavedra", "de Cervantes Saavedra, Miguel", false},
+            {"Ludwig van Beethoven", "van Beethoven, Ludwig", false},
+            {"Manuel da Silva dos Santos", "da Silva dos Santos, Manuel", false},
+            {"Pedro Calderón de la Barca", "Pedro Calderón de la Barca", true},
+            {"J. R. R. Tolkien", "Tolkien, J. R. R.", false},
+            {"George R.R. Martin", "Martin, George R.R.", false},
+            {"Ursula K. Le Guin", "Le Guin, Ursula K.", false},
+            {"Tolkien, J. R. R.", "Tolkien, J. R. R.", false},
+            {"  Homero ", "Homero", false},
+        };
+        for (const Caso &c : casos) {
+            bool dudoso = false;
+            QCOMPARE(importacion::apellidoPrimero(QString::fromUtf8(c.escrito), &dudoso), QString::fromUtf8(c.guardado));
+            QVERIFY2(dudoso == c.dudoso, c.escrito);
+            QCOMPARE(importacion::ordenDudoso(QString::fromUtf8(c.escrito)), c.dudoso);
+            QCOMPARE(importacion::claveAutor(QString::fromUtf8(c.escrito)), importacion::claveAutor(QString::fromUtf8(c.guardado)));
+        }
+        const auto misma = [](const char *a, const char *b) {
+            return importacion::claveAutor(QString::fromUtf8(a)) == importacion::claveAutor(QString::fromUtf8(b));
+        };
+        QVERIFY(misma("García Márquez, Gabriel", "Gabriel GARCIA marquez"));
+        QVERIFY(misma("Márquez, Gabriel García", "García Márquez, Gabriel"));
+        QVERIFY(misma("J.R.R. Tolkien", "Tolkien, J. R. R."));
+        QVERIFY(misma("King Jr., Martin Luther", "Martin Luther King, Jr."));
+        QVERIFY(!misma("Ana María", "Ana Mario"));
+        QVERIFY(!misma("Smith; John", "Smith John"));
+    }
+
     // The agreed star-to-grade rule, half stars included.
     void estrellas()
     {
