@@ -47,6 +47,48 @@ QString mayuscula(QString s)
     return s;
 }
 
+// One message of a .mo file, found by a binary search of its table of
+// originals (which gettext keeps sorted): one name from each of a hundred
+// files without reading all of them into memory.
+QString buscarEnMo(const QByteArray &b, const QByteArray &original)
+{
+    if (b.size() < 28 || original.isEmpty())
+        return {};
+    const auto *p = reinterpret_cast<const uchar *>(b.constData());
+    const quint32 magia = qFromLittleEndian<quint32>(p);
+    if (magia != 0x950412deu && magia != 0xde120495u)
+        return {};
+    const bool grande = magia == 0xde120495u;
+    auto palabra = [&](qsizetype pos) -> qsizetype {
+        if (pos < 0 || pos + 4 > b.size())
+            return -1;
+        return grande ? qFromBigEndian<quint32>(p + pos) : qFromLittleEndian<quint32>(p + pos);
+    };
+    const qsizetype n = palabra(8), originales = palabra(12), traducciones = palabra(16);
+    if (n < 0 || originales < 0 || traducciones < 0)
+        return {};
+    auto cadena = [&](qsizetype tabla, qsizetype i) -> QByteArray {
+        const qsizetype len = palabra(tabla + i * 8), off = palabra(tabla + i * 8 + 4);
+        if (len < 0 || off < 0 || off + len > b.size())
+            return {};
+        return QByteArray::fromRawData(b.constData() + off, len);
+    };
+    qsizetype bajo = 0, alto = n - 1;
+    while (bajo <= alto) {
+        const qsizetype medio = (bajo + alto) / 2;
+        const int c = qstrcmp(cadena(originales, medio), original);
+        if (c == 0) {
+            const QByteArray t = cadena(traducciones, medio);
+            return QString::fromUtf8(t.left(t.indexOf('\0') < 0 ? t.size() : t.indexOf('\0')));
+        }
+        if (c < 0)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return {};
+}
+
 } // namespace
 
 QHash<QString, QString> leerCatalogoMo(const QString &fichero)
@@ -231,11 +273,13 @@ void CodigosIso::leerEndonimos() const
         for (const QString &locale : locales) {
             QString propio;
             for (const char *dominio : {"iso_639-3", "iso_639-2"}) {
-                const QHash<QString, QString> mo = leerCatalogoMo(
-                    QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(m_carpetaLocale, locale, QLatin1String(dominio)));
+                QFile f(QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(m_carpetaLocale, locale, QLatin1String(dominio)));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray mo = f.readAll();
                 for (const QString &o : originales)
                     if (propio.isEmpty())
-                        propio = primerNombre(mo.value(o));
+                        propio = primerNombre(buscarEnMo(mo, o.toUtf8()));
                 if (!propio.isEmpty())
                     break;
             }
