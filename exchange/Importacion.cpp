@@ -389,7 +389,11 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
             if (entero.size() > cabe.size()) {
                 v.avisos << tr("Línea %1: el título pasa de %2 caracteres; el resto se guarda en las notas.")
                                 .arg(lin).arg(w.titulo);
-                propias.insert(trasResena, linea(tr("resto del título"), QStringLiteral("…") + entero.mid(cabe.size())));
+                // No title runs to pages: a hostile one is not carried whole into the notes and the report.
+                const QString resto = entero.mid(cabe.size());
+                const QString guardado = cortarAncho(resto, 4000);
+                propias.insert(trasResena, linea(tr("resto del título"), QStringLiteral("…") + guardado
+                                                                              + (guardado.size() < resto.size() ? QStringLiteral("…") : QString())));
             }
         }
         switch (isbn::comprobar(l.isbn)) {
