@@ -287,6 +287,15 @@ ResultadoAlta altaIdioma(Catalogue &cat, const QString &tecleado, NombresAlta no
     return {EstadoAlta::Grabado, siete[idiomaActual() == IdiomaIng ? 2 : 0], 0};
 }
 
+QStringList nombresAltaIdioma(Catalogue &cat, const QString &tecleado, NombresAlta nombres)
+{
+    const int ancho = anchoNombreIdioma(cat);
+    const QString nombre = nombreGuardable(tecleado, ancho);
+    if (nombre.isEmpty())
+        return {};
+    return nombresSiete(CodigosIso::Lista::Idiomas, nombre, nombres, ancho);
+}
+
 ResultadoAlta altaPais(Catalogue &cat, const QString &tecleado, NombresAlta nombres)
 {
     Connection &c = cat.conexion();

@@ -82,6 +82,9 @@ enum class NombresAlta { Tecleado, Reales };
 // NOMIDIOMAING. The result's name is the one saved in the interface language's
 // column.
 ResultadoAlta altaIdioma(Catalogue &cat, const QString &nombre, NombresAlta nombres = NombresAlta::Tecleado);
+// The seven names altaIdioma saves for `tecleado` (0 Cas … 6 Por); none when
+// nothing is left of it.
+QStringList nombresAltaIdioma(Catalogue &cat, const QString &tecleado, NombresAlta nombres = NombresAlta::Reales);
 // Countries: the seven names; PAISGEN N_TOTPAISES + 1; then
 // RecalcularDatosPaises. Repeated as languages, in NOMPAISCAS or NOMPAISING.
 ResultadoAlta altaPais(Catalogue &cat, const QString &nombre, NombresAlta nombres = NombresAlta::Tecleado);

@@ -47,6 +47,48 @@ QString mayuscula(QString s)
     return s;
 }
 
+// One message of a .mo file, found by a binary search of its table of
+// originals (which gettext keeps sorted): one name from each of a hundred
+// files without reading all of them into memory.
+QString buscarEnMo(const QByteArray &b, const QByteArray &original)
+{
+    if (b.size() < 28 || original.isEmpty())
+        return {};
+    const auto *p = reinterpret_cast<const uchar *>(b.constData());
+    const quint32 magia = qFromLittleEndian<quint32>(p);
+    if (magia != 0x950412deu && magia != 0xde120495u)
+        return {};
+    const bool grande = magia == 0xde120495u;
+    auto palabra = [&](qsizetype pos) -> qsizetype {
+        if (pos < 0 || pos + 4 > b.size())
+            return -1;
+        return grande ? qFromBigEndian<quint32>(p + pos) : qFromLittleEndian<quint32>(p + pos);
+    };
+    const qsizetype n = palabra(8), originales = palabra(12), traducciones = palabra(16);
+    if (n < 0 || originales < 0 || traducciones < 0)
+        return {};
+    auto cadena = [&](qsizetype tabla, qsizetype i) -> QByteArray {
+        const qsizetype len = palabra(tabla + i * 8), off = palabra(tabla + i * 8 + 4);
+        if (len < 0 || off < 0 || off + len > b.size())
+            return {};
+        return QByteArray::fromRawData(b.constData() + off, len);
+    };
+    qsizetype bajo = 0, alto = n - 1;
+    while (bajo <= alto) {
+        const qsizetype medio = (bajo + alto) / 2;
+        const int c = qstrcmp(cadena(originales, medio), original);
+        if (c == 0) {
+            const QByteArray t = cadena(traducciones, medio);
+            return QString::fromUtf8(t.left(t.indexOf('\0') < 0 ? t.size() : t.indexOf('\0')));
+        }
+        if (c < 0)
+            bajo = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return {};
+}
+
 } // namespace
 
 QHash<QString, QString> leerCatalogoMo(const QString &fichero)
@@ -105,7 +147,7 @@ const CodigosIso &CodigosIso::sistema()
     return c;
 }
 
-CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale)
+CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale) : m_carpetaLocale(carpetaLocale)
 {
     auto mo = [&](const char *locale, const char *dominio) {
         return leerCatalogoMo(QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(carpetaLocale, QLatin1String(locale), QLatin1String(dominio)));
@@ -140,7 +182,23 @@ CodigosIso::CodigosIso(const QString &carpetaJson, const QString &carpetaLocale)
                 }
                 e[i] = mayuscula(t.isEmpty() ? ingles : t);
             }
+            const int indice = int(m_entradas[int(Lista::Idiomas)].size());
             m_entradas[int(Lista::Idiomas)].push_back(e);
+            QStringList locales;
+            for (const char *clave : {"alpha_2", "alpha_3", "bibliographic"}) {
+                const QString codigo = v[QLatin1String(clave)].toString().toLower();
+                if (codigo.isEmpty())
+                    continue;
+                if (!m_codigos.contains(codigo))
+                    m_codigos.insert(codigo, indice);
+                if (qstrcmp(clave, "bibliographic") != 0)
+                    locales << codigo;
+            }
+            QStringList originales;
+            if (!nombre3.isEmpty())
+                originales << nombre3;
+            originales << nombre2;
+            m_propios.push_back({originales, locales});
         }
     }
 
@@ -187,6 +245,51 @@ std::optional<SieteNombres> CodigosIso::buscar(Lista l, const QString &nombre) c
     if (it == m_indice[int(l)].cend())
         return std::nullopt;
     return m_entradas[int(l)][it.value()];
+}
+
+std::optional<SieteNombres> CodigosIso::buscarIdioma(const QString &texto) const
+{
+    if (const auto r = buscar(Lista::Idiomas, texto))
+        return r;
+    const QString t = texto.trimmed().toLower();
+    if (t.size() == 2 || t.size() == 3) {
+        const auto it = m_codigos.constFind(t);
+        if (it != m_codigos.cend())
+            return m_entradas[int(Lista::Idiomas)][it.value()];
+    }
+    std::call_once(m_endonimosLeidos, [this] { leerEndonimos(); });
+    const auto it = m_endonimos.constFind(plegar(texto));
+    if (it != m_endonimos.cend())
+        return m_entradas[int(Lista::Idiomas)][it.value()];
+    return std::nullopt;
+}
+
+// Each language's name in itself, from the translation of the lists into that
+// language: read only when a name is not found otherwise (about a hundred files).
+void CodigosIso::leerEndonimos() const
+{
+    for (int i = 0; i < int(m_propios.size()); ++i) {
+        const auto &[originales, locales] = m_propios[i];
+        for (const QString &locale : locales) {
+            QString propio;
+            for (const char *dominio : {"iso_639-3", "iso_639-2"}) {
+                QFile f(QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(m_carpetaLocale, locale, QLatin1String(dominio)));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray mo = f.readAll();
+                for (const QString &o : originales)
+                    if (propio.isEmpty())
+                        propio = primerNombre(buscarEnMo(mo, o.toUtf8()));
+                if (!propio.isEmpty())
+                    break;
+            }
+            const QString k = plegar(propio);
+            if (!k.isEmpty() && !m_indice[int(Lista::Idiomas)].contains(k) && !m_endonimos.contains(k))
+                m_endonimos.insert(k, i);
+            if (!propio.isEmpty())
+                break;
+        }
+    }
 }
 
 QStringList CodigosIso::nombres(Lista l, int columna) const

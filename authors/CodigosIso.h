@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -50,9 +51,24 @@ public:
     // adding window offers while the user types.
     QStringList nombres(Lista l, int columna) const;
 
+    // A language as other programs' files give it: one of its seven names, an
+    // ISO 639 code (639-1 "fr", 639-2/B "fre", 639-2/T and 639-3 "fra"), or its
+    // name in itself ("Русский", "Nederlands") where the system has its own
+    // translation of the lists. Letter case and accents ignored.
+    std::optional<SieteNombres> buscarIdioma(const QString &texto) const;
+
 private:
+    void leerEndonimos() const;
+
     std::vector<SieteNombres> m_entradas[2];
     QHash<QString, int> m_indice[2]; // folded name -> entry
+    QHash<QString, int> m_codigos;   // language code (lower case) -> entry
+    // Per language entry: the English names the translations are keyed by
+    // (639-3's, then 639-2's) and the locale folders that may hold its own name.
+    std::vector<std::pair<QStringList, QStringList>> m_propios;
+    QString m_carpetaLocale;
+    mutable std::once_flag m_endonimosLeidos;
+    mutable QHash<QString, int> m_endonimos; // folded own name -> entry
 };
 
 // The names to save for what the user typed: the real ones when the system's

@@ -55,12 +55,6 @@ bool abrir(Catalogue &cat, const QString &path, QTextStream &err)
     return true;
 }
 
-void lista(QTextStream &out, const char *que, const QStringList &nombres)
-{
-    if (!nombres.isEmpty())
-        out << que << " (" << nombres.size() << "): " << nombres.join(QStringLiteral("; ")) << '\n';
-}
-
 } // namespace
 
 int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err)
@@ -86,30 +80,21 @@ int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err
         if (!abrir(cat, path, err))
             return 2;
         const VistaPrevia v = prepararImportacion(cat, lectura);
-        out << "format: " << usado << '\n';
-        out << "books: " << v.aImportar(duplicados) << " of " << v.libros.size() << '\n';
-        lista(out, "new authors", v.autoresNuevos);
-        lista(out, "new editorials", v.editorialesNuevas);
-        lista(out, "new languages", v.idiomasNuevos);
-        lista(out, "new origins", v.procedenciasNuevas);
-        lista(out, "new locations", v.ubicacionesNuevas);
-        lista(out, "new subjects", v.temasNuevos);
-        lista(out, "new collections", v.coleccionesNuevas);
-        lista(out, "new classifications", v.clasificacionesNuevas);
-        lista(out, "new groups", v.gruposNuevos);
-        for (const FilaRechazada &f : v.rechazadas)
-            out << "rejected: line " << f.linea << ": " << f.motivo << '\n';
-        for (const Duplicado &d : v.duplicados)
-            out << (duplicados ? "duplicate (imported): line " : "duplicate (skipped): line ") << d.linea << ": " << d.titulo
-                << ": " << d.motivo << '\n';
-        for (const QString &a : v.avisos)
-            out << "warning: " << a << '\n';
+        // The same preview as the window's, in the interface language.
+        out << TextosConsola::tr("Formato: %1").arg(usado) << '\n';
+        for (const QString &linea : lineasVistaPrevia(v, duplicados))
+            out << linea << '\n';
         if (prueba) {
-            out << "dry run: nothing written" << Qt::endl;
+            out << TextosConsola::tr("Prueba: no se ha escrito nada.") << Qt::endl;
             return 0;
         }
         const ResultadoImportacion r = importar(cat, v, duplicados);
-        out << "imported: " << r.libros << " books, " << r.titulos << " titles" << Qt::endl;
+        out << TextosConsola::tr("Importados: %1 libros, %2 títulos.").arg(r.libros).arg(r.titulos) << '\n';
+        if (!r.informe.isEmpty())
+            out << TextosConsola::tr("Lo que no cabía en las notas está en %1").arg(r.informe) << '\n';
+        if (!r.errorInforme.isEmpty())
+            err << "tomeo-cli: " << TextosConsola::tr("no se ha podido escribir el informe de lo que no cabía en las notas: %1").arg(r.errorInforme) << '\n';
+        out.flush();
         return 0;
     } catch (const DatabaseError &e) {
         err << "tomeo-cli: " << TextosConsola::tr("no se ha importado nada: %1").arg(textoFallo(path, e))
@@ -175,7 +160,7 @@ int comandoExportar(const QStringList &todos, QTextStream &out, QTextStream &err
             << Qt::endl;
         return 1;
     }
-    out << "Exported " << salida << Qt::endl;
+    out << TextosConsola::tr("Exportado: %1").arg(salida) << Qt::endl;
     return 0;
 }
 

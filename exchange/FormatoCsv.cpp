@@ -382,6 +382,7 @@ LecturaImportacion ImportadorCsv::leer(QIODevice &archivo)
         l.procedencia = fila.texto(QStringLiteral("origin"));
         l.ubicacion = fila.texto(QStringLiteral("location"));
         l.notas = fila.notas(fila.texto(QStringLiteral("notes")));
+        l.notasPropias = true;
         r.libros.append(l);
         volumen = int(r.libros.size()) - 1;
     }

@@ -1,4 +1,8 @@
 #include "exchange/ImportComun.h"
+#include "catalogue_db/Helpers.h"
+#include "search/FiltroRapido.h"
+
+#include <QRegularExpression>
 
 #include <QStringDecoder>
 
@@ -172,13 +176,131 @@ QString limpiarIsbn(const QString &isbn)
     return r.size() == 10 || r.size() == 13 ? r : s;
 }
 
-QString apellidoPrimero(const QString &nombre)
+namespace {
+
+bool esSufijo(const QString &palabra)
 {
-    const QString s = nombre.simplified();
-    if (s.contains(u',') || !s.contains(u' '))
-        return s;
-    const qsizetype corte = s.lastIndexOf(u' ');
-    return s.mid(corte + 1) + QStringLiteral(", ") + s.left(corte);
+    static const QStringList sufijos{"jr", "jr.", "sr", "sr.", "jnr", "snr", "ii", "iii", "iv"};
+    return sufijos.contains(palabra.toLower());
+}
+
+bool esParticula(const QString &palabra)
+{
+    static const QStringList particulas{"de", "del", "della", "di", "da", "das", "do", "dos", "du", "van", "von",
+                                        "der", "den", "ten", "ter", "le", "la", "les", "bin", "ibn", "al"};
+    return particulas.contains(palabra.toLower());
+}
+
+// "J.", "J.R.R.", "K": a given name written as its initials.
+bool esInicial(const QString &palabra)
+{
+    static const QRegularExpression inicial(QStringLiteral("^(\\p{Lu}\\.)+$|^\\p{Lu}$"));
+    return inicial.match(palabra).hasMatch();
+}
+
+} // namespace
+
+QString apellidoPrimero(const QString &nombre, bool *dudoso)
+{
+    if (dudoso)
+        *dudoso = false;
+    QString s = nombre.simplified();
+    QString sufijo;
+    // "Martin Luther King, Jr.": the comma only sets the suffix apart.
+    const qsizetype coma = s.lastIndexOf(u',');
+    if (coma > 0 && esSufijo(s.mid(coma + 1).trimmed()) && !s.left(coma).contains(u',')) {
+        sufijo = s.mid(coma + 1).trimmed();
+        s = s.left(coma).trimmed();
+    }
+    if (s.contains(u','))
+        return nombre.simplified();
+    QStringList p = s.split(u' ', Qt::SkipEmptyParts);
+    if (sufijo.isEmpty() && p.size() > 2 && esSufijo(p.last()))
+        sufijo = p.takeLast();
+    if (p.size() < 2)
+        return nombre.simplified();
+    const auto con = [&](const QString &apellidos, const QStringList &nombres) {
+        QString r = apellidos + QStringLiteral(", ") + nombres.join(u' ');
+        if (!sufijo.isEmpty())
+            r += QStringLiteral(", ") + sufijo;
+        return r;
+    };
+    // The surname starts at a particle (not the first word nor the last), or
+    // else is the last word; certain only when one given name comes before it,
+    // with initials at most ("Pedro Calderón de la Barca" is not certain).
+    qsizetype inicio = p.size() - 1;
+    for (qsizetype i = 1; i + 1 < p.size(); ++i)
+        if (esParticula(p[i])) {
+            inicio = i;
+            break;
+        }
+    bool cierto = true;
+    for (qsizetype i = 1; i < inicio; ++i)
+        cierto = cierto && esInicial(p[i]);
+    if (cierto)
+        return con(p.mid(inicio).join(u' '), p.mid(0, inicio));
+    if (dudoso)
+        *dudoso = true;
+    return nombre.simplified();
+}
+
+bool ordenDudoso(const QString &nombre)
+{
+    bool dudoso = false;
+    apellidoPrimero(nombre, &dudoso);
+    return dudoso;
+}
+
+QString claveAutor(const QString &nombre)
+{
+    QString p = plegarTexto(nombre);
+    for (QChar &c : p)
+        if (c == u',' || c == u'.' || c.isSpace())
+            c = u' ';
+    QStringList partes = p.split(u' ', Qt::SkipEmptyParts);
+    partes.sort();
+    return partes.join(u' ');
+}
+
+QString componerNotas(const QStringList &propias, const QStringList &ajenas, int maximo, QStringList *fuera)
+{
+    // All of it when it fits, as written.
+    QStringList partes;
+    for (const QString &p : propias)
+        if (!p.trimmed().isEmpty())
+            partes << p.trimmed();
+    for (const QString &a : ajenas)
+        if (!a.trimmed().isEmpty())
+            partes << a;
+    const QString todo = partes.join(u'\n');
+    if (cortarAncho(todo, maximo) == todo)
+        return todo;
+    QString r;
+    const auto poner = [&](const QString &parte, bool cortable) {
+        const QString t = parte.trimmed();
+        if (t.isEmpty())
+            return;
+        const qsizetype sitio = maximo - r.size() - (r.isEmpty() ? 0 : 1);
+        if (cortarAncho(t, int(sitio)) == t) {
+            r += (r.isEmpty() ? QString() : QStringLiteral("\n")) + t;
+            return;
+        }
+        if (cortable && sitio >= 20) {
+            const QString cabe = cortarAncho(t, int(sitio));
+            r += (r.isEmpty() ? QString() : QStringLiteral("\n")) + cabe;
+            if (fuera)
+                *fuera << t.mid(cabe.size()).trimmed();
+            return;
+        }
+        if (fuera)
+            *fuera << t;
+    };
+    for (const QString &p : propias)
+        poner(p, true);
+    for (const QString &a : ajenas)
+        for (const QString &linea : a.split(u'\n'))
+            poner(linea, false);
+    return r;
 }
 
 QDate leerFecha(const QString &texto)

@@ -51,9 +51,35 @@ int calificacionDeEstrellas(double estrellas);
 // written, for the import to report (it checks the ISBNs).
 QString limpiarIsbn(const QString &isbn);
 
-// "First Middle Last" → "Last, First Middle": the catalogue files authors by
-// surname. Names that already carry a comma, or are one word, stay as they are.
-QString apellidoPrimero(const QString &nombre);
+// "First Last" → "Last, First": the catalogue files authors by surname.
+// Particles go with the surname they start ("Miguel de Cervantes Saavedra" →
+// "de Cervantes Saavedra, Miguel", "Ludwig van Beethoven" → "van Beethoven,
+// Ludwig"), a suffix stays after the given names ("Martin Luther King, Jr."
+// when the surname is certain), and initials are given names ("J. R. R.
+// Tolkien" → "Tolkien, J. R. R."). Where the surname cannot be told (two or
+// more name words before the last and no particle: "Gabriel García Márquez"
+// may be one surname or two) the name is kept as written and `*dudoso` is
+// set. Names that already carry a comma, or are one word, stay as they are.
+QString apellidoPrimero(const QString &nombre, bool *dudoso = nullptr);
+
+// True when apellidoPrimero would keep `nombre` as written for want of a
+// certain surname: the preview lists such names.
+bool ordenDudoso(const QString &nombre);
+
+// The name of a person whatever the order of its parts, letter case, accents,
+// commas and the dots of initials: "García Márquez, Gabriel", "Gabriel García
+// Márquez" and "GARCIA MARQUEZ, gabriel" give the same key; "J.R.R. Tolkien"
+// and "Tolkien, J. R. R." too. Authors are matched by it.
+QString claveAutor(const QString &nombre);
+
+// The notes of a book built from what the user wrote (review, private notes,
+// the part of a title that did not fit, a rating that cannot be stored, values
+// the catalogue cannot hold), first, and the other program's bookkeeping
+// ("Column: value" lines), last, within `maximo` characters. A part of the
+// user's that does not fit whole is cut at the room left; a bookkeeping line
+// that does not fit is left out whole. What is left out goes to `*fuera`, so
+// the import can list it.
+QString componerNotas(const QStringList &propias, const QStringList &ajenas, int maximo, QStringList *fuera);
 
 // Dates as the exports write them: yyyy/MM/dd, yyyy-MM-dd (also inside [ ]).
 QDate leerFecha(const QString &texto);

@@ -15,11 +15,14 @@
 //   Year Published              → anoEdicion
 //   Date Added (yyyy/MM/dd)     → fechaAlta
 //   Exclusive Shelf "read"      → leido; to-read, currently-reading and any
-//                                 other shelf → not read
+//                                 other shelf → not read, the shelf kept in
+//                                 notas ("Exclusive Shelf: to-read")
 //   Date Read                   → terminado (when read)
-//   My Review                   → notasLectura (<br/> as line breaks)
+//   My Review, Private Notes    → notasLectura, the user's own words, first in
+//                                 the notes (<br/> as line breaks; the private
+//                                 notes as "Private Notes: ...")
 //   every other non-empty column (Book Id, Binding, Average Rating, Original
-//   Publication Year, Bookshelves, Private Notes, Read Count, Owned Copies, ...)
+//   Publication Year, Bookshelves, Read Count, Owned Copies, ...)
 //                               → a "Column: value" line in notas, named as in
 //                                 the file. Not repeated there: Author and
 //                                 Author l-f, ISBN when ISBN13 was taken (the
@@ -74,7 +77,7 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
               cPaginas = indice("Number of Pages"), cAno = indice("Year Published"),
               cLeido = indice("Date Read"), cAlta = indice("Date Added"),
               cEstante = indice("Exclusive Shelf"), cResena = indice("My Review"),
-              cPosiciones = indice("Bookshelves with positions");
+              cPosiciones = indice("Bookshelves with positions"), cPrivadas = indice("Private Notes");
 
     LecturaImportacion lectura;
     for (qsizetype i = 1; i < registros.size(); ++i) {
@@ -167,10 +170,11 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
         static const QRegularExpression br(QStringLiteral("<br\\s*/?>"),
                                            QRegularExpression::CaseInsensitiveOption);
         libro.notasLectura = campo(cResena).replace(br, QStringLiteral("\n")).trimmed();
+        anotar(libro.notasLectura, cabecera.value(cPrivadas), campo(cPrivadas).replace(br, QStringLiteral("\n")));
 
         // Whatever was not taken above goes to the notes, named as in the file.
         QList<int> tomadas = {cTitulo, cAutor, cAutorLf, cOtros, cIsbn13, cNota, cEditorial,
-                              cPaginas, cAno, cAlta, cEstante, cResena, cPosiciones, cIsbn};
+                              cPaginas, cAno, cAlta, cEstante, cResena, cPosiciones, cIsbn, cPrivadas};
         if (libro.leido)
             tomadas << cLeido;
         for (int c = 0; c < cabecera.size(); ++c) {
@@ -187,8 +191,7 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
             }
             anotar(libro.notas, cabecera[c], valor);
         }
-        if (!estante.isEmpty() && estanteMin != QLatin1String("read") && estanteMin != QLatin1String("to-read")
-            && estanteMin != QLatin1String("currently-reading"))
+        if (!estante.isEmpty() && estanteMin != QLatin1String("read"))
             anotar(libro.notas, cabecera[cEstante], estante);
         lectura.libros.append(libro);
     }

@@ -22,7 +22,10 @@
 //                                       the book is in the "Read but unowned"
 //                                       collection, or tagged "read"; "To read"
 //                                       and "Currently reading" stay not read
-//   Review / review                   → notasLectura
+//   Review / review, Comment / comment, Private Comment / privatecomment
+//                                     → notasLectura: the user's own words,
+//                                       first in the notes (the comments as
+//                                       "Comment: ..." lines)
 //   From Where / fromwhere            → procedencia
 //   every other non-empty column/key  → a "Column: value" line in notas, named
 //     (Book Id, Comment, Private Comment, Tags, Collections, Media, Subjects,
@@ -89,6 +92,14 @@ bool contieneSinCaso(const QStringList &lista, const char *texto)
         if (s.trimmed().compare(QLatin1String(texto), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// Columns that hold what the user wrote (besides the review): first in the notes.
+bool esPropia(const QString &columna)
+{
+    static const QStringList propias{QStringLiteral("comment"), QStringLiteral("private comment"),
+                                     QStringLiteral("privatecomment")};
+    return propias.contains(columna.toLower());
 }
 
 // Fills the book from the values; false when the row must be rejected.
@@ -250,7 +261,7 @@ LecturaImportacion ImportadorLibraryThing::leerTsv(const QByteArray &datos)
             lectura.avisos << Textos::noUtf8(r.linea);
         for (int c = 0; c < cabecera.size(); ++c)
             if (!tomadas.contains(c))
-                anotar(libro.notas, cabecera[c], f[c]);
+                anotar(esPropia(cabecera[c]) ? libro.notasLectura : libro.notas, cabecera[c], f[c]);
         lectura.libros.append(libro);
     }
     return lectura;
@@ -387,7 +398,7 @@ LecturaImportacion ImportadorLibraryThing::leerJson(QByteArray datos)
         anotar(libro.notas, QStringLiteral("roles"), roles.join(QStringLiteral("; ")));
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!tomadas.contains(it.key()))
-                anotar(libro.notas, it.key(), comoTexto(it.value()));
+                anotar(esPropia(it.key()) ? libro.notasLectura : libro.notas, it.key(), comoTexto(it.value()));
         lectura.libros.append(libro);
     }
     return lectura;

@@ -13,12 +13,20 @@
 #include "classification/Asignaciones.h"
 #include "exchange/FormatoBibtex.h"
 #include "exchange/FormatoCsv.h"
+#include "exchange/ImportComun.h"
+#include "authors/CodigosIso.h"
+#include "search/FiltroRapido.h"
+#include "catalogue_db/SalidaSegura.h"
+#include "catalogue_db/CatalogueFile.h"
 #include "exchange/Isbn.h"
 #include "languages/Idioma.h"
 #include "titles/AltaTitulo.h"
 #include "titles/Seguimiento.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
@@ -95,28 +103,35 @@ bool esVolumenGuardable(const LibroImportado &l, int anchoTit)
     return true;
 }
 
-void ponerEnNotas(QString &notas, const QString &texto)
-{
-    notas = notas.isEmpty() ? texto : notas + QLatin1Char('\n') + texto;
-}
-
 // Reading dates the entry windows would refuse go to the notes.
+// "Etiqueta: valor", the label in the interface language.
+QString linea(const QString &etiqueta, const QString &valor) { return etiqueta + QStringLiteral(": ") + valor; }
+
+// Reading dates the entry windows would refuse go to the notes (`propias`:
+// the user's words, first in them); so does a rating of a book not read,
+// which the reading window cannot hold.
 template <typename T>
-void comprobarLectura(T &l, int linea, QStringList &avisos)
+void comprobarLectura(Catalogue &cat, T &l, int linea_, QStringList &avisos, QStringList &propias)
 {
     const ComprobacionFechas f = comprobarFechasSeguimiento(l.empezado, l.terminado, QDate::currentDate());
     if (!f.valida()) {
-        avisos << tr("Línea %1: fechas de lectura no válidas; se guardan en las notas.").arg(linea);
+        avisos << tr("Línea %1: fechas de lectura no válidas; se guardan en las notas.").arg(linea_);
         QStringList t;
         if (l.empezado.isValid())
-            t << QStringLiteral("started: ") + l.empezado.toString(Qt::ISODate);
+            t << linea(tr("empezado"), l.empezado.toString(Qt::ISODate));
         if (l.terminado.isValid())
-            t << QStringLiteral("finished: ") + l.terminado.toString(Qt::ISODate);
-        ponerEnNotas(l.notas, t.join(QStringLiteral(", ")));
+            t << linea(tr("terminado"), l.terminado.toString(Qt::ISODate));
+        propias << t.join(QStringLiteral(", "));
         l.empezado = l.terminado = QDate();
     }
     if (!l.leido)
         l.terminado = QDate(); // an unread book has not been finished
+    if (!l.leido && l.calificacion >= 0 && l.calificacion < kSinCalificacion) {
+        avisos << tr("Línea %1: calificación de un libro no leído; se guarda en las notas.").arg(linea_);
+        const auto nombres = nombresDeGrado(cat, l.calificacion);
+        propias << linea(tr("calificación sin leer"), nombres[idiomaActual() == IdiomaIng ? 2 : 0]);
+        l.calificacion = -1;
+    }
 }
 
 // Text from a file as the entry windows clean what is typed or pasted: no
@@ -139,33 +154,109 @@ void limpiarTextos(LibroImportado &l)
 
 // Numbers from a file within what the entry window takes (and so what the
 // columns and their sums hold); one outside goes to the notes, told.
-void comprobarNumeros(LibroImportado &l, QStringList &avisos)
+void comprobarNumeros(LibroImportado &l, QStringList &avisos, QStringList &propias)
 {
-    auto fuera = [&](const char *campo, const QString &valor, const QString &maximo) {
+    auto fuera = [&](const QString &campo, const QString &valor, const QString &maximo) {
         avisos << tr("Línea %1: %2 = %3 está fuera de lo que el catálogo admite (de 0 a %4); se guarda en las notas.")
-                      .arg(l.linea).arg(QLatin1String(campo), valor, maximo);
-        ponerEnNotas(l.notas, QLatin1String(campo) + QStringLiteral(": ") + valor);
+                      .arg(l.linea).arg(campo, valor, maximo);
+        propias << linea(campo, valor);
     };
     if (!(std::isfinite(l.precio) && l.precio >= 0 && l.precio <= kMaxPrecio)) {
-        fuera("price", QString::number(l.precio, 'g', 17), QString::number(kMaxPrecio, 'f', 2));
+        fuera(tr("precio"), QString::number(l.precio, 'g', 17), QString::number(kMaxPrecio, 'f', 2));
         l.precio = 0;
     }
-    for (auto [campo, valor, maximo] : {std::tuple{"year", &l.anoEdicion, kMaxAnoEdicion},
-                                        std::tuple{"edition", &l.numEdicion, kMaxNumeroLibro},
-                                        std::tuple{"pages", &l.numPaginas, kMaxNumeroLibro}})
+    for (auto [campo, valor, maximo] : {std::tuple{tr("año"), &l.anoEdicion, kMaxAnoEdicion},
+                                        std::tuple{tr("edición"), &l.numEdicion, kMaxNumeroLibro},
+                                        std::tuple{tr("páginas"), &l.numPaginas, kMaxNumeroLibro}})
         if (*valor < 0 || *valor > maximo) {
             fuera(campo, QString::number(*valor), QString::number(maximo));
             *valor = 0;
         }
 }
 
+// The notes of a book or title: the user's words first, the other program's
+// bookkeeping after; what does not fit is kept for the preview and the report.
 template <typename T>
-void cortarNotas(T &l, int linea, QStringList &avisos)
+void componer(T &l, int lin, const QString &titulo, QStringList propias, bool notasPropias, VistaPrevia &v)
 {
-    if (l.notas.size() > kMaxNotas) {
-        avisos << tr("Línea %1: las notas pasan de %2 caracteres y se cortan.").arg(linea).arg(kMaxNotas);
-        l.notas = cortarAncho(l.notas, kMaxNotas);
+    QStringList fuera;
+    if (notasPropias)
+        propias.prepend(l.notas);
+    l.notas = importacion::componerNotas(propias, notasPropias ? QStringList() : QStringList{l.notas}, kMaxNotas, &fuera);
+    if (!fuera.isEmpty()) {
+        v.avisos << tr("Línea %1: las notas pasan de %2 caracteres; lo que no cabe se lista aparte.").arg(lin).arg(kMaxNotas);
+        v.sobrantes.append({lin, titulo, fuera.join(QLatin1Char('\n'))});
     }
+}
+
+// The languages of the catalogue, found by what other programs' files call
+// them: any of the seven names (exactly, then without case or accents), and
+// then through the ISO lists (a code, a name in itself) by the Castilian or
+// English name of the row. A row is named by its Castilian name.
+class Idiomas
+{
+public:
+    explicit Idiomas(Connection &c)
+    {
+        QStringList cols;
+        for (const char *s : kSufijos)
+            cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM IDIOMAS ORDER BY NOMIDIOMACAS").arg(cols.join(QLatin1Char(','))));
+        while (q.next()) {
+            QStringList f;
+            for (int i = 0; i < 7; ++i)
+                f << q.value(i).toString().trimmed();
+            anadir(f);
+        }
+    }
+    void anadir(const QStringList &siete)
+    {
+        m_filas << siete;
+        QStringList p;
+        for (const QString &n : siete)
+            p << plegarTexto(n).simplified();
+        m_plegadas << p;
+    }
+    // The Castilian name of the row `texto` names; empty when none does.
+    QString buscar(const QString &texto) const
+    {
+        const QString t = texto.simplified();
+        if (t.isEmpty())
+            return {};
+        const QString pt = plegarTexto(t).simplified();
+        static const int orden[7] = {0, 2, 1, 3, 4, 5, 6};
+        for (int pasada = 0; pasada < 2; ++pasada)
+            for (const int col : orden)
+                for (qsizetype i = 0; i < m_filas.size(); ++i)
+                    if (pasada == 0 ? m_filas[i][col] == t : m_plegadas[i][col] == pt)
+                        return m_filas[i][0];
+        if (const auto iso = CodigosIso::sistema().buscarIdioma(t)) {
+            const QString cas = plegarTexto((*iso)[0]).simplified(), ing = plegarTexto((*iso)[2]).simplified();
+            for (qsizetype i = 0; i < m_filas.size(); ++i)
+                if (m_plegadas[i][0] == cas || m_plegadas[i][2] == ing)
+                    return m_filas[i][0];
+        }
+        return {};
+    }
+    // What to add for a language no row has: its Castilian name when the ISO
+    // lists know it (a code or a name in itself), else the text.
+    static QString nombreAlta(const QString &texto)
+    {
+        const auto iso = CodigosIso::sistema().buscarIdioma(texto);
+        return iso ? (*iso)[0] : texto.simplified();
+    }
+
+private:
+    QList<QStringList> m_filas, m_plegadas;
+};
+
+int columnaInterfaz() { return idiomaActual() == IdiomaIng ? 2 : 0; }
+
+// A book as the duplicate check sees it: its title folded as the filter box
+// folds, and its first author whatever the order of the parts of the name.
+QString claveTituloAutor(const QString &titulo, const QString &autor)
+{
+    return plegarTexto(titulo).simplified() + QLatin1Char('\n') + importacion::claveAutor(autor);
 }
 
 } // namespace
@@ -180,8 +271,48 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
     ReadScope rs(c);
     const QSet<QString> autores = nombres(c, QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"));
     const QSet<QString> editoriales = nombres(c, QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"));
-    const QSet<QString> idiomas = nombres(c, QStringLiteral("IDIOMAS"), QStringLiteral("NOMIDIOMACAS"))
-                                  + nombres(c, QStringLiteral("IDIOMAS"), QStringLiteral("NOMIDIOMAING"));
+    Idiomas idiomas(c);
+    QHash<QString, QString> idiomaDe; // text of the file -> Castilian name of the row
+    // Authors are matched whatever the order of the parts of their names, the
+    // letter case and the accents; an exact name first, else the oldest.
+    QHash<QString, QString> autorPorClave;
+    {
+        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMAUTOR FROM AUTORES ORDER BY NUMAUTOR"));
+        while (q.next()) {
+            const QString n = q.value(0).toString();
+            const QString k = importacion::claveAutor(n);
+            if (!k.isEmpty() && !autorPorClave.contains(k))
+                autorPorClave.insert(k, n);
+        }
+    }
+    QHash<QString, QString> nuevoPorClave;
+    QSet<QString> encontradoVisto;
+    auto autorDe = [&](const QString &n) -> QString {
+        if (autores.contains(n)) {
+            if (!encontradoVisto.contains(n)) {
+                encontradoVisto.insert(n);
+                v.autoresEncontrados.append({n, n});
+            }
+            return n;
+        }
+        QString k = importacion::claveAutor(n);
+        if (k.isEmpty())
+            k = n;
+        if (const auto it = autorPorClave.constFind(k); it != autorPorClave.constEnd()) {
+            if (!encontradoVisto.contains(n)) {
+                encontradoVisto.insert(n);
+                v.autoresEncontrados.append({n, *it});
+            }
+            return *it;
+        }
+        if (const auto it = nuevoPorClave.constFind(k); it != nuevoPorClave.constEnd())
+            return *it;
+        nuevoPorClave.insert(k, n);
+        v.autoresNuevos << n;
+        if (importacion::ordenDudoso(n))
+            v.autoresComoEscritos << n;
+        return n;
+    };
     const QSet<QString> procedencias = nombres(c, QStringLiteral("PROCEDLIB"), QStringLiteral("PROCEDENCIA"));
     const QSet<QString> ubicaciones = nombres(c, QStringLiteral("UBICLIB"), QStringLiteral("UBICACION"));
     QSet<QString> elementos[4];
@@ -191,12 +322,12 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
     }
     // What is there already, to find the books given twice.
     QHash<QString, QString> porIsbn;           // bare ISBN (both forms) -> title
-    QSet<QString> porTituloAutor;              // title + '\n' + first author
+    QSet<QString> porTituloAutor;              // title + first author, folded (claveTituloAutor)
     {
         QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT NOMTIT, NOMAUTOR1, ISBN FROM TITULOS WHERE ISTITSEC <> 'Si'"));
         while (q.next()) {
             const QString t = q.value(0).toString();
-            porTituloAutor.insert(t + QLatin1Char('\n') + q.value(1).toString());
+            porTituloAutor.insert(claveTituloAutor(t, q.value(1).toString()));
             for (const QString &f : isbn::formas(q.value(2).toString()))
                 porIsbn.insert(f, t);
         }
@@ -215,7 +346,13 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
     for (LibroImportado l : lectura.libros) {
         const int lin = l.linea;
         limpiarTextos(l);
-        comprobarNumeros(l, v.avisos);
+        // What the user wrote that has no column of its own, first in the notes.
+        QStringList propias;
+        if (!l.notasLectura.trimmed().isEmpty())
+            propias << l.notasLectura.trimmed();
+        l.notasLectura.clear();
+        const qsizetype trasResena = propias.size();
+        comprobarNumeros(l, v.avisos, propias);
         // Authors as they would be saved; a name given twice counts once.
         QStringList as;
         for (const QString &a : l.autores) {
@@ -231,14 +368,34 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
             v.rechazadas.append({lin, tr("La fila no tiene título.")});
             continue;
         }
+        {
+            // The same person written two ways is one author.
+            QStringList mapeados;
+            for (const QString &a : std::as_const(as)) {
+                const QString n = autorDe(a);
+                if (!mapeados.contains(n))
+                    mapeados << n;
+            }
+            as = mapeados;
+        }
         if (as.size() > kMaxAutores) {
             v.avisos << tr("Línea %1: más de %2 autores; los demás se guardan en las notas.").arg(lin).arg(kMaxAutores);
-            ponerEnNotas(l.notas, QStringLiteral("authors: ") + as.mid(kMaxAutores).join(QStringLiteral("; ")));
+            propias << linea(tr("autores"), as.mid(kMaxAutores).join(QStringLiteral("; ")));
             as = as.mid(0, kMaxAutores);
         }
         l.autores = as;
-        if (NormalizarNombre(l.titulo).size() > w.titulo)
-            v.avisos << tr("Línea %1: el título pasa de %2 caracteres y se corta.").arg(lin).arg(w.titulo);
+        {
+            const QString entero = NormalizarNombre(l.titulo), cabe = guardable(l.titulo, w.titulo);
+            if (entero.size() > cabe.size()) {
+                v.avisos << tr("Línea %1: el título pasa de %2 caracteres; el resto se guarda en las notas.")
+                                .arg(lin).arg(w.titulo);
+                // No title runs to pages: a hostile one is not carried whole into the notes and the report.
+                const QString resto = entero.mid(cabe.size());
+                const QString guardado = cortarAncho(resto, 4000);
+                propias.insert(trasResena, linea(tr("resto del título"), QStringLiteral("…") + guardado
+                                                                              + (guardado.size() < resto.size() ? QStringLiteral("…") : QString())));
+            }
+        }
         switch (isbn::comprobar(l.isbn)) {
         case isbn::Estado::ControlMal:
             v.avisos << tr("Línea %1: el dígito de control del ISBN %2 no es correcto.").arg(lin).arg(l.isbn);
@@ -250,12 +407,8 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
         }
         if (l.fechaAlta.isValid() && l.fechaAlta > QDate::currentDate()) {
             v.avisos << tr("Línea %1: fecha de alta posterior a hoy; se guarda en las notas.").arg(lin);
-            ponerEnNotas(l.notas, QStringLiteral("date added: ") + l.fechaAlta.toString(Qt::ISODate));
+            propias << linea(tr("fecha de alta"), l.fechaAlta.toString(Qt::ISODate));
             l.fechaAlta = QDate();
-        }
-        if (!l.notasLectura.trimmed().isEmpty()) {
-            ponerEnNotas(l.notas, l.notasLectura.trimmed());
-            l.notasLectura.clear();
         }
         if (!l.contenidos.isEmpty() && !esVolumenGuardable(l, w.titulo)) {
             v.avisos << tr("Línea %1: un volumen necesita un solo autor y al menos dos títulos distintos; sus títulos "
@@ -263,26 +416,27 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
             QStringList t;
             for (const auto &ct : l.contenidos)
                 t << ct.titulo;
-            ponerEnNotas(l.notas, QStringLiteral("contains: ") + t.join(QStringLiteral("; ")));
+            propias << linea(tr("contiene"), t.join(QStringLiteral("; ")));
             l.contenidos.clear();
         }
         if (l.contenidos.isEmpty()) {
-            comprobarLectura(l, lin, v.avisos);
+            comprobarLectura(cat, l, lin, v.avisos, propias);
         } else {
             // A volume is read through its titles.
             l.leido = false;
             l.calificacion = -1;
             l.empezado = l.terminado = QDate();
             for (auto &ct : l.contenidos) {
-                comprobarLectura(ct, lin, v.avisos);
-                cortarNotas(ct, lin, v.avisos);
+                QStringList suyas;
+                comprobarLectura(cat, ct, lin, v.avisos, suyas);
+                componer(ct, lin, ct.titulo, suyas, l.notasPropias, v);
             }
         }
-        cortarNotas(l, lin, v.avisos);
+        componer(l, lin, l.titulo, propias, l.notasPropias, v);
 
         // Same ISBN in any form, or same title and first author.
         const QString titulo = guardable(l.titulo, w.titulo);
-        const QString clave = titulo + QLatin1Char('\n') + as.first();
+        const QString clave = claveTituloAutor(titulo, as.first());
         QString motivo;
         for (const QString &f : isbn::formas(l.isbn))
             if (porIsbn.contains(f)) {
@@ -297,12 +451,29 @@ VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectur
         for (const QString &f : isbn::formas(l.isbn))
             porIsbn.insert(f, titulo);
 
-        for (const QString &a : as)
-            nuevo(0, a, autores.contains(a));
         const QString ed = guardable(l.editorial, w.editorial);
         nuevo(1, ed, editoriales.contains(ed));
-        const QString id = guardable(l.idioma, w.idioma);
-        nuevo(2, id, idiomas.contains(id));
+        if (!l.idioma.trimmed().isEmpty()) {
+            // The row the language is, or the one that will be added, as the catalogue will show it.
+            const QString texto = l.idioma.simplified();
+            auto it = idiomaDe.constFind(texto);
+            if (it == idiomaDe.constEnd()) {
+                QString cas = idiomas.buscar(texto);
+                if (cas.isEmpty()) {
+                    const QStringList siete = nombresAltaIdioma(cat, Idiomas::nombreAlta(texto));
+                    if (!siete.isEmpty()) {
+                        cas = idiomas.buscar(siete[0]);
+                        if (cas.isEmpty()) {
+                            idiomas.anadir(siete);
+                            cas = siete[0];
+                            nuevo(2, siete[columnaInterfaz()], false);
+                        }
+                    }
+                }
+                it = idiomaDe.insert(texto, cas);
+            }
+            l.idioma = *it;
+        }
         const QString pr = guardable(l.procedencia, w.procedencia);
         nuevo(3, pr, procedencias.contains(pr));
         const QString ub = guardable(l.ubicacion, w.ubicacion);
@@ -328,23 +499,28 @@ class Nombres
 public:
     Nombres(Catalogue &cat) : m_cat(cat), m_c(cat.conexion()), m_w(cat) {}
 
-    // The language's name in the interface column, found by its Castilian or English name.
+    // The Castilian name of the language's row, found as the preview finds it
+    // (any of its names, an ISO code, its name in itself) or added.
     QString idioma(const QString &i)
     {
-        return asegurar(m_idiomas, i, m_w.idioma, [&](const QString &n) {
-            for (int vuelta = 0; vuelta < 2; ++vuelta) {
-                for (const char *col : {"NOMIDIOMACAS", "NOMIDIOMAING"}) {
-                    QSqlQuery q = ejecutarSql(m_c, QStringLiteral("SELECT %1 FROM IDIOMAS WHERE %2 = ?")
-                                                       .arg(columnaIdiomaActual(), QLatin1String(col)), {n});
-                    while (q.next())
-                        if (!q.value(0).toString().isEmpty())
-                            return q.value(0).toString();
-                }
-                if (vuelta == 0)
-                    altaIdioma(m_cat, n, NombresAlta::Reales);
-            }
-            throw OperacionRechazada(Motivo::NoExisteIdioma, {n}); // the add refused it
-        });
+        const QString t = i.simplified();
+        if (t.isEmpty())
+            return {};
+        auto it = m_idiomas.constFind(t);
+        if (it != m_idiomas.constEnd())
+            return *it;
+        if (!m_filasIdioma)
+            m_filasIdioma.emplace(m_c);
+        QString cas = m_filasIdioma->buscar(t);
+        if (cas.isEmpty()) {
+            altaIdioma(m_cat, Idiomas::nombreAlta(t), NombresAlta::Reales);
+            m_filasIdioma.emplace(m_c);
+            cas = m_filasIdioma->buscar(t);
+            if (cas.isEmpty())
+                throw OperacionRechazada(Motivo::NoExisteIdioma, {t}); // the add refused it
+        }
+        m_idiomas.insert(t, cas);
+        return cas;
     }
     QString procedencia(const QString &p)
     {
@@ -409,6 +585,7 @@ private:
     Connection &m_c;
     Anchos m_w;
     QHash<QString, QString> m_idiomas, m_procedencias, m_ubicaciones;
+    std::optional<Idiomas> m_filasIdioma;
     QHash<QString, int> m_elementos[4];
 };
 
@@ -688,8 +865,7 @@ public:
         sumarA(QStringLiteral("AUTORES"), QStringLiteral("NOMAUTOR"), m_autoresSuma);
         sumarA(QStringLiteral("EDITORIALES"), QStringLiteral("NOMEDITOR"), m_editorialesSuma);
         {
-            Sentencia s(m_c, QStringLiteral("UPDATE IDIOMAS SET NUMTOTVOL = COALESCE(NUMTOTVOL, 0) + ? WHERE %1 = ? ROWS 1")
-                                 .arg(columnaIdiomaActual()));
+            Sentencia s(m_c, QStringLiteral("UPDATE IDIOMAS SET NUMTOTVOL = COALESCE(NUMTOTVOL, 0) + ? WHERE NOMIDIOMACAS = ? ROWS 1"));
             for (const QString &k : std::as_const(m_idiomasSuma.orden))
                 s.ejecutar({m_idiomasSuma.cuenta.value(k), k});
         }
@@ -994,15 +1170,26 @@ private:
         return n;
     }
 
-    // The seven names of the language chosen by its interface-column name.
-    QStringList idioma(const QString &nombre)
+    // The seven names of the language whose row has this Castilian name.
+    QStringList idioma(const QString &cas)
     {
-        if (nombre.trimmed().isEmpty())
+        if (cas.trimmed().isEmpty())
             return {};
-        auto it = m_idiomas.constFind(nombre);
-        if (it == m_idiomas.constEnd())
-            it = m_idiomas.insert(nombre, nombresIdioma(m_c, nombre));
-        m_idiomasSuma.sumar(nombre.trimmed(), 1);
+        auto it = m_idiomas.constFind(cas);
+        if (it == m_idiomas.constEnd()) {
+            QStringList cols;
+            for (const char *s : kSufijos)
+                cols << QStringLiteral("NOMIDIOMA") + QLatin1String(s);
+            QSqlQuery q = ejecutarSql(m_c, QStringLiteral("SELECT FIRST 1 %1 FROM IDIOMAS WHERE NOMIDIOMACAS = ?")
+                                               .arg(cols.join(QLatin1Char(','))), {cas});
+            if (!q.next())
+                throw OperacionRechazada(Motivo::NoExisteIdioma, {cas});
+            QStringList r;
+            for (int i = 0; i < 7; ++i)
+                r << q.value(i).toString();
+            it = m_idiomas.insert(cas, r);
+        }
+        m_idiomasSuma.sumar(cas, 1);
         return *it;
     }
 
@@ -1065,6 +1252,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// What did not fit in the notes of the books written, in a text file beside
+// the catalogue (one of this machine), so that nothing the user wrote is lost.
+void escribirInforme(Connection &c, const VistaPrevia &vista, const QSet<int> &saltar, ResultadoImportacion &r)
+{
+    if (r.cancelado || r.libros == 0 || esCatalogoRemoto(c.catalogue()))
+        return;
+    QSet<int> lineasSaltadas;
+    for (const int i : saltar)
+        lineasSaltadas.insert(vista.libros.value(i).linea);
+    QStringList t;
+    for (const Sobrante &s : vista.sobrantes)
+        if (!lineasSaltadas.contains(s.linea))
+            t << tr("Línea %1: %2").arg(s.linea).arg(s.titulo) << s.texto << QString();
+    if (t.isEmpty())
+        return;
+    const QFileInfo cat(c.catalogue());
+    QString ruta;
+    for (int n = 0; n < 100 && (ruta.isEmpty() || QFileInfo::exists(ruta)); ++n)
+        ruta = cat.absoluteDir().filePath(QStringLiteral("%1-importacion-%2%3.txt")
+                                              .arg(cat.completeBaseName(),
+                                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                                                   n == 0 ? QString() : QStringLiteral("-%1").arg(n)));
+    t.prepend(QString());
+    t.prepend(tr("Lo que no ha cabido en las notas de los libros importados (%1):").arg(c.catalogue()));
+    try {
+        ArchivoSalida f(ruta, false);
+        if (f.abrir()) {
+            f.write(t.join(QLatin1Char('\n')).toUtf8());
+            if (f.confirmar()) {
+                r.informe = ruta;
+                return;
+            }
+        }
+        r.errorInforme = f.errorString();
+    } catch (const OperacionRechazada &e) {
+        r.errorInforme = e.texto();
+    }
+}
+
+} // namespace
+
 ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool conDuplicados,
                               const ProgresoImportacion &progreso)
 {
@@ -1106,7 +1336,9 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
         op.commit();
     } catch (const Cancelado &) {
         setCatalogoCambiado(cambiadoAntes);
-        return ResultadoImportacion{true, 0, 0};
+        ResultadoImportacion cancelado;
+        cancelado.cancelado = true;
+        return cancelado;
     } catch (...) {
         setCatalogoCambiado(cambiadoAntes);
         throw;
@@ -1115,7 +1347,65 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
         setCatalogoCambiado(true);
     else
         setCatalogoCambiado(cambiadoAntes);
+    escribirInforme(c, vista, saltar, r);
     return r;
+}
+
+QStringList lineasVistaPrevia(const VistaPrevia &v, bool conDuplicados)
+{
+    QStringList t;
+    t << tr("Libros que se importarán: %1 de %2").arg(v.aImportar(conDuplicados)).arg(v.libros.size());
+    const auto lista = [&](const QString &que, const QStringList &nombres) {
+        if (!nombres.isEmpty())
+            t << que.arg(nombres.size()) + QStringLiteral(" ") + nombres.join(QStringLiteral("; "));
+    };
+    lista(tr("Autores nuevos (%1):"), v.autoresNuevos);
+    lista(tr("Autores nuevos que se guardan como están escritos, sin saber cuál es el apellido (%1):"),
+          v.autoresComoEscritos);
+    {
+        QStringList e;
+        for (const auto &[escrito, catalogo] : v.autoresEncontrados)
+            e << (escrito == catalogo ? catalogo : tr("%1 (escrito «%2»)").arg(catalogo, escrito));
+        lista(tr("Autores que ya están en el catálogo (%1):"), e);
+    }
+    lista(tr("Editoriales nuevas (%1):"), v.editorialesNuevas);
+    lista(tr("Idiomas nuevos (%1):"), v.idiomasNuevos);
+    lista(tr("Procedencias nuevas (%1):"), v.procedenciasNuevas);
+    lista(tr("Ubicaciones nuevas (%1):"), v.ubicacionesNuevas);
+    lista(tr("Temas nuevos (%1):"), v.temasNuevos);
+    lista(tr("Colecciones nuevas (%1):"), v.coleccionesNuevas);
+    lista(tr("Clasificaciones nuevas (%1):"), v.clasificacionesNuevas);
+    lista(tr("Grupos nuevos (%1):"), v.gruposNuevos);
+    if (!v.rechazadas.isEmpty()) {
+        t << QString() << tr("Filas rechazadas (%1):").arg(v.rechazadas.size());
+        for (const FilaRechazada &f : v.rechazadas)
+            t << tr("  Línea %1: %2").arg(f.linea).arg(f.motivo);
+    }
+    if (!v.duplicados.isEmpty()) {
+        t << QString()
+          << (conDuplicados ? tr("Parecen repetidos, se importarán (%1):") : tr("Parecen repetidos, no se importarán (%1):"))
+                 .arg(v.duplicados.size());
+        for (const Duplicado &d : v.duplicados)
+            t << tr("  Línea %1: %2 — %3").arg(d.linea).arg(d.titulo, d.motivo);
+    }
+    if (!v.avisos.isEmpty()) {
+        t << QString() << tr("Avisos (%1):").arg(v.avisos.size());
+        for (const QString &a : v.avisos)
+            t << QStringLiteral("  ") + a;
+    }
+    if (!v.sobrantes.isEmpty()) {
+        t << QString() << tr("No caben en las notas; se escriben en un informe junto al catálogo (%1):").arg(v.sobrantes.size());
+        // Shortened here; the report holds all of it.
+        const auto corto = [](const QString &x) {
+            QString c = cortarAncho(x, 200);
+            if (c.size() < x.size())
+                c += QStringLiteral("…");
+            return c.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        };
+        for (const Sobrante &s : v.sobrantes)
+            t << tr("  Línea %1: %2 — %3").arg(s.linea).arg(corto(s.titulo), corto(s.texto));
+    }
+    return t;
 }
 
 // Export ----------------------------------------------------------------------

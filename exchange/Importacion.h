@@ -31,6 +31,15 @@ struct Duplicado
     QString motivo; // in the interface language
 };
 
+// What the user wrote that does not fit in a book's notes: listed by row in
+// the preview and in the report the import writes beside the catalogue.
+struct Sobrante
+{
+    int linea = 0;
+    QString titulo;
+    QString texto;
+};
+
 struct VistaPrevia
 {
     QList<LibroImportado> libros; // as they would be saved (dates and notes already checked)
@@ -39,11 +48,21 @@ struct VistaPrevia
     QList<Duplicado> duplicados;  // skipped unless importar is told otherwise
     QStringList autoresNuevos, editorialesNuevas, idiomasNuevos, procedenciasNuevas, ubicacionesNuevas;
     QStringList temasNuevos, coleccionesNuevas, clasificacionesNuevas, gruposNuevos;
+    // Authors of the file taken as one already in the catalogue: (as written, the catalogue's name).
+    QList<QPair<QString, QString>> autoresEncontrados;
+    // New authors kept as the file wrote them because their surname cannot be told.
+    QStringList autoresComoEscritos;
+    QList<Sobrante> sobrantes;
     // Books that go in: all of `libros` but the duplicates, or with them.
     int aImportar(bool conDuplicados) const { return int(libros.size() - (conDuplicados ? 0 : duplicados.size())); }
 };
 
 VistaPrevia prepararImportacion(Catalogue &cat, const LecturaImportacion &lectura);
+
+// The preview as text lines in the interface language (the window and the
+// command line show the same): books, names to be created and matched, rows
+// refused, duplicates, warnings and what does not fit in the notes.
+QStringList lineasVistaPrevia(const VistaPrevia &v, bool conDuplicados);
 
 // Called after each book with how many went and the total; returning false cancels.
 using ProgresoImportacion = std::function<bool(int hechos, int total)>;
@@ -53,6 +72,10 @@ struct ResultadoImportacion
     bool cancelado = false;
     int libros = 0;  // books (volumes count once) written
     int titulos = 0; // title rows written
+    // The report of what did not fit in the notes, written beside a catalogue
+    // of this machine after the import; empty when nothing was left out.
+    QString informe;
+    QString errorInforme; // why the report could not be written (the import stays)
 };
 
 // A book the catalogue's rules refused: the line it came from and why. An

@@ -26,9 +26,12 @@ struct LibroImportado
     bool leido = false;
     int calificacion = -1;  // 0 masterpiece ... 7 indifferent; -1 none
     QDate empezado, terminado;
-    QString notasLectura;
+    QString notasLectura;   // the user's own words (a review, private notes): first in the notes
+    // `notas` are the user's own too (our CSV), not another program's bookkeeping:
+    // cut, never left out whole, when they do not fit.
+    bool notasPropias = false;
     QString tema, coleccion, clasificacion, grupo, procedencia, ubicacion;
-    QString notas;          // fields we do not store go here, named, never dropped
+    QString notas;          // fields we do not store go here, named ("Column: value" lines), never dropped
     // An anthology: the titles the volume holds (each with its own notes).
     struct Contenido
     {

@@ -119,70 +119,6 @@
         <translation>Format: %1</translation>
     </message>
     <message>
-        <source>Libros que se importarán: %1 de %2</source>
-        <translation>Books to be imported: %1 of %2</translation>
-    </message>
-    <message>
-        <source>Autores nuevos (%1):</source>
-        <translation>New authors (%1):</translation>
-    </message>
-    <message>
-        <source>Editoriales nuevas (%1):</source>
-        <translation>New editorials (%1):</translation>
-    </message>
-    <message>
-        <source>Idiomas nuevos (%1):</source>
-        <translation>New languages (%1):</translation>
-    </message>
-    <message>
-        <source>Procedencias nuevas (%1):</source>
-        <translation>New origins (%1):</translation>
-    </message>
-    <message>
-        <source>Ubicaciones nuevas (%1):</source>
-        <translation>New locations (%1):</translation>
-    </message>
-    <message>
-        <source>Temas nuevos (%1):</source>
-        <translation>New subjects (%1):</translation>
-    </message>
-    <message>
-        <source>Colecciones nuevas (%1):</source>
-        <translation>New collections (%1):</translation>
-    </message>
-    <message>
-        <source>Clasificaciones nuevas (%1):</source>
-        <translation>New classifications (%1):</translation>
-    </message>
-    <message>
-        <source>Grupos nuevos (%1):</source>
-        <translation>New groups (%1):</translation>
-    </message>
-    <message>
-        <source>Filas rechazadas (%1):</source>
-        <translation>Rejected rows (%1):</translation>
-    </message>
-    <message>
-        <source>  Línea %1: %2</source>
-        <translation>  Line %1: %2</translation>
-    </message>
-    <message>
-        <source>Parecen repetidos, se importarán (%1):</source>
-        <translation>Look repeated, will be imported (%1):</translation>
-    </message>
-    <message>
-        <source>Parecen repetidos, no se importarán (%1):</source>
-        <translation>Look repeated, will not be imported (%1):</translation>
-    </message>
-    <message>
-        <source>  Línea %1: %2 — %3</source>
-        <translation>  Line %1: %2 — %3</translation>
-    </message>
-    <message>
-        <source>Avisos (%1):</source>
-        <translation>Warnings (%1):</translation>
-    </message>
-    <message>
         <source>No se ha importado nada: un libro no se ha podido guardar.</source>
         <translation>Nothing was imported: a book could not be saved.</translation>
     </message>
@@ -193,6 +129,14 @@
     <message>
         <source>Se han importado %1 libros (%2 títulos).</source>
         <translation>%1 books imported (%2 titles).</translation>
+    </message>
+    <message>
+        <source>Lo que no cabía en las notas está en %1</source>
+        <translation>What did not fit in the notes is in %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el informe de lo que no cabía en las notas: %1</source>
+        <translation>The report of what did not fit in the notes could not be written: %1</translation>
     </message>
 </context>
 <context>
@@ -308,10 +252,6 @@
         <translation>Line %1: invalid reading dates; kept in the notes.</translation>
     </message>
     <message>
-        <source>Línea %1: las notas pasan de %2 caracteres y se cortan.</source>
-        <translation>Line %1: the notes are longer than %2 characters and are cut.</translation>
-    </message>
-    <message>
         <source>La fila no tiene autor.</source>
         <translation>The row has no author.</translation>
     </message>
@@ -322,10 +262,6 @@
     <message>
         <source>Línea %1: más de %2 autores; los demás se guardan en las notas.</source>
         <translation>Line %1: more than %2 authors; the others are kept in the notes.</translation>
-    </message>
-    <message>
-        <source>Línea %1: el título pasa de %2 caracteres y se corta.</source>
-        <translation>Line %1: the title is longer than %2 characters and is cut.</translation>
     </message>
     <message>
         <source>Línea %1: el dígito de control del ISBN %2 no es correcto.</source>
@@ -354,6 +290,150 @@
     <message>
         <source>Línea %1 («%2»): %3</source>
         <translation>Line %1 ("%2"): %3</translation>
+    </message>
+    <message>
+        <source>Libros que se importarán: %1 de %2</source>
+        <translation>Books to be imported: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Autores nuevos (%1):</source>
+        <translation>New authors (%1):</translation>
+    </message>
+    <message>
+        <source>Editoriales nuevas (%1):</source>
+        <translation>New editorials (%1):</translation>
+    </message>
+    <message>
+        <source>Idiomas nuevos (%1):</source>
+        <translation>New languages (%1):</translation>
+    </message>
+    <message>
+        <source>Procedencias nuevas (%1):</source>
+        <translation>New origins (%1):</translation>
+    </message>
+    <message>
+        <source>Ubicaciones nuevas (%1):</source>
+        <translation>New locations (%1):</translation>
+    </message>
+    <message>
+        <source>Temas nuevos (%1):</source>
+        <translation>New subjects (%1):</translation>
+    </message>
+    <message>
+        <source>Colecciones nuevas (%1):</source>
+        <translation>New collections (%1):</translation>
+    </message>
+    <message>
+        <source>Clasificaciones nuevas (%1):</source>
+        <translation>New classifications (%1):</translation>
+    </message>
+    <message>
+        <source>Grupos nuevos (%1):</source>
+        <translation>New groups (%1):</translation>
+    </message>
+    <message>
+        <source>Filas rechazadas (%1):</source>
+        <translation>Rejected rows (%1):</translation>
+    </message>
+    <message>
+        <source>  Línea %1: %2</source>
+        <translation>  Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Parecen repetidos, se importarán (%1):</source>
+        <translation>Look repeated, will be imported (%1):</translation>
+    </message>
+    <message>
+        <source>Parecen repetidos, no se importarán (%1):</source>
+        <translation>Look repeated, will not be imported (%1):</translation>
+    </message>
+    <message>
+        <source>  Línea %1: %2 — %3</source>
+        <translation>  Line %1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>Avisos (%1):</source>
+        <translation>Warnings (%1):</translation>
+    </message>
+    <message>
+        <source>empezado</source>
+        <translation>started</translation>
+    </message>
+    <message>
+        <source>terminado</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>calificación sin leer</source>
+        <translation>rating of a book not read</translation>
+    </message>
+    <message>
+        <source>Línea %1: calificación de un libro no leído; se guarda en las notas.</source>
+        <translation>Line %1: rating of a book not read; kept in the notes.</translation>
+    </message>
+    <message>
+        <source>precio</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>año</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>edición</source>
+        <translation>edition</translation>
+    </message>
+    <message>
+        <source>páginas</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>Línea %1: las notas pasan de %2 caracteres; lo que no cabe se lista aparte.</source>
+        <translation>Line %1: the notes are longer than %2 characters; what does not fit is listed apart.</translation>
+    </message>
+    <message>
+        <source>autores</source>
+        <translation>authors</translation>
+    </message>
+    <message>
+        <source>Línea %1: el título pasa de %2 caracteres; el resto se guarda en las notas.</source>
+        <translation>Line %1: the title is longer than %2 characters; the rest is kept in the notes.</translation>
+    </message>
+    <message>
+        <source>resto del título</source>
+        <translation>rest of the title</translation>
+    </message>
+    <message>
+        <source>fecha de alta</source>
+        <translation>date added</translation>
+    </message>
+    <message>
+        <source>contiene</source>
+        <translation>contains</translation>
+    </message>
+    <message>
+        <source>Autores nuevos que se guardan como están escritos, sin saber cuál es el apellido (%1):</source>
+        <translation>New authors kept as written, the surname not being certain (%1):</translation>
+    </message>
+    <message>
+        <source>%1 (escrito «%2»)</source>
+        <translation>%1 (written "%2")</translation>
+    </message>
+    <message>
+        <source>Autores que ya están en el catálogo (%1):</source>
+        <translation>Authors already in the catalogue (%1):</translation>
+    </message>
+    <message>
+        <source>No caben en las notas; se escriben en un informe junto al catálogo (%1):</source>
+        <translation>Not fitting in the notes; written to a report beside the catalogue (%1):</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Lo que no ha cabido en las notas de los libros importados (%1):</source>
+        <translation>What did not fit in the notes of the imported books (%1):</translation>
     </message>
 </context>
 <context>

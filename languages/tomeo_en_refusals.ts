@@ -202,5 +202,29 @@
         <source>no se ha exportado: %1</source>
         <translation>export failed: %1</translation>
     </message>
+    <message>
+        <source>Formato: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Prueba: no se ha escrito nada.</source>
+        <translation>Dry run: nothing written.</translation>
+    </message>
+    <message>
+        <source>Importados: %1 libros, %2 títulos.</source>
+        <translation>Imported: %1 books, %2 titles.</translation>
+    </message>
+    <message>
+        <source>Lo que no cabía en las notas está en %1</source>
+        <translation>What did not fit in the notes is in %1</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el informe de lo que no cabía en las notas: %1</source>
+        <translation>the report of what did not fit in the notes could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Exportado: %1</source>
+        <translation>Exported: %1</translation>
+    </message>
 </context>
 </TS>

@@ -155,36 +155,7 @@ void TF_Importar::mostrarVista()
     const bool dup = Check_Duplicados->isChecked();
     QStringList t;
     t << tr("Formato: %1").arg(m_formatoLeido);
-    t << tr("Libros que se importarán: %1 de %2").arg(v.aImportar(dup)).arg(v.libros.size());
-    const auto lista = [&](const QString &que, const QStringList &nombres) {
-        if (!nombres.isEmpty())
-            t << que.arg(nombres.size()) + QStringLiteral(" ") + nombres.join(QStringLiteral("; "));
-    };
-    lista(tr("Autores nuevos (%1):"), v.autoresNuevos);
-    lista(tr("Editoriales nuevas (%1):"), v.editorialesNuevas);
-    lista(tr("Idiomas nuevos (%1):"), v.idiomasNuevos);
-    lista(tr("Procedencias nuevas (%1):"), v.procedenciasNuevas);
-    lista(tr("Ubicaciones nuevas (%1):"), v.ubicacionesNuevas);
-    lista(tr("Temas nuevos (%1):"), v.temasNuevos);
-    lista(tr("Colecciones nuevas (%1):"), v.coleccionesNuevas);
-    lista(tr("Clasificaciones nuevas (%1):"), v.clasificacionesNuevas);
-    lista(tr("Grupos nuevos (%1):"), v.gruposNuevos);
-    if (!v.rechazadas.isEmpty()) {
-        t << QString() << tr("Filas rechazadas (%1):").arg(v.rechazadas.size());
-        for (const FilaRechazada &f : v.rechazadas)
-            t << tr("  Línea %1: %2").arg(f.linea).arg(f.motivo);
-    }
-    if (!v.duplicados.isEmpty()) {
-        t << QString() << (dup ? tr("Parecen repetidos, se importarán (%1):") : tr("Parecen repetidos, no se importarán (%1):"))
-                              .arg(v.duplicados.size());
-        for (const Duplicado &d : v.duplicados)
-            t << tr("  Línea %1: %2 — %3").arg(d.linea).arg(d.titulo, d.motivo);
-    }
-    if (!v.avisos.isEmpty()) {
-        t << QString() << tr("Avisos (%1):").arg(v.avisos.size());
-        for (const QString &a : v.avisos)
-            t << QStringLiteral("  ") + a;
-    }
+    t << lineasVistaPrevia(v, dup);
     Memo_Vista->setPlainText(t.join(QLatin1Char('\n')));
     BB_Importar->setEnabled(v.aImportar(dup) > 0);
 }
@@ -232,7 +203,12 @@ void TF_Importar::importarArchivo()
         return;
     }
     m_importado = r.libros > 0;
-    ui::information(this, windowTitle(), tr("Se han importado %1 libros (%2 títulos).").arg(r.libros).arg(r.titulos));
+    QString hecho_ = tr("Se han importado %1 libros (%2 títulos).").arg(r.libros).arg(r.titulos);
+    if (!r.informe.isEmpty())
+        hecho_ += QStringLiteral("\n\n") + tr("Lo que no cabía en las notas está en %1").arg(r.informe);
+    if (!r.errorInforme.isEmpty())
+        hecho_ += QStringLiteral("\n\n") + tr("No se ha podido escribir el informe de lo que no cabía en las notas: %1").arg(r.errorInforme);
+    ui::information(this, windowTitle(), hecho_);
     accept();
 }
 

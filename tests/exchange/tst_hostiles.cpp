@@ -197,11 +197,11 @@ private slots:
         // Our CSV.
         QTest::newRow("csv truncated") << "a.csv" << bytes(kCab + "T,Ana\r\n\"Cortado a me") << 0 << "Comillas sin cerrar";
         QTest::newRow("csv invalid UTF-8") << "a.csv" << bytes(kCab + "T\xff\xfe\xc3,Ana\r\n") << 0 << "Latin-1";
-        QTest::newRow("csv NUL and controls") << "a.csv" << bytes(kCab + QByteArray("T~t\x01ulo,A~na,,,,,,,,,,,,,,,,,,,n~o\x1b\r\n").replace('~', '\0')) << 0 << "books: 1 of 1";
-        QTest::newRow("csv 50 MB field") << "a.csv" << bytes(kCab + QByteArray(50 << 20, 'a') + ",Ana\r\n") << 0 << "se corta";
+        QTest::newRow("csv NUL and controls") << "a.csv" << bytes(kCab + QByteArray("T~t\x01ulo,A~na,,,,,,,,,,,,,,,,,,,n~o\x1b\r\n").replace('~', '\0')) << 0 << "Libros que se importarán: 1 de 1";
+        QTest::newRow("csv 50 MB field") << "a.csv" << bytes(kCab + QByteArray(50 << 20, 'a') + ",Ana\r\n") << 0 << "el resto se guarda en las notas";
         QTest::newRow("csv 100000 columns")
             << "a.csv" << bytes(kCab.chopped(2) + repetir(",c", 100000) + "\r\nT,Ana" + repetir(",", 20) + repetir(",v", 100000) + "\r\n")
-            << 0 << "se cortan";
+            << 0 << "lo que no cabe se lista aparte";
         QTest::newRow("csv unclosed quotes") << "a.csv" << bytes(kCab + "\"T,Ana\r\nU,Eva\r\n" + repetir("\"\"", 1000)) << 0 << "Comillas sin cerrar";
         QTest::newRow("csv text after a closing quote") << "a.csv" << bytes(kCab + "\"Libro sin cerrar,Autor\"Ana\"\r\nU,Eva\r\n") << 0 << "Texto tras las comillas";
         QTest::newRow("csv 1000000 rows") << "a.csv" << bytes(kCab + repetir("T,Ana\r\n", 1000000)) << 1 << "más de 200000";
@@ -221,7 +221,7 @@ private slots:
             << "g.csv" << bytes(kGoodreads + "1,T,Ana,,,,,9,,99999999999,2147483647,2023/02/30,2023/13/45,read\r\n") << 0 << "fuera de lo que el catálogo admite";
         // LibraryThing.
         QTest::newRow("librarything tsv 100000 columns")
-            << "l.tsv" << bytes(kLibraryThing.chopped(1) + repetir("\tc", 100000) + "\n1\tT\tAna\t\t\t" + repetir("\tv", 100000) + "\n") << 0 << "se cortan";
+            << "l.tsv" << bytes(kLibraryThing.chopped(1) + repetir("\tc", 100000) + "\n1\tT\tAna\t\t\t" + repetir("\tv", 100000) + "\n") << 0 << "lo que no cabe se lista aparte";
         QTest::newRow("librarything tsv invalid UTF-8 and NUL")
             << "l.tsv" << bytes(kLibraryThing + QByteArray("1\tT\xff~x\tAna\t\t\t\n").replace('~', '\0')) << 0 << "Latin-1";
         QTest::newRow("librarything json truncated") << "l.json" << bytes("{\"1\":{\"title\":\"T\",\"primaryauthor\":\"An") << 1 << "JSON";
@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("tellico nested 100000 deep in an entry")
             << "t.xml" << bytes(tellico("<entry id=\"1\">" + repetir("<a>", 100000) + repetir("</a>", 100000) + "</entry>")) << 1 << "niveles";
         QTest::newRow("tellico nested 100000 deep outside")
-            << "t.xml" << bytes(tellico(repetir("<a>", 100000) + repetir("</a>", 100000))) << 0 << "books: 0 of 0";
+            << "t.xml" << bytes(tellico(repetir("<a>", 100000) + repetir("</a>", 100000))) << 0 << "Libros que se importarán: 0 de 0";
         QTest::newRow("tellico billion laughs")
             << "t.xml"
             << bytes(tellico("<entry id=\"1\"><title>&l9;</title><authors><author>Ana</author></authors></entry>",
@@ -254,7 +254,7 @@ private slots:
             << "t.xml"
             << bytes(tellico("<entry id=\"1\"><title>T &x;</title><authors><author>Ana</author></authors></entry>",
                              "<!DOCTYPE tellico [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"))
-            << 0 << "books: 1 of 1";
+            << 0 << "Libros que se importarán: 1 de 1";
         QTest::newRow("tellico 1000000 entries") << "t.xml" << bytes(tellico(repetir(entrada, 1000000))) << 1 << "más de 200000";
         QTest::newRow("tellico out-of-range numbers and dates")
             << "t.xml"
@@ -355,6 +355,33 @@ private slots:
         c = correr({QStringLiteral("import"), cat, csv, QStringLiteral("--dry-run"), QStringLiteral("--lang"), QStringLiteral("en")},
                    m_dir.path());
         QVERIFY2(c.rc == 0 && c.salida.contains(QStringLiteral("price = inf is outside what the catalogue takes")), qPrintable(c.salida));
+    }
+
+    // The command line's preview in the interface language, every label; the
+    // authors it will create, the ones it takes as already there, the names
+    // kept as written.
+    void vistaPreviaEnElIdioma()
+    {
+        const QString csv = m_dir.filePath(QStringLiteral("p.csv"));
+        QVERIFY(escribir(csv, kCab + "A,Gabriel García Márquez\r\nB,\"garcía márquez, Gabriel\"\r\nC,Ana Pérez,,Français\r\n"));
+        const QString cat = m_dir.filePath(QStringLiteral("cat.gdb"));
+        QFile::remove(cat);
+        QVERIFY(QFile::copy(m_base, cat));
+        Corrida c = correr({QStringLiteral("import"), cat, csv, QStringLiteral("--dry-run"), QStringLiteral("--lang"), QStringLiteral("es")},
+                           m_dir.path());
+        QVERIFY2(c.rc == 0, qPrintable(c.salida));
+        for (const char *dice : {"Formato: csv", "Libros que se importarán: 3 de 3",
+                                 "Autores nuevos (2): Gabriel García Márquez; Ana Pérez",
+                                 "sin saber cuál es el apellido (1): Gabriel García Márquez", "Idiomas nuevos (1): Francés",
+                                 "Prueba: no se ha escrito nada."})
+            QVERIFY2(c.salida.contains(QString::fromUtf8(dice)), qPrintable(QString::fromUtf8(dice) + QStringLiteral("\n") + c.salida));
+        for (const char *ingles : {"format:", "books:", "new ", "dry run"})
+            QVERIFY2(!c.salida.contains(QLatin1String(ingles)), qPrintable(c.salida));
+        c = correr({QStringLiteral("import"), cat, csv, QStringLiteral("--dry-run"), QStringLiteral("--lang"), QStringLiteral("en")},
+                   m_dir.path());
+        for (const char *dice : {"Format: csv", "Books to be imported: 3 of 3", "New authors (2):", "New languages (1): French",
+                                 "Dry run: nothing written."})
+            QVERIFY2(c.salida.contains(QString::fromUtf8(dice)), qPrintable(QString::fromUtf8(dice) + QStringLiteral("\n") + c.salida));
     }
 
     void cleanupTestCase() { qInfo("worst case: %s, peak %ld MiB", qPrintable(m_peor), m_pico / 1024); }

@@ -7,6 +7,7 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Helpers.h"
 #include "exchange/FormatoCsv.h"
+#include "exchange/ImportComun.h"
 #include "exchange/Importacion.h"
 #include "authors/ModifAutEdi.h"
 #include "classification/AltaElementos.h"
@@ -16,11 +17,14 @@
 #include "titles/AltaTitulo.h"
 #include "titles/BorrarTitulo.h"
 #include "titles/Seguimiento.h"
+#include "Generator.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tomeo;
@@ -50,6 +54,14 @@ const QByteArray kArchivo = kCab
                  "Poema uno,,,,,,,,,,yes,0,,,Poesía,,,,,,,yes\r\n"
                  "Poema dos,,,,,,,,,,,,,,,,,,,,,yes\r\n"
                  "Nuevo,Borges\r\n");                                               // duplicate: earlier in the file
+
+QByteArray exportar(Catalogue &cat)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    exportarCatalogo(cat, b, QStringLiteral("csv"));
+    return b.data();
+}
 
 int cuenta(test::CatalogoPrueba &db, const char *sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); }
 
@@ -274,6 +286,218 @@ private slots:
         QCOMPARE(v.idiomasNuevos, QStringList{QString::fromUtf8("Latín")});
         QCOMPARE(v.procedenciasNuevas, QStringList{"Regalo"});
         QCOMPARE(v.temasNuevos, (QStringList{"Cuentos", QString::fromUtf8("Poesía")}));
+    }
+
+    // A language named by any of its seven names, without case or accents, by
+    // an ISO 639 code or by its name in itself is found; another is added in
+    // the same operation, shown in the preview as the catalogue will show it.
+    void idiomas()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        // Named as the generator names it (an add would fold the first accent).
+        altaIdioma(db.cat(), QStringLiteral("Arabe"));
+        db.exec(QString::fromUtf8("UPDATE IDIOMAS SET NOMIDIOMACAS = 'Árabe', NOMIDIOMACAT = 'Àrab', NOMIDIOMAING = 'Arabic', "
+                                  "NOMIDIOMAFRA = 'Arabe', NOMIDIOMAALE = 'Arabisch', NOMIDIOMAITA = 'Arabo', NOMIDIOMAPOR = 'Árabe'"));
+        // (language in the file, the Castilian name of the row the book gets)
+        const QList<std::pair<const char *, const char *>> casos = {
+            {"Árabe", "Árabe"}, {"árabe", "Árabe"}, {"ARABE", "Árabe"}, {"Arabic", "Árabe"}, {"ar", "Árabe"},
+            {"ara", "Árabe"}, {"Français", "Francés"}, {"fre", "Francés"}, {"fra", "Francés"}, {"fr", "Francés"},
+            {"French", "Francés"}, {"Deutsch", "Alemán"}, {"ger", "Alemán"}, {"Русский", "Ruso"},
+            {"Spanish", "Español"}, {"Élfico", "Elfico"}};
+        QByteArray csv = kCab;
+        int n = 0;
+        for (const auto &[idioma, fila] : casos)
+            csv += QStringLiteral("Libro %1,Autor,,%2\r\n").arg(++n).arg(QString::fromUtf8(idioma)).toUtf8();
+        const VistaPrevia v = prepararImportacion(db.cat(), leer(csv));
+        QCOMPARE(v.rechazadas.size(), 0);
+        QCOMPARE(v.idiomasNuevos, (QStringList{QString::fromUtf8("Francés"), QString::fromUtf8("Alemán"), "Ruso",
+                                                QString::fromUtf8("Español"), "Elfico"}));
+        const ResultadoImportacion r = importar(db.cat(), v);
+        QCOMPARE(r.libros, int(casos.size()));
+        QCOMPARE(test::textoAuditoria(db.c()), QString());
+        n = 0;
+        for (const auto &[idioma, fila] : casos)
+            QCOMPARE(db.scalar(QStringLiteral("SELECT NOMIDIOMACAS FROM TITULOS WHERE NOMTIT = 'Libro %1'").arg(++n)).toString()
+                         + QStringLiteral(" <- ") + QString::fromUtf8(idioma),
+                     QString::fromUtf8(fila) + QStringLiteral(" <- ") + QString::fromUtf8(idioma));
+        QCOMPARE(cuenta(db, "SELECT COUNT(*) FROM IDIOMAS"), 6);
+        QCOMPARE(db.scalar("SELECT NOMIDIOMAALE FROM IDIOMAS WHERE NOMIDIOMACAS = 'Francés'").toString(),
+                 QString::fromUtf8("Französisch"));
+        QCOMPARE(cuenta(db, "SELECT NUMTOTVOL FROM IDIOMAS WHERE NOMIDIOMACAS = 'Árabe'"), 6);
+
+        // In English the preview names a new language as the English catalogue shows it.
+        setIdiomaActual(IdiomaIng);
+        const VistaPrevia en = prepararImportacion(db.cat(), leer(kCab + QByteArray("Otro,Autor,,Italiano\r\n")));
+        setIdiomaActual(IdiomaCas);
+        QCOMPARE(en.idiomasNuevos, QStringList{"Italian"});
+    }
+
+    // The same person written in another order, case or accents is the author
+    // already there (or the one the file gave first); names whose surname
+    // cannot be told are kept as written and listed.
+    void autores()
+    {
+        auto db = nuevo();
+        QVERIFY2(db->ok(), qPrintable(db->error()));
+        DatosAutor a;
+        a.nombre = QString::fromUtf8("García Márquez, Gabriel");
+        altaAutor(db->cat(), a);
+        const QByteArray csv = kCab + QByteArray("Uno,Gabriel García Márquez\r\n"
+                                                 "Dos,\"GARCIA MARQUEZ, gabriel\"\r\n"
+                                                 "Tres,Adolfo Bioy Casares;borges\r\n"
+                                                 "Cuatro,\"Bioy Casares, Adolfo\"\r\n"
+                                                 "Cinco,\"García Márquez, Gabriel;Gabriel García Márquez\"\r\n");
+        const VistaPrevia v = prepararImportacion(db->cat(), leer(csv));
+        QCOMPARE(v.autoresNuevos, QStringList{"Adolfo Bioy Casares"});
+        QCOMPARE(v.autoresComoEscritos, QStringList{"Adolfo Bioy Casares"});
+        const QString ggm = QString::fromUtf8("García Márquez, Gabriel");
+        QCOMPARE(v.autoresEncontrados,
+                 (QList<QPair<QString, QString>>{{QString::fromUtf8("Gabriel García Márquez"), ggm},
+                                                 {"GARCIA MARQUEZ, gabriel", ggm},
+                                                 {"Borges", "Borges"},
+                                                 {ggm, ggm}}));
+        const QString texto = lineasVistaPrevia(v, false).join(u'\n');
+        QVERIFY2(texto.contains(QString::fromUtf8("Autores que ya están en el catálogo (4): García Márquez, Gabriel "
+                                                  "(escrito «Gabriel García Márquez»)")), qPrintable(texto));
+        QVERIFY2(texto.contains(QString::fromUtf8("sin saber cuál es el apellido (1): Adolfo Bioy Casares")), qPrintable(texto));
+        importar(db->cat(), v);
+        QCOMPARE(test::textoAuditoria(db->c()), QString());
+        QCOMPARE(cuenta(*db, "SELECT COUNT(*) FROM AUTORES"), 3);
+        QCOMPARE(cuenta(*db, "SELECT NUMEROTOTTIT FROM AUTORES WHERE NOMAUTOR = 'García Márquez, Gabriel'"), 3);
+        QCOMPARE(db->scalar("SELECT NOMAUTOR1 FROM TITULOS WHERE NOMTIT = 'Cuatro'").toString(),
+                 QStringLiteral("Adolfo Bioy Casares"));
+        QCOMPARE(db->scalar("SELECT NOMAUTOR2 FROM TITULOS WHERE NOMTIT = 'Tres'").toString(), QStringLiteral("Borges"));
+        QCOMPARE(cuenta(*db, "SELECT NUMAUTORES FROM TITULOS WHERE NOMTIT = 'Cinco'"), 1);
+    }
+
+    // The user's words go first in the notes, the other program's bookkeeping
+    // last; the tail of a title too long, a rating of a book not read and what
+    // does not fit are never dropped: what does not fit is listed by row and
+    // written to a report beside the catalogue.
+    void nadaSePierde()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        LecturaImportacion lectura;
+        LibroImportado l;
+        l.linea = 7;
+        l.titulo = QStringLiteral("Un título bastante largo que no cabe entero en la columna del catálogo, y sigue");
+        l.autores = {QStringLiteral("Ana")};
+        l.calificacion = 1; // four stars on a book not read
+        const QString resena = QString(QStringLiteral("Mi reseña. ")).repeated(10).trimmed(); // 109 characters
+        l.notasLectura = resena;
+        for (int i = 0; i < 8; ++i)
+            importacion::anotar(l.notas, QStringLiteral("Columna %1").arg(i), QStringLiteral("valor de la otra aplicación"));
+        lectura.libros << l;
+        const VistaPrevia v = prepararImportacion(db.cat(), lectura);
+        QCOMPARE(v.libros.size(), 1);
+        const QString notas = v.libros[0].notas;
+        QVERIFY2(notas.startsWith(resena + QStringLiteral("\nresto del título: …l catálogo, y sigue\n"
+                                                          "calificación sin leer: Excelente\nColumna 0: ")),
+                 qPrintable(notas));
+        QVERIFY(notas.size() <= 255);
+        QCOMPARE(v.libros[0].calificacion, -1);
+        QCOMPARE(v.sobrantes.size(), 1);
+        QCOMPARE(v.sobrantes[0].linea, 7);
+        QVERIFY2(v.sobrantes[0].texto.startsWith(QStringLiteral("Columna 1: ")), qPrintable(v.sobrantes[0].texto));
+        QVERIFY(v.sobrantes[0].texto.endsWith(QStringLiteral("Columna 7: valor de la otra aplicación")));
+        QVERIFY2(lineasVistaPrevia(v, false).join(u'\n').contains(QStringLiteral("  Línea 7: ")), "listed by row");
+
+        const ResultadoImportacion r = importar(db.cat(), v);
+        QCOMPARE(test::textoAuditoria(db.c()), QString());
+        QCOMPARE(db.scalar("SELECT NOTAS FROM TITULOS").toString(), notas);
+        QCOMPARE(db.scalar("SELECT NOMTIT FROM TITULOS").toString(), l.titulo.left(60).trimmed());
+        QVERIFY2(!r.informe.isEmpty(), qPrintable(r.errorInforme));
+        QCOMPARE(QFileInfo(r.informe).absolutePath(), QFileInfo(db.path()).absolutePath());
+        QFile f(r.informe);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString informe = QString::fromUtf8(f.readAll());
+        QVERIFY2(informe.contains(v.sobrantes[0].texto) && informe.contains(QStringLiteral("Línea 7")), qPrintable(informe));
+    }
+
+    // Title and first author compare folded (case and accents), as the filter box does.
+    void duplicadosPlegados()
+    {
+        auto db = nuevo();
+        QVERIFY2(db->ok(), qPrintable(db->error()));
+        DatosAutor a;
+        a.nombre = QString::fromUtf8("Sábato, Ernesto");
+        altaAutor(db->cat(), a);
+        DatosLibro d;
+        d.titulo = QString::fromUtf8("El Túnel");
+        d.autores = {a.nombre};
+        grabarLibro(db->cat(), d);
+        const VistaPrevia v = prepararImportacion(
+            db->cat(), leer(kCab + QByteArray("el túnel,Ernesto Sábato\r\nEL TUNEL,\"sabato, ernesto\"\r\nficciones,BORGES\r\n"
+                                              "Sobre héroes,Ernesto Sábato\r\nsobre heroes,Sábato\r\n")));
+        QCOMPARE(v.duplicados.size(), 3);
+        QCOMPARE(v.duplicados[0].linea, 2);
+        QCOMPARE(v.duplicados[1].linea, 3);
+        QCOMPARE(v.duplicados[2].linea, 4);
+    }
+
+    // The program's own export of a generated catalogue, every language of the
+    // generator among its books, imported into a new catalogue: every title
+    // goes in with its language, and it audits clean (also exported in English).
+    void idaYVueltaGenerado()
+    {
+        QTemporaryDir dir;
+        const QString origen = dir.filePath(QStringLiteral("generado.gdb"));
+        QString error;
+        QVERIFY2(bench::generateCatalogue(origen, 300, &error), qPrintable(error));
+        Catalogue cat;
+        QVERIFY2(cat.abrir(origen, ConnectionSettings::defaults(), &error), qPrintable(error));
+        cat.crearModulos();
+        // Each of the generator's languages on some book (the generator favours a few).
+        QList<QStringList> idiomas;
+        {
+            QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT NOMIDIOMACAS, NOMIDIOMACAT, NOMIDIOMAING, NOMIDIOMAFRA, "
+                                                                     "NOMIDIOMAALE, NOMIDIOMAITA, NOMIDIOMAPOR FROM IDIOMAS"));
+            while (q.next()) {
+                QStringList f;
+                for (int i = 0; i < 7; ++i)
+                    f << q.value(i).toString();
+                idiomas << f;
+            }
+        }
+        QCOMPARE(idiomas.size(), 40);
+        QList<int> libros;
+        {
+            QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT NUMTIT FROM TITULOS WHERE ISTITSEC <> 'Si' ORDER BY NUMTIT"));
+            while (q.next())
+                libros << q.value(0).toInt();
+        }
+        QVERIFY(libros.size() > 80);
+        enOperacion(cat.conexion(), [&] {
+            for (int i = 0; i < 80; ++i) {
+                QVariantList v = QVariantList(idiomas[i % 40].cbegin(), idiomas[i % 40].cend());
+                v << libros[i * (libros.size() / 80)];
+                ejecutarSql(cat.conexion(), QStringLiteral("UPDATE TITULOS SET NOMIDIOMACAS = ?, NOMIDIOMACAT = ?, NOMIDIOMAING = ?, "
+                                                           "NOMIDIOMAFRA = ?, NOMIDIOMAALE = ?, NOMIDIOMAITA = ?, NOMIDIOMAPOR = ? "
+                                                           "WHERE NUMTIT = ?"), v);
+            }
+        });
+        QSqlQuery cuantos = ejecutarSql(cat.conexion(), QStringLiteral("SELECT COUNT(*) FROM TITULOS"));
+        QVERIFY(cuantos.next());
+        const int titulos = cuantos.value(0).toInt();
+        cuantos = ejecutarSql(cat.conexion(), QStringLiteral("SELECT COUNT(*) FROM TITULOS WHERE NOMIDIOMACAS <> ''"));
+        QVERIFY(cuantos.next());
+        const int conIdioma = cuantos.value(0).toInt();
+        for (const int idioma : {int(IdiomaCas), int(IdiomaIng)}) {
+            setIdiomaActual(idioma);
+            const QByteArray csv = exportar(cat);
+            test::CatalogoPrueba b;
+            QVERIFY2(b.ok(), qPrintable(b.error()));
+            const VistaPrevia v = prepararImportacion(b.cat(), leer(csv));
+            QCOMPARE(v.rechazadas.size(), 0);
+            importar(b.cat(), v, true);
+            setIdiomaActual(IdiomaCas);
+            QCOMPARE(b.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), titulos);
+            QCOMPARE(test::textoAuditoria(b.c()), QString());
+            QCOMPARE(b.scalar("SELECT COUNT(DISTINCT NOMIDIOMACAS) FROM TITULOS WHERE ISTITSEC <> 'Si' AND NOMIDIOMACAS <> ''").toInt(), 40);
+            QCOMPARE(b.scalar("SELECT COUNT(*) FROM TITULOS WHERE NOMIDIOMACAS <> ''").toInt(), conIdioma);
+        }
     }
 
     void importaSinDuplicados()

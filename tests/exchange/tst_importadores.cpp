@@ -148,9 +148,11 @@ private slots:
             l.numPaginas = 1376;
             l.anoEdicion = 2005;
             l.fechaAlta = QDate(2021, 1, 2);
+            // The private notes are the user's words; the to-read shelf is kept.
+            l.notasLectura = QString::fromUtf8("Private Notes: Ejemplar de mi abuelo");
             l.notas = nota({"Book Id: 1", "Average Rating: 4.00", "Binding: Paperback",
                             "Original Publication Year: 1605", "Bookshelves: clásicos",
-                            "Private Notes: Ejemplar de mi abuelo", "Read Count: 0", "Owned Copies: 1"});
+                            "Read Count: 0", "Owned Copies: 1", "Exclusive Shelf: to-read"});
             e << l;
             // Three authors, the additional ones turned surname first; unquoted ="...".
             l = libro(4, "Good Omens", {"Pratchett, Terry", "Gaiman, Neil", "Briggs, Stephen"});
@@ -161,7 +163,8 @@ private slots:
             l.anoEdicion = 2006;
             l.fechaAlta = QDate(2022, 3, 4);
             l.notas = nota({"Book Id: 12345", "Average Rating: 4.25", "Binding: Paperback",
-                            "Original Publication Year: 1990", "Read Count: 0", "Owned Copies: 1"});
+                            "Original Publication Year: 1990", "Read Count: 0", "Owned Copies: 1",
+                            "Exclusive Shelf: currently-reading"});
             e << l;
             // A review with a line break inside quotes (CRLF file); 2 stars.
             l = libro(5, "Dune", {"Herbert, Frank"});
@@ -198,7 +201,23 @@ private slots:
             l.editorial = QString::fromUtf8("Cátedra");
             l.anoEdicion = 1936;
             l.fechaAlta = QDate(2023, 1, 1);
-            l.notas = nota({"Book Id: 400", "Average Rating: 4.1", "Read Count: 0", "Owned Copies: 0"});
+            l.notas = nota({"Book Id: 400", "Average Rating: 4.1", "Read Count: 0", "Owned Copies: 0",
+                            "Exclusive Shelf: to-read"});
+            e << l;
+            // Author l-f as given; the additional authors surname first where the
+            // surname is certain (particles, initials), as written where it is not.
+            l = libro(14, "One Hundred Years of Solitude",
+                      {QString::fromUtf8("García Márquez, Gabriel"), "Rabassa, Gregory", "Martin Luther King Jr.",
+                       "van Beethoven, Ludwig", "Tolkien, J. R. R."});
+            l.calificacion = 1;
+            l.editorial = "Harper";
+            l.numPaginas = 417;
+            l.anoEdicion = 2006;
+            l.fechaAlta = QDate(2024, 2, 3);
+            l.notasLectura = QString::fromUtf8("Mi reseña\nde dos líneas\nPrivate Notes: Prestado a Luis");
+            l.notas = nota({"Book Id: 500", "Average Rating: 4.11", "Binding: Paperback",
+                            "Original Publication Year: 1967", "Bookshelves: favoritos", "Read Count: 0",
+                            "Owned Copies: 1", "Exclusive Shelf: currently-reading"});
             e << l;
             QTest::newRow("goodreads") << "goodreads" << "goodreads.csv" << e;
         }
@@ -239,8 +258,8 @@ private slots:
             l = libro(7, "Leído prestado", {"Marías, Javier"});
             l.calificacion = 6;
             l.leido = true;
-            l.notas = nota({"Page Count: xii, 300", "Book Id: 6", "Comment: Me lo dejó Pedro",
-                            "Collections: Read but unowned"});
+            l.notasLectura = QString::fromUtf8("Comment: Me lo dejó Pedro");
+            l.notas = nota({"Page Count: xii, 300", "Book Id: 6", "Collections: Read but unowned"});
             e << l;
             QTest::newRow("librarything tsv") << "librarything" << "librarything.tsv" << e;
         }
@@ -255,11 +274,11 @@ private slots:
             l.idioma = "English";
             l.fechaAlta = QDate(2022, 3, 4);
             l.empezado = QDate(2022, 3, 5);
-            l.notasLectura = "Muy divertida";
+            l.notasLectura = "Muy divertida\ncomment: Firmado";
             l.procedencia = "Feria del libro";
             l.notas = nota({"publication: William Morrow (2006), Paperback, 491 pages",
                             "roles: Briggs, Stephen (Illustrator)", "books_id: 101",
-                            "collections: Currently reading", "comment: Firmado", "format: Paperback",
+                            "collections: Currently reading", "format: Paperback",
                             "tags: humor, fantasy"});
             e << l;
             // Not an ISBN: passed on as written, for the import to report.
@@ -275,7 +294,8 @@ private slots:
         }
         QList<LibroImportado> tellico;
         {
-            auto l = libro(1, "Cien años de soledad", {"Márquez, Gabriel García"});
+            // Two surnames or two given names cannot be told: kept as Tellico wrote it.
+            auto l = libro(1, "Cien años de soledad", {QString::fromUtf8("Gabriel García Márquez")});
             l.editorial = "Sudamericana";
             l.isbn = "843760494X";
             l.anoEdicion = 1967;
@@ -484,6 +504,53 @@ private slots:
             const QString texto = QString::fromUtf8(e.what());
             QVERIFY2(texto.contains(motivo), qPrintable(texto));
         }
+    }
+
+    // Names given first name first turned surname first where the surname is
+    // certain; kept as written (and said) where it is not; the key that
+    // matches the same person whatever the order, case and accents.
+    void nombres()
+    {
+        struct Caso
+        {
+            const char *escrito, *guardado;
+            bool dudoso;
+        };
+        const Caso casos[] = {
+            {"Neil Gaiman", "Gaiman, Neil", false},
+            {"Gabriel García Márquez", "Gabriel García Márquez", true},
+            {"Adolfo Bioy Casares", "Adolfo Bioy Casares", true},
+            {"Martin Luther King Jr.", "Martin Luther King Jr.", true},
+            {"Martin Luther King, Jr.", "Martin Luther King, Jr.", true},
+            {"John Smith Jr.", "Smith, John, Jr.", false},
+            {"Stephen King, Jr.", "King, Stephen, Jr.", false},
+            {"Henry Ford II", "Ford, Henry, II", false},
+            {"Miguel de Cervantes Saavedra", "de Cervantes Saavedra, Miguel", false},
+            {"Ludwig van Beethoven", "van Beethoven, Ludwig", false},
+            {"Manuel da Silva dos Santos", "da Silva dos Santos, Manuel", false},
+            {"Pedro Calderón de la Barca", "Pedro Calderón de la Barca", true},
+            {"J. R. R. Tolkien", "Tolkien, J. R. R.", false},
+            {"George R.R. Martin", "Martin, George R.R.", false},
+            {"Ursula K. Le Guin", "Le Guin, Ursula K.", false},
+            {"Tolkien, J. R. R.", "Tolkien, J. R. R.", false},
+            {"  Homero ", "Homero", false},
+        };
+        for (const Caso &c : casos) {
+            bool dudoso = false;
+            QCOMPARE(importacion::apellidoPrimero(QString::fromUtf8(c.escrito), &dudoso), QString::fromUtf8(c.guardado));
+            QVERIFY2(dudoso == c.dudoso, c.escrito);
+            QCOMPARE(importacion::ordenDudoso(QString::fromUtf8(c.escrito)), c.dudoso);
+            QCOMPARE(importacion::claveAutor(QString::fromUtf8(c.escrito)), importacion::claveAutor(QString::fromUtf8(c.guardado)));
+        }
+        const auto misma = [](const char *a, const char *b) {
+            return importacion::claveAutor(QString::fromUtf8(a)) == importacion::claveAutor(QString::fromUtf8(b));
+        };
+        QVERIFY(misma("García Márquez, Gabriel", "Gabriel GARCIA marquez"));
+        QVERIFY(misma("Márquez, Gabriel García", "García Márquez, Gabriel"));
+        QVERIFY(misma("J.R.R. Tolkien", "Tolkien, J. R. R."));
+        QVERIFY(misma("King Jr., Martin Luther", "Martin Luther King, Jr."));
+        QVERIFY(!misma("Ana María", "Ana Mario"));
+        QVERIFY(!misma("Smith; John", "Smith John"));
     }
 
     // The agreed star-to-grade rule, half stars included.

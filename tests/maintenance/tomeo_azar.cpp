@@ -5,13 +5,19 @@
 // and a counter: unique per seed. "abierto" says the catalogue is open and the
 // writes start.
 //   kinds: autor, editorial, procedencia, tema, grupo (their names), libro (one author),
-//   libros (several), volumen (the container's title), actualizacion.
+//   libros (several), volumen (the container's title), actualizacion; an import of a
+//   file of one book (its author written in capitals, its language by an ISO code
+//   or its own name) is told as libro.
 #include "authors/AltasReferencia.h"
 #include "classification/AltaElementos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
+#include "exchange/FormatoCsv.h"
+#include "exchange/Importacion.h"
+
+#include <QBuffer>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -89,7 +95,7 @@ int main(int argc, char **argv)
 
         for (quint64 n = 1;; ++n) {
             const QString sufijo = QStringLiteral("%1 %2").arg(seed).arg(n);
-            const int tipo = autores.size() < 2 ? 0 : int(r.bounded(16));
+            const int tipo = autores.size() < 2 ? 0 : int(r.bounded(17));
             if (tipo <= 2) {
                 DatosAutor a;
                 a.nombre = QStringLiteral("Autor ") + sufijo;
@@ -140,6 +146,18 @@ int main(int argc, char **argv)
                     contenidos.append({QStringLiteral("Contenido %1 de %2").arg(i).arg(sufijo), QString()});
                 grabarVolumen(cat, d, contenidos);
                 informar("volumen", d.titulo);
+            } else if (tipo == 15) {
+                const QString titulo = QStringLiteral("Importado ") + sufijo;
+                static const char *const idiomas[] = {"fr", "Deutsch", "ita", "Latín"};
+                QBuffer b;
+                b.setData((QStringLiteral("title,authors,language\r\n\"%1\",\"%2\",%3\r\n")
+                               .arg(titulo, autores.at(int(r.bounded(int(autores.size())))).toUpper(),
+                                    QString::fromUtf8(idiomas[r.bounded(4)])))
+                              .toUtf8());
+                b.open(QIODevice::ReadOnly);
+                ImportadorCsv lector;
+                importar(cat, prepararImportacion(cat, lector.leer(b)));
+                informar("libro", titulo);
             } else {
                 ActualizacionGeneral(cat);
                 informar("actualizacion", sufijo);

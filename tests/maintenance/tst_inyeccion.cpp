@@ -332,6 +332,17 @@ class TestInyeccion : public QObject
                  ImportadorCsv imp;
                  importar(c, prepararImportacion(c, imp.leer(b)));
              }},
+            {"import finding names another way (a language by its code, an author in other letters)", {},
+             [](Catalogue &c) {
+                 QBuffer b;
+                 b.setData(QByteArrayLiteral("title,authors,language\r\n"
+                                             "Importado por código,BORGES,fr\r\n"
+                                             "Importado en latín,Ana Gil,latin\r\n"
+                                             "Otro de Ana,\"Gil, Ana\",Français\r\n"));
+                 b.open(QIODevice::ReadOnly);
+                 ImportadorCsv imp;
+                 importar(c, prepararImportacion(c, imp.leer(b)));
+             }},
             // The reference lists last: the cases before enter books in "Latín" and "Salón".
             {"language renamed (its titles)", {},
              [](Catalogue &c) { modificarReferencia(c, TipoElemento::Idiomas, QString::fromUtf8("Latín"), QString::fromUtf8("Latín clásico"), IdiomaCas); }},

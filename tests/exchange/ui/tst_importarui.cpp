@@ -3,6 +3,7 @@
 // nothing, and export writes a file that reads back.
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
+#include "authors/AltasReferencia.h"
 #include "exchange/ui/U_Exportar.h"
 #include "exchange/ui/U_Importar.h"
 #include "kit/Dialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,6 +65,36 @@ private slots:
         QVERIFY(w.importado());
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), 2);
         QCOMPARE(ui::shownMessages().size(), 1);
+        QCOMPARE(test::textoAuditoria(db.c()), QString());
+    }
+
+    // The window's preview lists the authors it takes as already catalogued
+    // (written another way) and the new languages as the catalogue will show
+    // them; the message after the import names the report of what did not fit.
+    void vistaPreviaNombresEInforme()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        DatosAutor a;
+        a.nombre = QString::fromUtf8("García Márquez, Gabriel");
+        altaAutor(db.cat(), a);
+        QTemporaryDir dir;
+        TF_Importar w(db.cat());
+        const QByteArray largo = QByteArray("x").repeated(300);
+        w.Edit_Archivo->setText(escribir(dir, "title,authors,language,notes\r\nUno,Gabriel García Márquez,Spanish," + largo + "\r\n"));
+        w.BB_Leer->click();
+        QVERIFY(w.vista().has_value());
+        const QString texto = w.Memo_Vista->toPlainText();
+        QVERIFY2(texto.contains(QString::fromUtf8("Autores que ya están en el catálogo (1): García Márquez, Gabriel "
+                                                  "(escrito «Gabriel García Márquez»)")), qPrintable(texto));
+        QVERIFY2(texto.contains(QString::fromUtf8("Idiomas nuevos (1): Español")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Autores nuevos")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("se escriben en un informe junto al catálogo (1):")), qPrintable(texto));
+        w.BB_Importar->click();
+        QVERIFY(w.importado());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM AUTORES").toInt(), 1);
+        QCOMPARE(ui::shownMessages().size(), 1);
+        QVERIFY2(ui::shownMessages().first().contains(QFileInfo(db.path()).absolutePath()), qPrintable(ui::shownMessages().first()));
         QCOMPARE(test::textoAuditoria(db.c()), QString());
     }
 
