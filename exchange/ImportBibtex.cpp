@@ -15,14 +15,14 @@
 //   pagetotal, else pages→ numPaginas when it is one number; a range
 //                          (12--40) goes to notas
 //   isbn                 → isbn
-//   language             → idioma
+//   language, else langid→ idioma
 //   keywords             → tema (the first); all of them to notas if several
 //   note, annote         → the start of notas, as written
 //   crossref             → an @incollection, @inbook or @inproceedings whose
 //                          crossref names a volume of the file becomes one of
 //                          that volume's contained titles (its authors, pages
-//                          and other fields in its notes); without one it is
-//                          a book of its own
+//                          and other fields in its notes); without one, or
+//                          when the volume is refused, it is a book of its own
 //   every other field    → a "field: value" line in notas, then the entry
 //                          type when it is not @book, then the citation key
 // TeX in the values is read as text (textoDeTex). Bounds: braces nested more
@@ -370,7 +370,13 @@ QString argumento(const QString &t, qsizetype &i, bool saltarBlancos)
         const QString dentro = t.mid(a + 1, i - a - 1);
         if (i < t.size())
             ++i;
-        return textoDeTex(dentro);
+        QString r = textoDeTex(dentro);
+        // \'{\i}: the accent goes on a dotless letter.
+        if (r.startsWith(QChar(0x131)))
+            r[0] = u'i';
+        else if (r.startsWith(QChar(0x237)))
+            r[0] = u'j';
+        return r;
     }
     if (t[i] == u'\\') {
         // \'\i: an accent on a dotless letter.
@@ -426,7 +432,7 @@ QString nombreAutor(const QString &tex)
         if (!primero.isEmpty())
             r += QStringLiteral(", ") + primero;
         if (partes.size() >= 3 && !texto(partes[1]).isEmpty())
-            r += QLatin1Char(' ') + texto(partes[1]);
+            r += QStringLiteral(", ") + texto(partes[1]); // "King, Martin Luther, Jr."
         return r;
     }
     const QStringList &p = partes[0];
@@ -565,6 +571,10 @@ LecturaImportacion ImportadorBibtex::leer(QIODevice &archivo)
                    << "pagetotal";
             libro.isbn = limpiarIsbn(textoDeTex(e.valor("isbn")));
             libro.idioma = textoDeTex(e.valor("language")).simplified();
+            if (libro.idioma.isEmpty()) {
+                libro.idioma = textoDeTex(e.valor("langid")).simplified();
+                usados << "langid";
+            }
             if (!libro.idioma.isEmpty())
                 libro.idioma[0] = libro.idioma[0].toUpper(); // BibLaTeX writes babel's names: "spanish"
             const QStringList claves = textoDeTex(e.valor("keywords")).split(QRegularExpression(QStringLiteral("[,;]")),
@@ -572,6 +582,9 @@ LecturaImportacion ImportadorBibtex::leer(QIODevice &archivo)
             if (!claves.isEmpty())
                 libro.tema = claves.first().simplified();
             numero(QStringLiteral("year"), e.valor("year"), libro.anoEdicion);
+            if (libro.anoEdicion == 0 && !e.valor("year").isEmpty())
+                lectura.avisos << importacion::Textos::valorIlegible(e.linea, QStringLiteral("year"),
+                                                                     textoDeTex(e.valor("year")).simplified());
             if (libro.anoEdicion == 0 && !e.valor("date").isEmpty()) {
                 const QString fecha = textoDeTex(e.valor("date")).simplified();
                 bool ok = false;
@@ -599,7 +612,7 @@ LecturaImportacion ImportadorBibtex::leer(QIODevice &archivo)
         for (const auto &c : e.campos)
             if (!usados.contains(c.first))
                 anotar(resto, c.first, textoDeTex(c.second).simplified());
-        if (e.tipo != QLatin1String("book"))
+        if (e.tipo != QLatin1String("book") && !contenido)
             anotar(resto, QStringLiteral("entrytype"), e.tipo);
         anotar(resto, QStringLiteral("key"), e.clave);
         for (const char *c : {"note", "annote"}) {

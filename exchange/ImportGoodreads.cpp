@@ -18,8 +18,9 @@
 //                                 other shelf → not read
 //   Date Read                   → terminado (when read)
 //   My Review                   → notasLectura (<br/> as line breaks)
+//   Private Notes               → the start of notas, as written
 //   every other non-empty column (Book Id, Binding, Average Rating, Original
-//   Publication Year, Bookshelves, Private Notes, Read Count, Owned Copies, ...)
+//   Publication Year, Bookshelves, Read Count, Owned Copies, ...)
 //                               → a "Column: value" line in notas, named as in
 //                                 the file. Not repeated there: Author and
 //                                 Author l-f, ISBN when ISBN13 was taken (the
@@ -74,7 +75,7 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
               cPaginas = indice("Number of Pages"), cAno = indice("Year Published"),
               cLeido = indice("Date Read"), cAlta = indice("Date Added"),
               cEstante = indice("Exclusive Shelf"), cResena = indice("My Review"),
-              cPosiciones = indice("Bookshelves with positions");
+              cPosiciones = indice("Bookshelves with positions"), cPrivadas = indice("Private Notes");
 
     LecturaImportacion lectura;
     for (qsizetype i = 1; i < registros.size(); ++i) {
@@ -170,7 +171,7 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
 
         // Whatever was not taken above goes to the notes, named as in the file.
         QList<int> tomadas = {cTitulo, cAutor, cAutorLf, cOtros, cIsbn13, cNota, cEditorial,
-                              cPaginas, cAno, cAlta, cEstante, cResena, cPosiciones, cIsbn};
+                              cPaginas, cAno, cAlta, cEstante, cResena, cPosiciones, cIsbn, cPrivadas};
         if (libro.leido)
             tomadas << cLeido;
         for (int c = 0; c < cabecera.size(); ++c) {
@@ -190,6 +191,9 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
         if (!estante.isEmpty() && estanteMin != QLatin1String("read") && estanteMin != QLatin1String("to-read")
             && estanteMin != QLatin1String("currently-reading"))
             anotar(libro.notas, cabecera[cEstante], estante);
+        // The user's own notes first, as written.
+        if (const QString privadas = campo(cPrivadas); !privadas.isEmpty())
+            libro.notas = libro.notas.isEmpty() ? privadas : privadas + u'\n' + libro.notas;
         lectura.libros.append(libro);
     }
     return lectura;
