@@ -3,7 +3,9 @@
 // prepared statements in one transaction followed by the general update; and
 // exporting that catalogue to CSV beside the raw select of the same columns;
 // and the import window on the main window beside the command line's import
-// of the same 10,000-row file (each into an empty catalogue, same run).
+// of the same 10,000-row file (each into an empty catalogue, same run; the
+// command line's measured before and after the window's).
+//   BENCH_IMPORT_DETALLE=1 prints the window's preview, import and list times.
 //   bench_import [--rows N]   (default 100000)
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
@@ -181,6 +183,8 @@ double importarComoCli(const QString &archivo, const QString &catalogo)
     QElapsedTimer t;
     t.start();
     const VistaPrevia v = prepararImportacion(cat, leerArchivoImportacion(archivo, QString()));
+    if (qEnvironmentVariableIsSet("BENCH_IMPORT_DETALLE"))
+        fprintf(stderr, "command line preview: %.2f s\n", segundos(t));
     importar(cat, v);
     return segundos(t);
 }
@@ -200,18 +204,26 @@ double importarComoVentana(const QString &archivo, const QString &catalogo)
     QCoreApplication::processEvents();
     QElapsedTimer t;
     t.start();
+    const bool detalle = qEnvironmentVariableIsSet("BENCH_IMPORT_DETALLE");
     {
         TF_Importar imp(cat, &w);
         imp.show();
         imp.Edit_Archivo->setText(archivo);
         imp.leer();
+        QCoreApplication::processEvents();
+        if (detalle)
+            fprintf(stderr, "window preview: %.2f s\n", segundos(t));
         imp.importarArchivo();
         if (!imp.importado())
             throw std::runtime_error("the window imported nothing");
+        if (detalle)
+            fprintf(stderr, "window import: %.2f s\n", segundos(t));
     }
     w.listas()->reconstruirLibrosTrasEdicion();
     QCoreApplication::processEvents();
     w.PanelLib->DBGrid_Lib->grab();
+    if (detalle)
+        fprintf(stderr, "list rebuilt: %.2f s\n", segundos(t));
     return segundos(t);
 }
 
@@ -305,9 +317,14 @@ int main(int argc, char **argv)
             f10.open(QIODevice::WriteOnly);
             f10.write(csv(generar(10000)));
         }
-        const double cli = importarComoCli(diezMil, dir.filePath(QStringLiteral("cli10k.gdb")));
+        // The command line's before and after the window's, the mean taken:
+        // a busy machine then weighs on both sides alike.
+        const double cli1 = importarComoCli(diezMil, dir.filePath(QStringLiteral("cli10k.gdb")));
         const double ventana = importarComoVentana(diezMil, dir.filePath(QStringLiteral("ventana10k.gdb")));
-        out << "cli_import_10k: " << QString::number(cli, 'f', 2) << " s" << Qt::endl;
+        const double cli2 = importarComoCli(diezMil, dir.filePath(QStringLiteral("cli10k_2.gdb")));
+        const double cli = (cli1 + cli2) / 2;
+        out << "cli_import_10k: " << QString::number(cli, 'f', 2) << " s (" << QString::number(cli1, 'f', 2) << " before, "
+            << QString::number(cli2, 'f', 2) << " after)" << Qt::endl;
         out << "gui_import_10k: " << QString::number(ventana, 'f', 2) << " s" << Qt::endl;
         out << "ratio gui_import_10k: " << QString::number(ventana / cli, 'f', 2) << " (goal <= 1.5)" << Qt::endl;
     } catch (const std::exception &e) {

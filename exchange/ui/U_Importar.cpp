@@ -216,7 +216,7 @@ void TF_Importar::importarArchivo()
             QElapsedTimer reloj;
             reloj.start();
             r = importar(m_cat, *m_vista, Check_Duplicados->isChecked(), [this, &reloj](int hechos, int total) {
-                if (hechos < total && reloj.elapsed() < 100)
+                if (hechos < total && reloj.elapsed() < 250)
                     return !m_cancelar;
                 reloj.restart();
                 Progreso->setMaximum(total);
