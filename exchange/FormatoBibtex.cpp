@@ -11,7 +11,14 @@ QString escaparBibtex(const QString &texto)
 {
     QString r;
     r.reserve(texto.size());
+    QChar antes;
     for (QChar ch : texto) {
+        // TeX joins -- and --- into dashes, '' and `` into quotes, ?` and !`
+        // into ¿ and ¡: an empty group between keeps the characters typed.
+        if ((ch == u'-' && antes == u'-') || (ch == u'\'' && antes == u'\'')
+            || (ch == u'`' && (antes == u'`' || antes == u'?' || antes == u'!')))
+            r += QStringLiteral("{}");
+        antes = ch;
         switch (ch.unicode()) {
         case '\\': r += QStringLiteral("\\textbackslash{}"); break;
         // BibTeX counts braces even after a backslash: a lone \{ would leave

@@ -401,6 +401,7 @@ private slots:
         QTest::newRow("capitals of words") << "The Art of Computer Programming" << "title = {The {A}rt of {C}omputer {P}rogramming},";
         QTest::newRow("acronym first") << "NASA y la Luna" << "title = {{NASA} y la {L}una},";
         QTest::newRow("opening question mark") << "¿Quién mató a Palomino Molero?" << "title = {¿{Q}uién mató a {P}alomino {M}olero?},";
+        QTest::newRow("TeX ligatures typed") << "Uno -- dos ''tres'' ¿y?`" << "title = {Uno -{}- dos '{}'tres'{}' ¿y?{}`},";
         QTest::newRow("accented capital") << "Historia de Ávila & Cía." << "title = {Historia de {Á}vila \\& {C}ía.},";
     }
     void bibtexConvenciones()
@@ -548,6 +549,17 @@ private slots:
         const QStringList claves = entradasBibtex(QString::fromUtf8(bib.data()), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(claves.size(), a.scalar("SELECT COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No'").toInt());
+        // Our BibTeX reader takes the export back: every title and editorial
+        // as it is in the catalogue.
+        const QList<LibroImportado> libros = librosDelCatalogo(cat.conexion());
+        const LecturaImportacion leida = leerComo(QStringLiteral("bibtex"), bib.data());
+        QCOMPARE(leida.rechazadas.size(), 0);
+        QCOMPARE(leida.libros.size(), libros.size());
+        for (qsizetype i = 0; i < libros.size(); ++i) {
+            QCOMPARE(leida.libros[i].titulo, libros[i].titulo.simplified());
+            QCOMPARE(leida.libros[i].editorial, libros[i].editorial.simplified());
+            QCOMPARE(leida.libros[i].anoEdicion, libros[i].anoEdicion);
+        }
     }
 
     // Goodreads' layout: the catalogue exported, imported by the Goodreads
