@@ -49,7 +49,8 @@ public:
 QStringList valores(const QString &v)
 {
     QStringList r;
-    for (const QString &s : v.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+    static const QRegularExpression separador(QStringLiteral("\\s*;\\s*"));
+    for (const QString &s : v.split(separador, Qt::SkipEmptyParts))
         if (!s.trimmed().isEmpty())
             r << s.trimmed();
     return r;
