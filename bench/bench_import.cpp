@@ -1,18 +1,30 @@
 // Importing a generated CSV into an empty catalogue through the import
 // operation, beside what the engine itself takes to insert the same rows with
 // prepared statements in one transaction followed by the general update; and
-// exporting that catalogue to CSV beside the raw select of the same columns.
+// exporting that catalogue to CSV beside the raw select of the same columns;
+// and the import window on the main window beside the command line's import
+// of the same 10,000-row file (each into an empty catalogue, same run; the
+// command line's measured before and after the window's).
+//   BENCH_IMPORT_DETALLE=1 prints the window's preview, import and list times.
 //   bench_import [--rows N]   (default 100000)
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/ListasEntorno.h"
 #include "exchange/FormatoCsv.h"
+#include "exchange/Formatos.h"
 #include "exchange/Importacion.h"
+#include "exchange/ui/U_Importar.h"
+#include "kit/Dialogs.h"
+#include "shell/ui/PanelLibros.h"
+#include "shell/ui/U_Main.h"
 #include "exchange/Isbn.h"
 #include "statistics/Estadisticas.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableView>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
@@ -162,11 +174,67 @@ void insertarDirecto(Catalogue &cat, const QList<Fila> &filas)
     ActualizacionGeneral(cat);
 }
 
+// What `tomeo-cli import` does with a file: read, preview, import.
+double importarComoCli(const QString &archivo, const QString &catalogo)
+{
+    Catalogue cat;
+    if (!abrir(cat, catalogo))
+        throw std::runtime_error("cannot create the catalogue");
+    QElapsedTimer t;
+    t.start();
+    const VistaPrevia v = prepararImportacion(cat, leerArchivoImportacion(archivo, QString()));
+    if (qEnvironmentVariableIsSet("BENCH_IMPORT_DETALLE"))
+        fprintf(stderr, "command line preview: %.2f s\n", segundos(t));
+    importar(cat, v);
+    return segundos(t);
+}
+
+// What the main window's "Importar…" does: the window reads and previews the
+// file, imports it, and the books list is rebuilt and painted.
+double importarComoVentana(const QString &archivo, const QString &catalogo)
+{
+    Catalogue cat;
+    if (!abrir(cat, catalogo))
+        throw std::runtime_error("cannot create the catalogue");
+    TF_Main w(cat);
+    w.resize(1200, 800);
+    w.show();
+    while (!w.primeraVezMostrada())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    const bool detalle = qEnvironmentVariableIsSet("BENCH_IMPORT_DETALLE");
+    {
+        TF_Importar imp(cat, &w);
+        imp.show();
+        imp.Edit_Archivo->setText(archivo);
+        imp.leer();
+        QCoreApplication::processEvents();
+        if (detalle)
+            fprintf(stderr, "window preview: %.2f s\n", segundos(t));
+        imp.importarArchivo();
+        if (!imp.importado())
+            throw std::runtime_error("the window imported nothing");
+        if (detalle)
+            fprintf(stderr, "window import: %.2f s\n", segundos(t));
+    }
+    w.listas()->reconstruirLibrosTrasEdicion();
+    QCoreApplication::processEvents();
+    w.PanelLib->DBGrid_Lib->grab();
+    if (detalle)
+        fprintf(stderr, "list rebuilt: %.2f s\n", segundos(t));
+    return segundos(t);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setTestMode(true); // no notices waiting for a click
     const QStringList args = app.arguments();
     int n = 100000;
     for (int i = 1; i + 1 < args.size(); ++i)
@@ -241,6 +309,24 @@ int main(int argc, char **argv)
         out << "select_" << etiqueta << ": " << QString::number(select, 'f', 2) << " s" << Qt::endl;
         out << "export_" << etiqueta << ": " << QString::number(exportacion, 'f', 2) << " s" << Qt::endl;
         out << "ratio export_" << etiqueta << ": " << QString::number(exportacion / select, 'f', 2) << " (goal <= 1.5)" << Qt::endl;
+
+        // The window's import beside the command line's, the same 10,000-row file.
+        const QString diezMil = dir.filePath(QStringLiteral("libros10k.csv"));
+        {
+            QFile f10(diezMil);
+            f10.open(QIODevice::WriteOnly);
+            f10.write(csv(generar(10000)));
+        }
+        // The command line's before and after the window's, the mean taken:
+        // a busy machine then weighs on both sides alike.
+        const double cli1 = importarComoCli(diezMil, dir.filePath(QStringLiteral("cli10k.gdb")));
+        const double ventana = importarComoVentana(diezMil, dir.filePath(QStringLiteral("ventana10k.gdb")));
+        const double cli2 = importarComoCli(diezMil, dir.filePath(QStringLiteral("cli10k_2.gdb")));
+        const double cli = (cli1 + cli2) / 2;
+        out << "cli_import_10k: " << QString::number(cli, 'f', 2) << " s (" << QString::number(cli1, 'f', 2) << " before, "
+            << QString::number(cli2, 'f', 2) << " after)" << Qt::endl;
+        out << "gui_import_10k: " << QString::number(ventana, 'f', 2) << " s" << Qt::endl;
+        out << "ratio gui_import_10k: " << QString::number(ventana / cli, 'f', 2) << " (goal <= 1.5)" << Qt::endl;
     } catch (const std::exception &e) {
         fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -11,7 +11,14 @@ QString escaparBibtex(const QString &texto)
 {
     QString r;
     r.reserve(texto.size());
+    QChar antes;
     for (QChar ch : texto) {
+        // TeX joins -- and --- into dashes, '' and `` into quotes, ?` and !`
+        // into ¿ and ¡: an empty group between keeps the characters typed.
+        if ((ch == u'-' && antes == u'-') || (ch == u'\'' && antes == u'\'')
+            || (ch == u'`' && (antes == u'`' || antes == u'?' || antes == u'!')))
+            r += QStringLiteral("{}");
+        antes = ch;
         switch (ch.unicode()) {
         case '\\': r += QStringLiteral("\\textbackslash{}"); break;
         // BibTeX counts braces even after a backslash: a lone \{ would leave
@@ -55,7 +62,28 @@ void campo(QString &s, const char *nombre, const QString &valor)
 
 } // namespace
 
-void escribirBibtex(QIODevice &salida, const QList<LibroImportado> &libros)
+QString tituloBibtex(const QString &titulo)
+{
+    QString r, llano;
+    for (qsizetype i = 0; i < titulo.size();) {
+        qsizetype j = i;
+        while (j < titulo.size() && titulo[j].isUpper())
+            ++j;
+        // The first letter stays as it is in every style; a run of capitals
+        // from it (an acronym, "NASA") is kept whole.
+        if (j > i && (i > 0 || j - i > 1)) {
+            r += escaparBibtex(llano) + QLatin1Char('{') + escaparBibtex(titulo.mid(i, j - i)) + QLatin1Char('}');
+            llano.clear();
+            i = j;
+        } else {
+            llano += titulo[i];
+            ++i;
+        }
+    }
+    return r + escaparBibtex(llano);
+}
+
+void escribirBibtex(QIODevice &salida, const QList<LibroImportado> &libros, bool biblatex)
 {
     QSet<QString> claves;
     QString bloque;
@@ -70,12 +98,11 @@ void escribirBibtex(QIODevice &salida, const QList<LibroImportado> &libros)
         for (const QString &a : l.autores)
             autores << escaparBibtex(a);
         campo(e, "author", autores.join(QStringLiteral(" and ")));
-        // Braces keep the capitals of the title as they are.
-        campo(e, "title", QLatin1Char('{') + escaparBibtex(l.titulo) + QLatin1Char('}'));
+        campo(e, "title", tituloBibtex(l.titulo));
         campo(e, "publisher", escaparBibtex(l.editorial));
         campo(e, "year", l.anoEdicion > 0 ? QString::number(l.anoEdicion) : QString());
         campo(e, "edition", l.numEdicion > 0 ? QString::number(l.numEdicion) : QString());
-        campo(e, "pagetotal", l.numPaginas > 0 ? QString::number(l.numPaginas) : QString());
+        campo(e, biblatex ? "pagetotal" : "pages", l.numPaginas > 0 ? QString::number(l.numPaginas) : QString());
         campo(e, "isbn", escaparBibtex(l.isbn));
         campo(e, "language", escaparBibtex(l.idioma));
         QStringList nota;

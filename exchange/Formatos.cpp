@@ -19,6 +19,8 @@
 #include "exchange/ImportTellico.h"
 #define TOMEO_TELLICO 1
 #endif
+#include "exchange/ImportBibtex.h"
+#include "exchange/ImportTellicoCsv.h"
 
 namespace tomeo {
 
@@ -40,10 +42,14 @@ QStringList formatosImportacion()
 #ifdef TOMEO_TELLICO
     r << QStringLiteral("tellico");
 #endif
+    r << QStringLiteral("tellico-csv") << QStringLiteral("bibtex");
     return r;
 }
 
-QStringList formatosExportacion() { return {QStringLiteral("csv"), QStringLiteral("bibtex")}; }
+QStringList formatosExportacion()
+{
+    return {QStringLiteral("csv"), QStringLiteral("bibtex"), QStringLiteral("biblatex"), QStringLiteral("goodreads")};
+}
 
 std::unique_ptr<Importador> importadorPara(const QString &formato)
 {
@@ -62,6 +68,11 @@ std::unique_ptr<Importador> importadorPara(const QString &formato)
     if (f == QLatin1String("tellico"))
         return crearImportadorTellico();
 #endif
+    if (f == QLatin1String("tellico-csv"))
+        return crearImportadorTellicoCsv();
+    // One reader for both: BibLaTeX's fields are BibTeX's and some more.
+    if (f == QLatin1String("bibtex") || f == QLatin1String("biblatex"))
+        return crearImportadorBibtex();
     return nullptr;
 }
 
@@ -81,6 +92,10 @@ QString detectarFormato(const QByteArray &inicio, const QString &nombre)
     if (pareceLibraryThing(inicio))
         return QStringLiteral("librarything");
 #endif
+    if (pareceTellicoCsv(inicio))
+        return QStringLiteral("tellico-csv");
+    if (pareceBibtex(inicio) || ext == QLatin1String("bib"))
+        return QStringLiteral("bibtex");
     // Tellico keeps its collection in a zip; an unpacked one is its XML.
     if (inicio.startsWith("PK\x03\x04") || ext == QLatin1String("tc"))
         return QStringLiteral("tellico");

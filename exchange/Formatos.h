@@ -9,10 +9,10 @@
 
 namespace tomeo {
 
-// "csv", "goodreads", "librarything", "tellico": the formats a reader exists
-// for in this build.
+// "csv", "goodreads", "librarything", "tellico", "tellico-csv", "bibtex": the
+// formats a reader exists for in this build ("biblatex" is read as "bibtex").
 QStringList formatosImportacion();
-// "csv", "bibtex".
+// "csv", "bibtex", "biblatex", "goodreads".
 QStringList formatosExportacion();
 
 // The reader of a format; null for a format this build cannot read.

@@ -19,8 +19,8 @@
 //                                 notas ("Exclusive Shelf: to-read")
 //   Date Read                   → terminado (when read)
 //   My Review, Private Notes    → notasLectura, the user's own words, first in
-//                                 the notes (<br/> as line breaks; the private
-//                                 notes as "Private Notes: ...")
+//                                 the notes (the review with <br/> as line
+//                                 breaks, then the private notes as written)
 //   every other non-empty column (Book Id, Binding, Average Rating, Original
 //   Publication Year, Bookshelves, Read Count, Owned Copies, ...)
 //                               → a "Column: value" line in notas, named as in
@@ -170,7 +170,10 @@ LecturaImportacion ImportadorGoodreads::leer(QIODevice &archivo)
         static const QRegularExpression br(QStringLiteral("<br\\s*/?>"),
                                            QRegularExpression::CaseInsensitiveOption);
         libro.notasLectura = campo(cResena).replace(br, QStringLiteral("\n")).trimmed();
-        anotar(libro.notasLectura, cabecera.value(cPrivadas), campo(cPrivadas).replace(br, QStringLiteral("\n")));
+        // The private notes as written, after the review: our own Goodreads
+        // export keeps a book's notes there, and reads them back unchanged.
+        if (const QString privadas = campo(cPrivadas); !privadas.isEmpty())
+            libro.notasLectura = libro.notasLectura.isEmpty() ? privadas : libro.notasLectura + u'\n' + privadas;
 
         // Whatever was not taken above goes to the notes, named as in the file.
         QList<int> tomadas = {cTitulo, cAutor, cAutorLf, cOtros, cIsbn13, cNota, cEditorial,

@@ -11,6 +11,7 @@
 #include "statistics/Estadisticas.h"
 #include "classification/AltaElementos.h"
 #include "classification/Asignaciones.h"
+#include "exchange/ExportGoodreads.h"
 #include "exchange/FormatoBibtex.h"
 #include "exchange/FormatoCsv.h"
 #include "exchange/ImportComun.h"
@@ -1494,8 +1495,10 @@ void exportarCatalogo(Catalogue &cat, QIODevice &salida, const QString &formato)
     const QList<LibroImportado> libros = librosDelCatalogo(cat.conexion());
     if (formato == QLatin1String("csv"))
         escribirCsv(salida, libros);
-    else if (formato == QLatin1String("bibtex"))
-        escribirBibtex(salida, libros);
+    else if (formato == QLatin1String("bibtex") || formato == QLatin1String("biblatex"))
+        escribirBibtex(salida, libros, formato == QLatin1String("biblatex"));
+    else if (formato == QLatin1String("goodreads"))
+        escribirGoodreads(salida, libros);
     else
         throw std::invalid_argument(QStringLiteral("unknown export format: %1").arg(formato).toStdString());
 }

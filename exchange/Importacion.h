@@ -103,7 +103,7 @@ ResultadoImportacion importar(Catalogue &cat, const VistaPrevia &vista, bool con
 // writers take them. Languages are given in the interface language.
 QList<LibroImportado> librosDelCatalogo(Connection &c);
 
-// "csv" or "bibtex". Throws std::invalid_argument for another format and
+// "csv", "bibtex", "biblatex" or "goodreads". Throws std::invalid_argument for another format and
 // std::runtime_error when the device refuses the writing.
 void exportarCatalogo(Catalogue &cat, QIODevice &salida, const QString &formato);
 

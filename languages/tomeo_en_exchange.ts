@@ -63,6 +63,18 @@
         <translation>Tellico (.tc)</translation>
     </message>
     <message>
+        <source>Tellico (CSV)</source>
+        <translation>Tellico (CSV)</translation>
+    </message>
+    <message>
+        <source>BibTeX o BibLaTeX (.bib)</source>
+        <translation>BibTeX or BibLaTeX (.bib)</translation>
+    </message>
+    <message>
+        <source>BibTeX o BibLaTeX (*.bib)</source>
+        <translation>BibTeX or BibLaTeX (*.bib)</translation>
+    </message>
+    <message>
         <source>Vista previa (no se ha guardado nada todavía):</source>
         <translation>Preview (nothing has been saved yet):</translation>
     </message>
@@ -83,12 +95,12 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Listas de libros (*.csv *.tsv *.txt *.json *.tc *.xml)</source>
-        <translation>Book lists (*.csv *.tsv *.txt *.json *.tc *.xml)</translation>
+        <source>Listas de libros (*.csv *.tsv *.txt *.json *.tc *.xml *.bib)</source>
+        <translation>Book lists (*.csv *.tsv *.txt *.json *.tc *.xml *.bib)</translation>
     </message>
     <message>
-        <source>CSV de Tomeo o Goodreads (*.csv)</source>
-        <translation>Tomeo or Goodreads CSV (*.csv)</translation>
+        <source>CSV de Tomeo, Goodreads o Tellico (*.csv)</source>
+        <translation>Tomeo, Goodreads or Tellico CSV (*.csv)</translation>
     </message>
     <message>
         <source>LibraryThing (*.tsv *.txt *.json)</source>
@@ -156,6 +168,14 @@
     <message>
         <source>BibTeX (para citar)</source>
         <translation>BibTeX (for citing)</translation>
+    </message>
+    <message>
+        <source>BibLaTeX (para citar con biber)</source>
+        <translation>BibLaTeX (for citing with biber)</translation>
+    </message>
+    <message>
+        <source>Goodreads (CSV que leen otros servicios)</source>
+        <translation>Goodreads (CSV other services read)</translation>
     </message>
     <message>
         <source>Archivo:</source>

@@ -45,7 +45,7 @@
 //                          authors, editorials) in an order, one element of it
 //                          with its titles, an author's bibliography, a
 //                          title's paragraphs; exit codes as print-books
-//   tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico]
+//   tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico|tellico-csv|bibtex]
 //            [--dry-run] [--with-duplicates]
 //                          reads FILE (its format recognised when not given),
 //                          prints the preview (books, new names, rejected rows,
@@ -54,7 +54,7 @@
 //                          one operation unless --dry-run; exit 0 done, 1 the
 //                          file cannot be read or the import failed (nothing of
 //                          it stays), 2 the catalogue cannot be opened
-//   tomeo-cli export PATH OUT --format csv|bibtex
+//   tomeo-cli export PATH OUT --format csv|bibtex|biblatex|goodreads
 //                          every book into OUT; exit 0 written, 1 OUT cannot
 //                          be written (no file is left), 2 as import
 //
@@ -193,9 +193,9 @@ QString uso()
            "       tomeo-cli print-element PATH KIND NUMBER --pdf OUT [--lang es|en] [--force]\n"
            "       tomeo-cli print-bibliography PATH AUTHOR --pdf OUT [--lang es|en] [--force]\n"
            "       tomeo-cli print-paragraphs PATH TITLE --pdf OUT [--lang es|en] [--force]\n"
-           "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico] [--dry-run]\n"
+           "       tomeo-cli import PATH FILE [--format csv|goodreads|librarything|tellico|tellico-csv|bibtex] [--dry-run]\n"
            "                [--with-duplicates]\n"
-           "       tomeo-cli export PATH OUT --format csv|bibtex [--force]\n"
+           "       tomeo-cli export PATH OUT --format csv|bibtex|biblatex|goodreads [--force]\n"
            "         (KIND: subjects, collections, classifications, groups, authors, editorials)\n"
            "       any command: [--lang es|en] [--verbose]\n"
                           "       tomeo-cli --help | --version");

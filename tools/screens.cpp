@@ -33,6 +33,10 @@
 #include "authors/ui/VentanaAlta.h"
 #include "classification/ui/U_AddElemLib.h"
 #include "classification/ui/U_AsignarElem.h"
+#include "exchange/ui/U_Exportar.h"
+#include "exchange/ui/U_Importar.h"
+#include <QAbstractItemView>
+#include <QComboBox>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,7 +155,7 @@ int main(int argc, char **argv)
             m.show();
             m.RadioG_ModifLibAutor->button(1)->click();
             guardar(&m, out.filePath(QStringLiteral("modiftit_%1.png").arg(sufijo)));
-            m.reject();
+            m.close();
             QSqlQuery q(cat.conexion().db());
             if (q.exec("SELECT FIRST 1 NUMTIT FROM TITULOS WHERE ISCONTE = 'Si'") && q.next()) {
                 TF_ModifTit v(cat, q.value(0).toInt(), &w);
@@ -173,6 +177,19 @@ int main(int argc, char **argv)
             e.show();
             guardar(&e, out.filePath(QStringLiteral("busavaaut_%1.png").arg(sufijo)));
             e.reject();
+        }
+        {
+            // The export window with its four layouts, the import window's formats.
+            TF_Exportar x(cat, &w);
+            x.show();
+            guardar(&x, out.filePath(QStringLiteral("exportar_%1.png").arg(sufijo)));
+            x.reject();
+            TF_Importar m(cat, &w);
+            m.show();
+            m.Combo_Formato->showPopup();
+            guardar(m.Combo_Formato->view()->window(), out.filePath(QStringLiteral("importar_formatos_%1.png").arg(sufijo)));
+            m.Combo_Formato->hidePopup();
+            m.close();
         }
         {
             TF_Backup b(cat, &w);

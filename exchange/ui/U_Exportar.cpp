@@ -52,7 +52,8 @@ void TF_Exportar::retexto()
 {
     setWindowTitle(tr("Tomeo - Exportar libros"));
     RadioG_Formato->setTitle(tr(" Formato "));
-    RadioG_Formato->setItems({tr("CSV de Tomeo (se puede volver a importar)"), tr("BibTeX (para citar)")});
+    RadioG_Formato->setItems({tr("CSV de Tomeo (se puede volver a importar)"), tr("BibTeX (para citar)"),
+                              tr("BibLaTeX (para citar con biber)"), tr("Goodreads (CSV que leen otros servicios)")});
     Label_Archivo->setText(tr("Archivo:"));
     BB_Examinar->setText(tr("Examinar…"));
     BB_Exportar->setText(tr("Exportar"));
@@ -62,12 +63,17 @@ void TF_Exportar::retexto()
 
 QString TF_Exportar::formato() const
 {
-    return RadioG_Formato->itemIndex() == 1 ? QStringLiteral("bibtex") : QStringLiteral("csv");
+    switch (RadioG_Formato->itemIndex()) {
+    case 1: return QStringLiteral("bibtex");
+    case 2: return QStringLiteral("biblatex");
+    case 3: return QStringLiteral("goodreads");
+    default: return QStringLiteral("csv");
+    }
 }
 
 void TF_Exportar::examinar()
 {
-    const bool bib = formato() == QLatin1String("bibtex");
+    const bool bib = formato().startsWith(QLatin1String("bib"));
     const QString ext = bib ? QStringLiteral(".bib") : QStringLiteral(".csv");
     const QString actual = Edit_Archivo->text().trimmed();
     const QString ruta = pedirArchivoGuardar(this, tr("Exportar libros"), actual.isEmpty() ? tr("libros") + ext : actual,

@@ -1,6 +1,6 @@
 #pragma once
 // "Exportar…": every book of the catalogue into our CSV (which imports back
-// as it was) or BibTeX. The file is written whole under another name and put
+// as it was), BibTeX, BibLaTeX or Goodreads' CSV layout. The file is written whole under another name and put
 // in place at the end: a failure leaves no half file.
 #include "kit/VentanaBase.h"
 
@@ -19,7 +19,7 @@ class TF_Exportar : public VentanaBase
 public:
     explicit TF_Exportar(Catalogue &cat, QWidget *parent = nullptr);
 
-    TRadioGroup *RadioG_Formato = nullptr; // 0 CSV, 1 BibTeX
+    TRadioGroup *RadioG_Formato = nullptr; // 0 CSV, 1 BibTeX, 2 BibLaTeX, 3 Goodreads
     QLabel *Label_Archivo = nullptr;
     QLineEdit *Edit_Archivo = nullptr;
     QPushButton *BB_Examinar = nullptr, *BB_Exportar = nullptr, *BB_Cancelar = nullptr, *BB_Ayuda = nullptr;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -96,6 +97,10 @@ void TF_Importar::retexto()
             Combo_Formato->addItem(tr("LibraryThing (TSV o JSON)"));
         else if (f == QLatin1String("tellico"))
             Combo_Formato->addItem(tr("Tellico (.tc)"));
+        else if (f == QLatin1String("tellico-csv"))
+            Combo_Formato->addItem(tr("Tellico (CSV)"));
+        else if (f == QLatin1String("bibtex"))
+            Combo_Formato->addItem(tr("BibTeX o BibLaTeX (.bib)"));
         else
             Combo_Formato->addItem(f);
     }
@@ -110,8 +115,9 @@ void TF_Importar::retexto()
 
 void TF_Importar::examinar()
 {
-    const QString filtros = tr("Listas de libros (*.csv *.tsv *.txt *.json *.tc *.xml)") + QStringLiteral(";;")
-                            + tr("CSV de Tomeo o Goodreads (*.csv)") + QStringLiteral(";;")
+    const QString filtros = tr("Listas de libros (*.csv *.tsv *.txt *.json *.tc *.xml *.bib)") + QStringLiteral(";;")
+                            + tr("CSV de Tomeo, Goodreads o Tellico (*.csv)") + QStringLiteral(";;")
+                            + tr("BibTeX o BibLaTeX (*.bib)") + QStringLiteral(";;")
                             + tr("LibraryThing (*.tsv *.txt *.json)") + QStringLiteral(";;") + tr("Tellico (*.tc *.xml)")
                             + QStringLiteral(";;") + tr("Todos los archivos (*)");
     const QString ruta = QFileDialog::getOpenFileName(this, tr("Importar libros"), Edit_Archivo->text(), filtros);
@@ -175,7 +181,15 @@ void TF_Importar::importarArchivo()
     QString rechazo;
     const bool hecho = protegido([&] {
         try {
-            r = importar(m_cat, *m_vista, Check_Duplicados->isChecked(), [this](int hechos, int total) {
+            // The bar and the Cancel button are served a few times a second,
+            // not after every book: painting them 10,000 times cost more than
+            // the writing itself.
+            QElapsedTimer reloj;
+            reloj.start();
+            r = importar(m_cat, *m_vista, Check_Duplicados->isChecked(), [this, &reloj](int hechos, int total) {
+                if (hechos < total && reloj.elapsed() < 250)
+                    return !m_cancelar;
+                reloj.restart();
                 Progreso->setMaximum(total);
                 Progreso->setValue(hechos);
                 QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #pragma once
-// "Importar…": a file of books in (our CSV, Goodreads, LibraryThing, Tellico).
+// "Importar…": a file of books in (our CSV, Goodreads, LibraryThing, Tellico's
+// .tc or CSV, BibTeX).
 // The file is read and previewed first (books, new names, rejected rows,
 // warnings, duplicates); only "Importar" writes, the whole file as one
 // operation, with a progress bar whose Cancel leaves nothing.

@@ -3,8 +3,11 @@
 // catalogue -> export.
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
+#include "exchange/ExportGoodreads.h"
 #include "exchange/FormatoBibtex.h"
 #include "exchange/FormatoCsv.h"
+#include "exchange/Formatos.h"
+#include "exchange/ImportBibtex.h"
 #include "exchange/Importacion.h"
 #include "authors/AltasReferencia.h"
 #include "catalogue_db/Helpers.h"
@@ -35,12 +38,20 @@ LecturaImportacion leer(const QByteArray &bytes)
     return imp.leer(b);
 }
 
-QByteArray exportar(Catalogue &cat)
+QByteArray exportar(Catalogue &cat, const QString &formato = QStringLiteral("csv"))
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    exportarCatalogo(cat, b, QStringLiteral("csv"));
+    exportarCatalogo(cat, b, formato);
     return b.data();
+}
+
+LecturaImportacion leerComo(const QString &formato, const QByteArray &bytes)
+{
+    QBuffer b;
+    b.setData(bytes);
+    b.open(QIODevice::ReadOnly);
+    return importadorPara(formato)->leer(b);
 }
 
 
@@ -286,7 +297,7 @@ private slots:
         QVERIFY2(t.startsWith(QStringLiteral("@book{borges1940,\n")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("@book{borges1940b,\n")));
         QVERIFY(t.contains(QStringLiteral("author = {Borges, Jorge Luis and Bioy Casares, Adolfo and Ocampo, Silvina},")));
-        QVERIFY(t.contains(QString::fromUtf8("title = {{50\\% \\& más\\_\\textbraceleft{}x\\textbraceright{}}},")));
+        QVERIFY(t.contains(QString::fromUtf8("title = {50\\% \\& más\\_\\textbraceleft{}x\\textbraceright{}},")));
         QVERIFY(t.contains(QStringLiteral("year = {1940},")));
         QVERIFY(t.contains(QStringLiteral("isbn = {0306406152}\n}")));
     }
@@ -369,6 +380,53 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error + QLatin1Char('\n') + QString::fromUtf8(b.data())));
         QCOMPARE(claves.size(), 2);
         QCOMPARE(claves.last(), QStringLiteral("zoe"));
+        // A reader that knows TeX gets the text back: nothing escaped is left
+        // in it (\&, \textbraceleft{}), no brace that only kept a capital.
+        const LecturaImportacion leida = leerComo(QStringLiteral("bibtex"), b.data());
+        QCOMPARE(leida.libros.size(), 2);
+        QCOMPARE(leida.libros[0].titulo, texto.simplified());
+        QCOMPARE(leida.libros[0].editorial, texto.simplified());
+        QCOMPARE(leida.libros[1].titulo, QString::fromUtf8("Después"));
+    }
+
+    // What the usual readers expect: the title in single braces with its
+    // capitals after the first letter braced one run each (bibtex's styles
+    // change the case of the rest; Tellico drops braces around capitals),
+    // the page count in "pages" for BibTeX and in "pagetotal" for BibLaTeX.
+    void bibtexConvenciones_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("no capital but the first") << "Rayuela" << "title = {Rayuela},";
+        QTest::newRow("capitals of words") << "The Art of Computer Programming" << "title = {The {A}rt of {C}omputer {P}rogramming},";
+        QTest::newRow("acronym first") << "NASA y la Luna" << "title = {{NASA} y la {L}una},";
+        QTest::newRow("opening question mark") << "¿Quién mató a Palomino Molero?" << "title = {¿{Q}uién mató a {P}alomino {M}olero?},";
+        QTest::newRow("TeX ligatures typed") << "Uno -- dos ''tres'' ¿y?`" << "title = {Uno -{}- dos '{}'tres'{}' ¿y?{}`},";
+        QTest::newRow("accented capital") << "Historia de Ávila & Cía." << "title = {Historia de {Á}vila \\& {C}ía.},";
+    }
+    void bibtexConvenciones()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, campo);
+        LibroImportado l;
+        l.titulo = titulo;
+        l.autores = {QStringLiteral("Vargas Llosa, Mario")};
+        l.numPaginas = 212;
+        for (const bool biblatex : {false, true}) {
+            QBuffer b;
+            b.open(QIODevice::WriteOnly);
+            escribirBibtex(b, {l}, biblatex);
+            const QString t = QString::fromUtf8(b.data());
+            QVERIFY2(t.contains(QStringLiteral("  ") + campo + QLatin1Char('\n')), qPrintable(t));
+            QVERIFY2(t.contains(biblatex ? QStringLiteral("pagetotal = {212}") : QStringLiteral("pages = {212}")), qPrintable(t));
+            QVERIFY(!t.contains(biblatex ? QStringLiteral("pages =") : QStringLiteral("pagetotal")));
+            QString error;
+            QCOMPARE(entradasBibtex(t, &error).size(), 1);
+            const LecturaImportacion leida = leerComo(QStringLiteral("bibtex"), b.data());
+            QCOMPARE(leida.libros.value(0).titulo, titulo);
+            QCOMPARE(leida.libros.value(0).numPaginas, 212);
+            QCOMPARE(leida.libros.value(0).autores, l.autores);
+        }
     }
 
     // A catalogue made by the program's own operations with hostile names
@@ -491,6 +549,91 @@ private slots:
         const QStringList claves = entradasBibtex(QString::fromUtf8(bib.data()), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(claves.size(), a.scalar("SELECT COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No'").toInt());
+        // Our BibTeX reader takes the export back: every title and editorial
+        // as it is in the catalogue.
+        const QList<LibroImportado> libros = librosDelCatalogo(cat.conexion());
+        const LecturaImportacion leida = leerComo(QStringLiteral("bibtex"), bib.data());
+        QCOMPARE(leida.rechazadas.size(), 0);
+        QCOMPARE(leida.libros.size(), libros.size());
+        for (qsizetype i = 0; i < libros.size(); ++i) {
+            QCOMPARE(leida.libros[i].titulo, libros[i].titulo.simplified());
+            QCOMPARE(leida.libros[i].editorial, libros[i].editorial.simplified());
+            QCOMPARE(leida.libros[i].anoEdicion, libros[i].anoEdicion);
+        }
+    }
+
+    // Goodreads' layout: the catalogue exported, imported by the Goodreads
+    // reader into a new catalogue and exported again gives the same bytes.
+    // What Goodreads has no column for travels in Private Notes, which the
+    // reader takes back as the notes: it comes back as notes, not as fields.
+    void goodreadsIdaYVuelta()
+    {
+        const QByteArray archivo = kCab
+            + QByteArray("\"El \"\"buen\"\" lector, tomo 1\",\"Pérez, Ana;Gil, Luis;Sanz, Eva\",Alfaguara,Español,1999,2,320,"
+                         "978-0-306-40615-7,12.5,2020-03-04,yes,0,2020-04-01,2020-04-20,Novela,Clásicos,Ficción,Favoritos,"
+                         "Regalo,Salón,\"dos\nlíneas, \"\"citadas\"\"\",\r\n"
+                         "Sin leer,\"Gil, Luis\",,,,,,0439023483,,2021-01-01,no,,,,,,,,,,,\r\n"
+                         "Excelente,\"Gil, Luis\",,,,,,,,2021-01-02,yes,1,,2021-05-06,,,,,,,,\r\n"
+                         "Interesante,\"Gil, Luis\",,,,,,,,2021-01-03,yes,3,,,,,,,,,,\r\n"
+                         "Mediocre,\"Gil, Luis\",,,,,,,,2021-01-04,yes,5,,,,,,,,,,\r\n"
+                         "Indiferente,\"Gil, Luis\",,,,,,,,2021-01-05,yes,7,,,,,,,,,,\r\n"
+                         "Poemas reunidos,\"Sanz, Eva\",Alfaguara,,2001,,,,,2021-02-02,,,,,Poesía,,,,,,vol,\r\n"
+                         "Primero,,,,,,,,,,yes,3,2021-03-01,2021-03-02,Poesía,,,,,,uno,yes\r\n"
+                         "Segundo,,,,,,,,,,no,,,,,Clásicos,,,,,,yes\r\n");
+        test::CatalogoPrueba a;
+        QVERIFY2(a.ok(), qPrintable(a.error()));
+        const VistaPrevia va = prepararImportacion(a.cat(), leer(archivo));
+        QCOMPARE(va.rechazadas.size(), 0);
+        QCOMPARE(va.avisos, QStringList());
+        QCOMPARE(importar(a.cat(), va).libros, 7);
+        const QByteArray primera = exportar(a.cat(), QStringLiteral("goodreads"));
+
+        const QList<QStringList> filas = celdas(primera);
+        QCOMPARE(filas.size(), 8);
+        QCOMPARE(filas[0].join(u','),
+                 QStringLiteral("Book Id,Title,Author,Author l-f,Additional Authors,ISBN,ISBN13,My Rating,Average Rating,"
+                                "Publisher,Binding,Number of Pages,Year Published,Original Publication Year,Date Read,"
+                                "Date Added,Bookshelves,Bookshelves with positions,Exclusive Shelf,My Review,Spoiler,"
+                                "Private Notes,Read Count,Owned Copies"));
+        const QStringList &l = filas[1];
+        QCOMPARE(l.size(), 24);
+        QCOMPARE(l[1], QStringLiteral("El \"buen\" lector, tomo 1"));
+        QCOMPARE(l[2], QString::fromUtf8("Ana Pérez"));
+        QCOMPARE(l[3], QString::fromUtf8("Pérez, Ana"));
+        QCOMPARE(l[4], QStringLiteral("Luis Gil, Eva Sanz"));
+        QCOMPARE(l[5], QStringLiteral("=\"0306406152\""));
+        QCOMPARE(l[6], QStringLiteral("=\"9780306406157\""));
+        QCOMPARE(l[7], QStringLiteral("5"));
+        QCOMPARE(l[9], QStringLiteral("Alfaguara"));
+        QCOMPARE(l[11], QStringLiteral("320"));
+        QCOMPARE(l[12], QStringLiteral("1999"));
+        QCOMPARE(l[14], QStringLiteral("2020/04/20"));
+        QCOMPARE(l[15], QStringLiteral("2020/03/04"));
+        QCOMPARE(l[18], QStringLiteral("read"));
+        QCOMPARE(l[21], QString::fromUtf8("dos\nlíneas, \"citadas\"\nIdioma: Español\nEdición: 2\nPrecio: 12.50\nTema: Novela\n"
+                                          "Colección: Clásicos\nClasificación: Ficción\nGrupo: Favoritos\n"
+                                          "Procedencia: Regalo\nUbicación: Salón\nEmpezado: 2020/04/01"));
+        QCOMPARE(filas[2][5], QStringLiteral("=\"0439023483\""));
+        QCOMPARE(filas[2][6], QStringLiteral("=\"\""));
+        QCOMPARE(filas[2][18], QStringLiteral("to-read"));
+        // Stars: the inverse of the import's rule, the grades between two
+        // stars told in the notes.
+        QCOMPARE(filas[3][7], QStringLiteral("4"));
+        QCOMPARE(filas[4][7], QStringLiteral("3"));
+        QCOMPARE(filas[4][21], QString::fromUtf8("Calificación: Interesante"));
+        QCOMPARE(filas[5][7], QStringLiteral("1"));
+        QCOMPARE(filas[6][7], QStringLiteral("0"));
+        QCOMPARE(filas[6][21], QString::fromUtf8("Calificación: Indiferente"));
+        QVERIFY(filas[7][21].endsWith(QString::fromUtf8("Contiene: Primero; Segundo")));
+
+        test::CatalogoPrueba b;
+        QVERIFY2(b.ok(), qPrintable(b.error()));
+        const VistaPrevia vb = prepararImportacion(b.cat(), leerComo(QStringLiteral("goodreads"), primera));
+        QCOMPARE(vb.rechazadas.size(), 0);
+        QCOMPARE(importar(b.cat(), vb).libros, 7);
+        QCOMPARE(test::textoAuditoria(b.c()), QString());
+        QCOMPARE(b.scalar("SELECT ITEMINDEXCALIF FROM TITULOS WHERE NOMTIT = 'Excelente'").toInt(), 1);
+        QCOMPARE(QString::fromUtf8(exportar(b.cat(), QStringLiteral("goodreads"))), QString::fromUtf8(primera));
     }
 
     // A file in the writer's own form goes in and comes out byte for byte, and

@@ -29,6 +29,7 @@ const QByteArray kCab = "title,authors,editorial,language,year,edition,pages,isb
 const QByteArray kGoodreads = "Book Id,Title,Author,Author l-f,Additional Authors,ISBN,ISBN13,My Rating,Publisher,"
                               "Number of Pages,Year Published,Date Read,Date Added,Exclusive Shelf\r\n";
 const QByteArray kLibraryThing = "Book Id\tTitle\tPrimary Author\tPage Count\tDate\tEntry Date\n";
+const QByteArray kTellicoCsv = "Title,Author,ISBN#,Pages,Publication Year\n";
 
 QByteArray repetir(const QByteArray &trozo, int veces)
 {
@@ -262,6 +263,33 @@ private slots:
                              + "</pur_price><pages>999999999</pages><pub_year>99999</pub_year><cdate><year>2023</year><month>2</month>"
                                "<day>30</day></cdate></entry>"))
             << 0 << "fuera de lo que el catálogo admite";
+        // Tellico CSV.
+        QTest::newRow("tellico csv truncated") << "t.csv" << bytes(kTellicoCsv + "T,\"Ana") << 0 << "Comillas sin cerrar";
+        QTest::newRow("tellico csv invalid UTF-8 and NUL")
+            << "t.csv" << bytes(kTellicoCsv + QByteArray("T\xff~x,Ana,,,\n").replace('~', '\0')) << 0 << "Latin-1";
+        QTest::newRow("tellico csv 1000000 rows") << "t.csv" << bytes(kTellicoCsv + repetir("T,Ana,,,\n", 1000000)) << 1 << "más de 200000";
+        QTest::newRow("tellico csv out-of-range numbers")
+            << "t.csv" << bytes(kTellicoCsv + "T,Ana,,999999999,99999\n") << 0 << "fuera de lo que el catálogo admite";
+        // BibTeX.
+        QTest::newRow("bibtex unclosed braces")
+            << "b.bib" << bytes("@book{a, title = {T, author = {Ana}\n@book{b, title = {U}, author = {Eva}}\n") << 0
+            << "Llaves o comillas sin cerrar";
+        QTest::newRow("bibtex nested 100000 deep")
+            << "b.bib" << bytes("@book{a, title = " + repetir("{", 100000) + repetir("}", 100000) + "}\n") << 0 << "64 niveles";
+        QTest::newRow("bibtex 50 MB field")
+            << "b.bib" << bytes("@book{a, author = {Ana}, title = {" + QByteArray(50 << 20, 'a') + "}}\n") << 0 << "se corta";
+        QTest::newRow("bibtex invalid UTF-8 and NUL")
+            << "b.bib" << bytes(QByteArray("@book{a, title = {T\xff~x}, author = {Ana}}\n").replace('~', '\0')) << 0 << "Latin-1";
+        QTest::newRow("bibtex macros doubling themselves") << "b.bib" << Generador([](const QString &r) {
+            QByteArray d = "@string{l0 = {jajajajaja}}\n";
+            for (int i = 1; i < 200; ++i)
+                d += "@string{l" + QByteArray::number(i) + " = l" + QByteArray::number(i - 1) + " # l" + QByteArray::number(i - 1) + "}\n";
+            return escribir(r, d + "@book{a, title = l199}\n");
+        }) << 1 << "millones de caracteres";
+        QTest::newRow("bibtex 1000000 entries") << "b.bib" << bytes(repetir("@book{a, title = {T}}\n", 1000000)) << 1 << "más de 200000";
+        QTest::newRow("bibtex out-of-range numbers")
+            << "b.bib" << bytes("@book{a, title = {T}, year = {99999}, pages = {999999999}, edition = {2147483647}}\n") << 0
+            << "fuera de lo que el catálogo admite";
         // Tellico zips.
         QTest::newRow("zip ../ and absolute names")
             << "z.tc" << Generador([=](const QString &r) {

@@ -1,12 +1,17 @@
-// The readers of Goodreads, LibraryThing and Tellico files, against small
-// files written for them (the Tellico ones made by Tellico itself, see
-// datos/hacer_tellico.sh): every field of every book read, the rows
-// rejected and why, the warnings, format detection and files that cannot be
-// read at all.
+// The readers of Goodreads, LibraryThing, Tellico (.tc and CSV) and BibTeX
+// files, against small files written for them (the Tellico .tc ones made by
+// Tellico itself, see datos/hacer_tellico.sh; the CSV one in the layout of
+// Tellico's CSV exporter, its book fields' titles; referencias.bib in the
+// layout of JabRef's and Zotero's exports): every field of every book read,
+// the rows rejected and why, the warnings, format detection and files that
+// cannot be read at all.
+#include "exchange/Formatos.h"
+#include "exchange/ImportBibtex.h"
 #include "exchange/ImportComun.h"
 #include "exchange/ImportGoodreads.h"
 #include "exchange/ImportLibraryThing.h"
 #include "exchange/ImportTellico.h"
+#include "exchange/ImportTellicoCsv.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -35,6 +40,8 @@ std::unique_ptr<Importador> importador(const QString &formato)
         return crearImportadorGoodreads();
     if (formato == QLatin1String("librarything"))
         return crearImportadorLibraryThing();
+    if (formato == QLatin1String("tellico-csv") || formato == QLatin1String("bibtex"))
+        return importadorPara(formato);
     return crearImportadorTellico();
 }
 
@@ -148,8 +155,8 @@ private slots:
             l.numPaginas = 1376;
             l.anoEdicion = 2005;
             l.fechaAlta = QDate(2021, 1, 2);
-            // The private notes are the user's words; the to-read shelf is kept.
-            l.notasLectura = QString::fromUtf8("Private Notes: Ejemplar de mi abuelo");
+            // The private notes are the user's words, as written; the to-read shelf is kept.
+            l.notasLectura = QString::fromUtf8("Ejemplar de mi abuelo");
             l.notas = nota({"Book Id: 1", "Average Rating: 4.00", "Binding: Paperback",
                             "Original Publication Year: 1605", "Bookshelves: clásicos",
                             "Read Count: 0", "Owned Copies: 1", "Exclusive Shelf: to-read"});
@@ -350,6 +357,53 @@ private slots:
             l.notas = nota({"Entry Type: book", "Bibtex Key: sinisbn"});
             e << l;
             QTest::newRow("tellico bibliografia") << "tellico" << "tellico_bibliografia.tc" << e;
+            // The same file read by our BibTeX reader.
+            e[0].notas = "key: knuth1997";
+            e[1].notas = "key: gamma1994";
+            e[2].notas = "key: sinisbn";
+            for (LibroImportado &b : e)
+                b.fechaAlta = QDate();
+            e[0].linea = 1;
+            e[1].linea = 10;
+            e[2].linea = 17;
+            QTest::newRow("bibtex") << "bibtex" << "tellico_bibliografia.bib" << e;
+        }
+        {
+            // Multi-line quoted values, "; " between several values, the
+            // user's Comments first in the notes, the rest by column title.
+            QList<LibroImportado> e;
+            auto l = libro(2, "Rayuela", {QString::fromUtf8("Cortázar, Julio")});
+            l.editorial = "Sudamericana";
+            l.isbn = "843760494X";
+            l.anoEdicion = 1963;
+            l.numPaginas = 600;
+            l.idioma = "Spanish";
+            l.tema = "Novela";
+            l.calificacion = 0;
+            l.leido = true;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Regalo de \"Ana\", dedicado", "Binding: Hardback", "Purchase Date: 2019-03-02",
+                            "Edition: Primera edición", "Keywords: juego; París", "Condition: Used", "Signed: true",
+                            "Plot Summary: Un libro que se lee en dos órdenes.\nTablero de dirección al principio."});
+            e << l;
+            l = libro(4, "Good Omens", {"Pratchett, Terry", "Gaiman, Neil"});
+            l.editorial = "Gollancz";
+            l.isbn = "9780575048006";
+            l.anoEdicion = 1990;
+            l.precio = 12.5;
+            l.idioma = "English";
+            l.tema = "Fantasy";
+            l.calificacion = 2;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = nota({"Subtitle: The Nice and Accurate Prophecies of Agnes Nutter", "Binding: Paperback",
+                            "Language: English; Spanish", "Genre: Fantasy; Humor", "Series: Discworld", "Loaned: true"});
+            e << l;
+            l = libro(5, "Libro sin ISBN", {"Desconocido, Autor"});
+            l.anoEdicion = 2001;
+            l.fechaAlta = QDate(2026, 12, 13);
+            l.notas = "Pages: unas 200";
+            e << l;
+            QTest::newRow("tellico csv") << "tellico-csv" << "tellico_libros.csv" << e;
         }
     }
 
@@ -394,6 +448,12 @@ private slots:
                                  << QList<Rechazo>{{4, "Sin título"}} << QStringList{};
         QTest::newRow("tellico bibliografia") << "tellico" << "tellico_bibliografia.tc"
                                               << QList<Rechazo>{} << QStringList{};
+        QTest::newRow("tellico csv") << "tellico-csv" << "tellico_libros.csv"
+                                     << QList<Rechazo>{{6, "Sin título"}} << QStringList{};
+        QTest::newRow("bibtex") << "bibtex" << "referencias.bib"
+                                << QList<Rechazo>{{61, "Llaves o comillas sin cerrar: la entrada no se puede leer"},
+                                                  {65, "Sin título"}}
+                                << QStringList{"Línea 54: \"18xx\" no se entiende en year; se guarda en las notas"};
     }
 
     void rechazosYAvisos()
@@ -454,7 +514,9 @@ private slots:
         QTest::newRow("tellico bibliografia") << "tellico_bibliografia.tc" << "tellico";
         QTest::newRow("tellico xml") << "tellico_libros.xml" << "tellico";
         QTest::newRow("zip de otra cosa") << "tellico_sin_xml.tc" << "";
-        QTest::newRow("bibtex") << "tellico_bibliografia.bib" << "";
+        QTest::newRow("bibtex") << "tellico_bibliografia.bib" << "bibtex";
+        QTest::newRow("bibtex of a reference manager") << "referencias.bib" << "bibtex";
+        QTest::newRow("tellico csv") << "tellico_libros.csv" << "tellico-csv";
     }
 
     void deteccion()
@@ -465,6 +527,11 @@ private slots:
         QCOMPARE(pareceGoodreads(inicio), formato == QLatin1String("goodreads"));
         QCOMPARE(pareceLibraryThing(inicio), formato == QLatin1String("librarything"));
         QCOMPARE(pareceTellico(inicio), formato == QLatin1String("tellico"));
+        const QByteArray mas = contenido(archivo).left(8192);
+        QCOMPARE(pareceBibtex(mas), formato == QLatin1String("bibtex"));
+        QCOMPARE(pareceTellicoCsv(mas), formato == QLatin1String("tellico-csv"));
+        if (formato == QLatin1String("bibtex") || formato == QLatin1String("tellico-csv"))
+            QCOMPARE(detectarFormato(mas, archivo), formato);
     }
 
     // Files that cannot be read at all are refused whole, with the reason.
@@ -551,6 +618,100 @@ private slots:
         QVERIFY(misma("King Jr., Martin Luther", "Martin Luther King, Jr."));
         QVERIFY(!misma("Ana María", "Ana Mario"));
         QVERIFY(!misma("Smith; John", "Smith John"));
+    // A reference manager's BibTeX: @string macros and # joins, TeX accents,
+    // names in every BibTeX form, BibLaTeX's date, pagetotal and langid, the
+    // @incollection entries that a crossref puts in their volume (found in
+    // any case), an @article as a book, an unclosed entry that does not take
+    // the rest of the file with it.
+    void bibtex()
+    {
+        const LecturaImportacion l = leer(QStringLiteral("bibtex"), QStringLiteral("referencias.bib"));
+        QCOMPARE(l.libros.size(), 4);
+
+        LibroImportado e = libro(7, "Il nome della rosa", {"Eco, Umberto"});
+        e.editorial = "Bompiani";
+        e.anoEdicion = 1980;
+        e.numEdicion = 2;
+        e.numPaginas = 503;
+        e.isbn = "9788845208649";
+        e.idioma = "Italian";
+        e.tema = "novela";
+        e.notas = nota({"Ejemplar subrayado", "keywords: novela, misterio", "address: Milano", "key: eco1980"});
+        comparar(l.libros[0], e);
+
+        const LibroImportado &v = l.libros[1];
+        QCOMPARE(v.linea, 21);
+        QCOMPARE(v.titulo, QString::fromUtf8("Antología de la literatura fantástica"));
+        QCOMPARE(v.autores, QStringList{"Borges, Jorge Luis"}); // its editor: the volume has no author
+        QCOMPARE(v.editorial, QStringLiteral("Editorial Sudamericana"));
+        QCOMPARE(v.anoEdicion, 1940);
+        QCOMPARE(v.numPaginas, 250);
+        QCOMPARE(v.idioma, QStringLiteral("Spanish"));
+        QCOMPARE(v.notas, nota({"entrytype: collection", "key: ficcion1940"}));
+        QCOMPARE(v.contenidos.size(), 2);
+        QCOMPARE(v.contenidos[0].titulo, QString::fromUtf8("Tlön, Uqbar, Orbis Tertius"));
+        QCOMPARE(v.contenidos[0].notas, nota({"author: Borges, Jorge Luis", "pages: 12–40", "key: tlon"}));
+        QCOMPARE(v.contenidos[1].titulo, QString::fromUtf8("La sombra de las alas — un cuento"));
+        QCOMPARE(v.contenidos[1].notas, nota({"author: García Márquez, Gabriel; Bioy Casares, Adolfo",
+                                              "author: and others", "pages: 41–52", "key: sombra"}));
+
+        e = libro(45, "Ortografía de la lengua española", {QString::fromUtf8("Real Academia Española")});
+        e.anoEdicion = 2010;
+        e.notas = nota({"journal: Boletín de la RAE", "month: 10", "volume: 90", "entrytype: article", "key: rae2010"});
+        comparar(l.libros[2], e);
+
+        e = libro(54, "Cartas & Conversaciones, 50 %", {"van Beethoven, Ludwig", "King, Martin Luther, Jr."});
+        e.editorial = "Alianza Editorial";
+        e.notas = nota({"year: 18xx", "key: beethoven"});
+        comparar(l.libros[3], e);
+    }
+
+    // TeX in a value as the text it prints.
+    void tex_data()
+    {
+        QTest::addColumn<QString>("tex");
+        QTest::addColumn<QString>("texto");
+        const char *const casos[][2] = {
+            {"{\\'e}", "é"}, {"\\'{e}", "é"}, {"\\'e", "é"}, {"\\\"{u}", "ü"}, {"\\~n", "ñ"}, {"\\c{c}", "ç"},
+            {"\\c c", "ç"}, {"{\\ss}e", "ße"}, {"\\o", "ø"}, {"{\\aa}", "å"}, {"\\v{s}", "š"}, {"\\'\\i", "í"},
+            {"{\\'\\i}", "í"}, {"\\^{\\i}", "î"}, {"{\\\"O}", "Ö"}, {"\\`A", "À"}, {"\\u{g}", "ğ"},
+            {"\\& \\% \\$ \\# \\_", "& % $ # _"}, {"a--b a---b", "a–b a—b"}, {"a~b", "a b"},
+            {"\\emph{x} \\textit{y}", "x y"}, {"{NASA} {T}he", "NASA The"}, {"``cita''", "“cita”"},
+            {"\\textbackslash{}\\textbraceleft{}\\textbraceright{}\\textasciitilde{}\\textasciicircum{}", "\\{}~^"},
+            {"\\'", "\u0301"}, {"fin\\", "fin\\"}};
+        for (const auto &c : casos)
+            QTest::newRow(c[0]) << QString::fromUtf8(c[0]) << QString::fromUtf8(c[1]);
+    }
+    void tex()
+    {
+        QFETCH(QString, tex);
+        QFETCH(QString, texto);
+        QCOMPARE(textoDeTex(tex), texto);
+    }
+
+    // Braces never closed, nesting past the bound, a value past its bound and
+    // macros that double themselves: each refused in plain words, the rest
+    // of the file read.
+    void bibtexHostil()
+    {
+        LecturaImportacion l = leerBytes(QStringLiteral("bibtex"), "@book{a, title={" + QByteArray(100, '{') + "}}\n"
+                                                                   "@book{b, title={Bien}}\n");
+        QCOMPARE(l.rechazadas.size(), 1);
+        QVERIFY(l.rechazadas[0].motivo.contains(QStringLiteral("64")));
+        QCOMPARE(l.libros.size(), 1);
+        QCOMPARE(l.libros[0].titulo, QStringLiteral("Bien"));
+
+        l = leerBytes(QStringLiteral("bibtex"), "@book{a, title={" + QByteArray(3 << 20, 'x') + "}}\n");
+        QCOMPARE(l.libros.size(), 1);
+        QCOMPARE(l.libros[0].titulo.size(), 1 << 20);
+        QCOMPARE(l.avisos.size(), 1);
+
+        QByteArray risa = "@string{l0 = {jajajajaja}}\n";
+        for (int i = 1; i < 100; ++i)
+            risa += "@string{l" + QByteArray::number(i) + " = l" + QByteArray::number(i - 1) + " # l" + QByteArray::number(i - 1) + "}\n";
+        risa += "@book{a, title = l99}\n";
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), risa));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), "no es BibTeX"));
     }
 
     // The agreed star-to-grade rule, half stars included.

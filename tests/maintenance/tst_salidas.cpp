@@ -68,14 +68,16 @@ Resultado correr(const QStringList &args)
 // The command that writes OUT, for each kind of output.
 QStringList orden(const QString &tipo, const QString &cat, const QString &out)
 {
-    if (tipo == QLatin1String("csv") || tipo == QLatin1String("bibtex"))
+    if (tipo == QLatin1String("csv") || tipo == QLatin1String("bibtex") || tipo == QLatin1String("biblatex")
+        || tipo == QLatin1String("goodreads"))
         return {QStringLiteral("export"), cat, out, QStringLiteral("--format"), tipo};
     if (tipo == QLatin1String("print-list"))
         return {tipo, cat, QStringLiteral("subjects"), QStringLiteral("--pdf"), out};
     return {tipo, cat, QStringLiteral("--pdf"), out};
 }
 
-const QStringList kTipos = {QStringLiteral("csv"), QStringLiteral("bibtex"), QStringLiteral("print-books"),
+const QStringList kTipos = {QStringLiteral("csv"), QStringLiteral("bibtex"), QStringLiteral("biblatex"),
+                            QStringLiteral("goodreads"), QStringLiteral("print-books"),
                             QStringLiteral("print-statistics"), QStringLiteral("print-list")};
 
 } // namespace

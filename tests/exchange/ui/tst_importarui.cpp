@@ -4,6 +4,7 @@
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
 #include "authors/AltasReferencia.h"
+#include "exchange/Formatos.h"
 #include "exchange/ui/U_Exportar.h"
 #include "exchange/ui/U_Importar.h"
 #include "kit/Dialogs.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,9 +145,70 @@ private slots:
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString t = QString::fromUtf8(f.readAll());
-        QVERIFY2(t.contains(QStringLiteral("title = {{Ficciones}}")), qPrintable(t));
-        QVERIFY(t.contains(QStringLiteral("title = {{El Aleph}}")));
+        // Single braces, a capital after the first letter braced alone.
+        QVERIFY2(t.contains(QStringLiteral("title = {Ficciones}")), qPrintable(t));
+        QVERIFY(t.contains(QStringLiteral("title = {El {A}leph}")));
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    // The other layouts of the window: BibLaTeX (the page count as
+    // pagetotal) and Goodreads' CSV; each reads back through its reader.
+    void exportarOtrosFormatos_data()
+    {
+        QTest::addColumn<int>("opcion");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("contiene");
+        QTest::addColumn<QString>("lector");
+        QTest::newRow("bibtex") << 1 << "s.bib" << "pages = {" << "bibtex";
+        QTest::newRow("biblatex") << 2 << "s.bib" << "pagetotal = {" << "bibtex";
+        QTest::newRow("goodreads") << 3 << "s.csv" << "Book Id,Title,Author,Author l-f," << "goodreads";
+    }
+    void exportarOtrosFormatos()
+    {
+        QFETCH(int, opcion);
+        QFETCH(QString, archivo);
+        QFETCH(QString, contiene);
+        QFETCH(QString, lector);
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        test::librosDeBorges(db.cat());
+        db.exec("UPDATE TITULOS SET NUMPAGINAS = 200");
+        QTemporaryDir dir;
+        TF_Exportar w(db.cat());
+        const QString ruta = dir.filePath(archivo);
+        w.RadioG_Formato->setItemIndex(opcion);
+        w.Edit_Archivo->setText(ruta);
+        w.BB_Exportar->click();
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString t = QString::fromUtf8(f.readAll());
+        QVERIFY2(t.contains(contiene), qPrintable(t));
+        QCOMPARE(leerArchivoImportacion(ruta, QString()).libros.size(), db.scalar("SELECT COUNT(*) FROM TITULOS WHERE ISTITSEC = 'No'").toInt());
+        QString usado;
+        leerArchivoImportacion(ruta, QString(), &usado);
+        QCOMPARE(usado, lector);
+    }
+
+    // The progress bar is served a few times a second, not after every book:
+    // repainting it for each of 10,000 rows made the window's import several
+    // times slower than the command line's.
+    void progresoSinRepintarCadaLibro()
+    {
+        test::CatalogoPrueba db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        QTemporaryDir dir;
+        QByteArray datos = "title,authors\r\n";
+        for (int i = 0; i < 2000; ++i)
+            datos += "Libro " + QByteArray::number(i) + ",Ana\r\n";
+        TF_Importar w(db.cat());
+        w.Edit_Archivo->setText(escribir(dir, datos));
+        w.BB_Leer->click();
+        int cambios = 0;
+        connect(w.Progreso, &QProgressBar::valueChanged, &w, [&cambios] { ++cambios; });
+        w.BB_Importar->click();
+        QVERIFY(w.importado());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM TITULOS").toInt(), 2000);
+        QVERIFY2(cambios < 200, qPrintable(QString::number(cambios)));
     }
 };
 
