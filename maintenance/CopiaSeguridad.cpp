@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include "catalogue_db/EstadoFirebird.h"
@@ -16,6 +18,7 @@
 #include <ibase.h>
 
 #include <cerrno>
+#include <optional>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <cstdio>
@@ -207,6 +210,49 @@ void sinEntradaDeTerminal()
     }
 }
 
+// The embedded engine's backup and restore speak to the program's own standard
+// output when they would ask the user something (a cut backup: "Press return
+// to reopen that file…", then "ERROR: Backup incomplete"). What they say
+// reaches us through the service anyway, so while one runs in this process
+// that output goes nowhere; what the program itself wrote before is flushed
+// first, and the engine's words are flushed away before the output comes back.
+class SalidaDelMotorCallada
+{
+public:
+    SalidaDelMotorCallada()
+    {
+        QMutexLocker l(&s_mutex);
+        if (s_activas++ > 0)
+            return;
+        std::fflush(stdout);
+        s_guardada = ::dup(STDOUT_FILENO);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        if (s_guardada >= 0 && nulo >= 0)
+            ::dup2(nulo, STDOUT_FILENO);
+        if (nulo >= 0)
+            ::close(nulo);
+    }
+    ~SalidaDelMotorCallada()
+    {
+        QMutexLocker l(&s_mutex);
+        if (--s_activas > 0)
+            return;
+        std::fflush(stdout);
+        if (s_guardada >= 0) {
+            ::dup2(s_guardada, STDOUT_FILENO);
+            ::close(s_guardada);
+            s_guardada = -1;
+        }
+    }
+    SalidaDelMotorCallada(const SalidaDelMotorCallada &) = delete;
+    SalidaDelMotorCallada &operator=(const SalidaDelMotorCallada &) = delete;
+
+private:
+    static inline QMutex s_mutex;
+    static inline int s_activas = 0;
+    static inline int s_guardada = -1;
+};
+
 QString marca(const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
 // The engine's backup service writes `archivo` (a path as the engine sees it).
@@ -219,6 +265,9 @@ void copiarConServicio(const QByteArray &host, const QByteArray &ruta, const QSt
     anadirTexto(pet, char(isc_spb_bkp_file), archivo.toUtf8());
     pet.append(char(isc_spb_verbose));
     anadirEntero(pet, char(isc_spb_options), isc_spb_bkp_ignore_limbo | isc_spb_bkp_non_transportable);
+    std::optional<SalidaDelMotorCallada> callada;
+    if (host.isEmpty())
+        callada.emplace();
     Servicio s(host, ajustes);
     // The engine ends a whole backup with this line; without it the file is not trusted.
     if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
@@ -363,8 +412,11 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
     anadirTexto(pet, char(isc_spb_dbname), ruta);
     pet.append(char(isc_spb_verbose));
     anadirEntero(pet, char(isc_spb_options), isc_spb_res_create | isc_spb_res_use_all_space);
-    if (host.isEmpty())
+    std::optional<SalidaDelMotorCallada> callada;
+    if (host.isEmpty()) {
         sinEntradaDeTerminal();
+        callada.emplace();
+    }
     try {
         Servicio s(host, ajustes);
         // A restore from a cut backup ends early, after asking for "the next

@@ -302,7 +302,9 @@ private slots:
 
     // A backup or a restore that fails ends tomeo-cli with its documented exit
     // code every time, never with a signal (the engine's threads end before
-    // its library is unloaded).
+    // its library is unloaded). A cut backup makes the engine ask for "the next
+    // volume": that question is never printed and never waited for (its input
+    // stays open here), only our own sentence.
     void fallosSinSenal_data()
     {
         QTest::addColumn<int>("caso");
@@ -324,14 +326,25 @@ private slots:
             QVERIFY(QFile::resize(copia, QFileInfo(copia).size() / 2));
             args = {QStringLiteral("restore"), copia, f.path()};
         }
+        args << QStringLiteral("--lang") << QStringLiteral("en");
         const int rondas = caso == 0 ? 20 : 10;
         for (int i = 0; i < rondas; ++i) {
             QProcess p;
             p.start(cli(), args);
-            QVERIFY(p.waitForFinished(120000));
+            QVERIFY(p.waitForStarted());
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                QFAIL(qPrintable(QStringLiteral("round %1 still waiting after a minute").arg(i)));
+            }
             QVERIFY2(p.exitStatus() == QProcess::NormalExit,
                      qPrintable(QStringLiteral("round %1 ended by a signal").arg(i)));
             QCOMPARE(p.exitCode(), 1);
+            const QString salida = QString::fromUtf8(p.readAllStandardOutput()), error = QString::fromUtf8(p.readAllStandardError());
+            QVERIFY2(salida.isEmpty(), qPrintable(salida));
+            QVERIFY2(error.startsWith(QLatin1String("tomeo-cli: ")) && error.count(QLatin1Char('\n')) == 1, qPrintable(error));
+            if (caso == 1)
+                QVERIFY2(error.contains(QLatin1String("The backup file is incomplete or damaged.")), qPrintable(error));
         }
         QVERIFY(restosDe(f.folder()).isEmpty());
     }
