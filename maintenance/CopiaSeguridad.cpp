@@ -503,6 +503,33 @@ bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes)
     return clasificarFallo(error) == Fallo::EnUso;
 }
 
+namespace {
+// A local file that nobody may write, by its permissions or for us.
+bool archivoSoloLectura(const QString &ruta)
+{
+    const QFileInfo fi(ruta);
+    if (esCatalogoRemoto(ruta) || !fi.isFile())
+        return false;
+    constexpr auto escritura = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    return !(fi.permissions() & escritura) || !fi.isWritable();
+}
+} // namespace
+
+bool catalogoSoloLectura(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    if (archivoSoloLectura(ruta))
+        return true;
+    if (!esCatalogoRemoto(ruta) && !QFileInfo(ruta).isFile())
+        return false;
+    Connection c;
+    QString error;
+    if (!c.open(ruta, ajustes, &error))
+        return false; // not one to read: the other checks tell why
+    const bool si = c.soloLectura();
+    c.close();
+    return si;
+}
+
 QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora)
 {
     return destino + QStringLiteral(".restoring-") + marca(ahora);
@@ -578,8 +605,10 @@ void quitarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
 // restore service and audited there; put in its place only when nobody else
 // has it open and this machine can rename the server's files.
 Restauracion restaurarEnServidor(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
-                                 const LineaCopia &log)
+                                 const LineaCopia &log, bool aunqueSoloLectura)
 {
+    if (!aunqueSoloLectura && catalogoSoloLectura(destino, ajustes))
+        throw ErrorCopia(Motivo::RestaurarSobreSoloLectura, {destino});
     auto refusarSiAbierto = [&] {
         const int otros = conexionesAjenas(destino, ajustes);
         if (otros > 0)
@@ -610,23 +639,26 @@ Restauracion restaurarEnServidor(const QString &copia, const QString &destino, c
 } // namespace
 
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
-                               const LineaCopia &log)
+                               const LineaCopia &log, bool aunqueSoloLectura)
 {
     if (esCatalogoRemoto(destino))
-        return restaurarEnServidor(copia, destino, ajustes, log);
+        return restaurarEnServidor(copia, destino, ajustes, log, aunqueSoloLectura);
     Restauracion r;
     r.destino = QFileInfo(destino).absoluteFilePath();
     quitarRestosDe(r.destino, {}, false); // a compaction's backup may be the one restored
-    comprobarDestinoRestauracion(r.destino);
-    if (catalogoEnUso(r.destino, ajustes))
-        throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+    auto comprobar = [&] {
+        comprobarDestinoRestauracion(r.destino);
+        if (catalogoEnUso(r.destino, ajustes))
+            throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+        if (!aunqueSoloLectura && catalogoSoloLectura(r.destino, ajustes))
+            throw ErrorCopia(Motivo::RestaurarSobreSoloLectura, {r.destino});
+    };
+    comprobar();
     const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
     restaurarEnArchivo(copia, temporal, ajustes, log);
     try {
         r.auditoria = validarRestaurado(temporal, ajustes);
-        comprobarDestinoRestauracion(r.destino);
-        if (catalogoEnUso(r.destino, ajustes))
-            throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+        comprobar();
         r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime());
     } catch (...) {
         QFile::remove(temporal);
@@ -656,7 +688,7 @@ void comprobarRestaurable(Connection &c)
 {
     if (esCatalogoRemoto(c.catalogue()))
         throw ErrorCopia(Motivo::CatalogoEnServidor, {c.catalogue()});
-    if (c.soloLectura())
+    if (c.soloLectura() || archivoSoloLectura(c.catalogue()))
         throw ErrorCopia(Motivo::CatalogoSoloLectura, {c.catalogue()});
 }
 } // namespace
@@ -815,7 +847,7 @@ Compactacion compactarCatalogo(const QString &catalogo, const ConnectionSettings
                 throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {ruta});
             throw ErrorCopia(error);
         }
-        if (c.soloLectura())
+        if (c.soloLectura() || archivoSoloLectura(ruta))
             throw ErrorCopia(Motivo::CatalogoSoloLectura, {ruta});
     }
     quitarRestos(ruta);
