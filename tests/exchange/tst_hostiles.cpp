@@ -262,6 +262,12 @@ private slots:
                              + "</pur_price><pages>999999999</pages><pub_year>99999</pub_year><cdate><year>2023</year><month>2</month>"
                                "<day>30</day></cdate></entry>"))
             << 0 << "fuera de lo que el catálogo admite";
+        // A price as text is read whole: "1e308" is out of range, not 1.
+        QTest::newRow("tellico price 1e308 as text")
+            << "t.xml"
+            << bytes(tellico("<entry id=\"1\"><title>T</title><authors><author>Ana</author></authors><pur_price>1e308</pur_price></entry>"
+                             "<entry id=\"2\"><title>U</title><authors><author>Ana</author></authors><pur_price>EUR 1e308</pur_price></entry>"))
+            << 0 << "price = 1e+308 está fuera de lo que el catálogo admite";
         // Tellico zips.
         QTest::newRow("zip ../ and absolute names")
             << "z.tc" << Generador([=](const QString &r) {
