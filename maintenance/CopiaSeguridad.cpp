@@ -17,6 +17,7 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cerrno>
 #include <optional>
 #include <dirent.h>
@@ -253,6 +254,16 @@ private:
     static inline int s_guardada = -1;
 };
 
+std::atomic<int> g_fallarEn{0};
+
+// A step of a backup, a restore or a compaction where a test may make it fail
+// (fallarCopiaEnPaso), as the system or the engine would there.
+void paso(const char *que)
+{
+    if (g_fallarEn.load() > 0 && --g_fallarEn == 0)
+        throw ErrorCopia(QStringLiteral("Injected failure: ") + QLatin1String(que));
+}
+
 QString marca(const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
 // The engine's backup service writes `archivo` (a path as the engine sees it).
@@ -272,6 +283,7 @@ void copiarConServicio(const QByteArray &host, const QByteArray &ruta, const QSt
     // The engine ends a whole backup with this line; without it the file is not trusted.
     if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
         throw ErrorCopia(Motivo::CopiaNoTerminada, {});
+    paso("backup written");
 }
 
 // An output of a backup or a restore is checked as every output is (SalidaSegura).
@@ -308,6 +320,9 @@ void escribirAuxgen(Catalogue &cat, const QStringList &columnas, const QVariantL
 }
 
 } // namespace
+
+void fallarCopiaEnPaso(int n) { g_fallarEn = n; }
+bool falloCopiaPendiente() { return g_fallarEn.load() > 0; }
 
 ErrorCopia::ErrorCopia(const QString &detalle) : std::runtime_error(detalle.toStdString()), m_detalle(detalle) {}
 
@@ -424,6 +439,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
         // is trusted.
         if (!s.ejecutar(pet, log, QStringLiteral("finishing, closing, and going home")))
             throw ErrorCopia(Motivo::CopiaIncompleta, {}, QStringLiteral("the engine did not finish the restore"));
+        paso("restored file written");
     } catch (...) {
         if (host.isEmpty())
             QFile::remove(nuevo);
@@ -440,6 +456,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
 
 QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
 {
+    paso("restored file checked");
     Connection c;
     QString error;
     if (!c.open(ruta, ajustes, &error))
@@ -542,6 +559,7 @@ QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QD
         guardado = destino + QStringLiteral(".before-restore-") + marca(ahora);
         for (int i = 2; QFileInfo::exists(guardado); ++i)
             guardado = destino + QStringLiteral(".before-restore-") + marca(ahora) + QStringLiteral("-%1").arg(i);
+        paso("previous catalogue kept");
         // A second name for the old file: the catalogue's name never goes missing.
         if (::link(QFile::encodeName(destino).constData(), QFile::encodeName(guardado).constData()) != 0) {
             // A file system without hard links: a whole copy, then the rename.
@@ -552,6 +570,7 @@ QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QD
         sincronizar(QFileInfo(guardado).absolutePath());
     }
     try {
+        paso("restored file renamed");
         renombrar(nuevo, destino);
     } catch (...) {
         if (!guardado.isEmpty())

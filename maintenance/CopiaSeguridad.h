@@ -186,6 +186,13 @@ void anotarCopia(Catalogue &cat, const QString &copia, qint64 tamanoCatalogo, co
 void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString &copia, const QString &carpeta,
                         const QDateTime &ahora);
 
+// Failure injection, for tests: the `n`th step from now of a backup, a
+// restore or a compaction (a file the engine wrote, the check of a restored
+// file, the old catalogue kept, the new one renamed) fails once, as the system
+// or the engine would fail there; 0 disarms it.
+void fallarCopiaEnPaso(int n);
+bool falloCopiaPendiente();
+
 // "date   time" as AUXGEN keeps it (short date, long time of the locale).
 QString fechaHoraCopia(const QDateTime &t);
 
