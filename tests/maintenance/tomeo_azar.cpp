@@ -5,11 +5,13 @@
 // and a counter: unique per seed. "abierto" says the catalogue is open and the
 // writes start.
 //   kinds: autor, editorial, procedencia, tema, grupo (their names), libro (one author),
-//   libros (several), volumen (the container's title), actualizacion.
+//   libros (several), volumen (the container's title), actualizacion, compactacion
+//   (the catalogue in use backed up and restored in its place, as "Compactar" does).
 #include "authors/AltasReferencia.h"
 #include "classification/AltaElementos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
+#include "maintenance/CopiaSeguridad.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
 
@@ -140,6 +142,9 @@ int main(int argc, char **argv)
                     contenidos.append({QStringLiteral("Contenido %1 de %2").arg(i).arg(sufijo), QString()});
                 grabarVolumen(cat, d, contenidos);
                 informar("volumen", d.titulo);
+            } else if (r.bounded(8) == 0) {
+                completarCompactacionAbierta(cat, prepararCompactacion(args.at(1), ConnectionSettings::defaults()));
+                informar("compactacion", sufijo);
             } else {
                 ActualizacionGeneral(cat);
                 informar("actualizacion", sufijo);
