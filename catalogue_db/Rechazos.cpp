@@ -50,6 +50,7 @@ constexpr const char *kTextos[] = {
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "Los archivos del servidor de %1 no se alcanzan desde este equipo; restaure la copia en el servidor."),
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 está en un servidor: restaure la copia allí."),
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 está abierto sólo para lectura."),
+    QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 es un catálogo de sólo lectura: la copia lo sustituiría por uno que se puede modificar."),
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 es el catálogo que está abierto: no se escribe nada encima de él. Elija otro archivo."),
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 es una base de datos (un catálogo de Tomeo o de otro programa): no se escribe nada encima de ella. Elija otro archivo."),
     QT_TRANSLATE_NOOP("tomeo::Rechazos", "%1 es una carpeta. Elija un archivo."),

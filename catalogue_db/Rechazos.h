@@ -65,6 +65,7 @@ enum class Motivo {
     ServidorInaccesible,
     CatalogoEnServidor,
     CatalogoSoloLectura,
+    RestaurarSobreSoloLectura, // %1 is read-only; replaced only when asked to
     // Outputs (%1: the file chosen; see SalidaSegura).
     SalidaCatalogoAbierto,
     SalidaBaseDatos,

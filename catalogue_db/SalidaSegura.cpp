@@ -1,13 +1,19 @@
 #include "catalogue_db/SalidaSegura.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tomeo {
 
@@ -169,6 +175,61 @@ bool ArchivoSalida::confirmar()
         throw;
     }
     return commit();
+}
+
+NombreSalida::NombreSalida(const QString &ruta, bool reemplazar) : m_ruta(ruta), m_reemplazar(reemplazar) {}
+
+NombreSalida::~NombreSalida()
+{
+    if (!m_temporal.isEmpty())
+        QFile::remove(m_temporal);
+}
+
+bool NombreSalida::abrir()
+{
+    comprobarSalida(m_ruta, m_reemplazar);
+    const QFileInfo fi(m_ruta);
+    const QString sufijo = fi.suffix();
+    QTemporaryFile t(fi.absoluteDir().filePath(sufijo.isEmpty() ? fi.fileName() + QStringLiteral(".XXXXXX")
+                                                                : fi.completeBaseName() + QStringLiteral(".XXXXXX.") + sufijo));
+    t.setAutoRemove(false);
+    if (!t.open()) {
+        m_error = t.errorString();
+        return false;
+    }
+    m_temporal = t.fileName();
+    // The permissions a new file gets, or those of the file it replaces.
+    if (fi.exists()) {
+        t.setPermissions(fi.permissions());
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(t.handle(), 0666 & ~mascara);
+    }
+    t.close();
+    return true;
+}
+
+bool NombreSalida::confirmar()
+{
+    try {
+        comprobarSalida(m_ruta, m_reemplazar);
+    } catch (...) {
+        QFile::remove(m_temporal);
+        m_temporal.clear();
+        throw;
+    }
+    const int fd = ::open(QFile::encodeName(m_temporal).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (std::rename(QFile::encodeName(m_temporal).constData(), QFile::encodeName(m_ruta).constData()) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_temporal.clear();
+    return true;
 }
 
 } // namespace tomeo

@@ -74,4 +74,30 @@ private:
     bool m_reemplazar;
 };
 
+// The same for a writer that opens its file by name (a printer printing into
+// a file): it is given a temporary file in the target's folder, which takes
+// the target's name only when confirmed; otherwise it goes with this object.
+class NombreSalida
+{
+public:
+    NombreSalida(const QString &ruta, bool reemplazar);
+    ~NombreSalida();
+    NombreSalida(const NombreSalida &) = delete;
+    NombreSalida &operator=(const NombreSalida &) = delete;
+    // Throws OperacionRechazada when refused; false (errorString()) when the
+    // system cannot make the temporary file.
+    bool abrir();
+    // The name for the writer, with the target's suffix (a printer chooses
+    // its format by it).
+    QString temporal() const { return m_temporal; }
+    // Throws OperacionRechazada when the target became one that is refused
+    // meanwhile (nothing is renamed then); false when the system fails.
+    bool confirmar();
+    QString errorString() const { return m_error; }
+
+private:
+    QString m_ruta, m_temporal, m_error;
+    bool m_reemplazar;
+};
+
 } // namespace tomeo

@@ -20,7 +20,7 @@
 //   genre               → tema (the first; all of them to notas if several)
 //   rating 5/4/3/2/1    → calificacion 0/1/2/4/6 (none → -1)
 //   read "true"         → leido
-//   pur_price           → precio (the number in it)
+//   pur_price           → precio (all of the number in it, a currency around it)
 //   cdate               → fechaAlta
 //   every other field with a value (subtitle, keyword, binding, loaned,
 //   signed, gift, comments, plot, series, bibtex key, entry type, ...)
@@ -40,6 +40,7 @@
 
 #include <zip.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -189,12 +190,41 @@ Campo interpretar(const Nodo &n)
     return c;
 }
 
+// Tellico keeps a price as it was typed: one number, maybe with a currency
+// before or after it ("$12.50", "12,50 €", "EUR 1.234,56"). All of the number
+// is read, its exponent too ("1e308" is that, and out of range, never 1);
+// anything else is not a price. A number too large for a double is infinite,
+// which the range check refuses like any other.
 double leerPrecio(const QString &texto, bool *ok)
 {
-    static const QRegularExpression numero(QStringLiteral("\\d+(?:[.,]\\d+)?"));
-    const auto m = numero.match(texto);
-    *ok = m.hasMatch();
-    return m.hasMatch() ? m.captured().replace(u',', u'.').toDouble() : 0;
+    static const QRegularExpression forma(
+        QStringLiteral("^[\\p{Sc}\\p{L}\\s]*?([+-]?[\\d.,' ]*\\d)((?:[eE][+-]?\\d+)?)[\\p{Sc}\\p{L}\\s.]*$"));
+    *ok = false;
+    const auto m = forma.match(texto.trimmed());
+    if (!m.hasMatch())
+        return 0;
+    QString cifras = m.captured(1);
+    cifras.remove(u' ').remove(u'\'');
+    // With both marks the last one is the decimal point; a mark given more than
+    // once alone separates thousands; given once, it is the decimal point.
+    const qsizetype punto = cifras.lastIndexOf(u'.'), coma = cifras.lastIndexOf(u',');
+    QChar decimal;
+    if (punto >= 0 && coma >= 0)
+        decimal = punto > coma ? u'.' : u',';
+    else if (punto >= 0 || coma >= 0)
+        decimal = punto >= 0 ? u'.' : u',';
+    if (!decimal.isNull()) {
+        const QChar miles = decimal == u'.' ? u',' : u'.';
+        cifras.remove(miles);
+        if (cifras.count(decimal) > 1)
+            cifras.remove(decimal);
+        else
+            cifras.replace(decimal, u'.');
+    }
+    bool bien = false;
+    const double v = (cifras + m.captured(2)).toDouble(&bien);
+    *ok = bien || std::isinf(v);
+    return *ok ? v : 0;
 }
 
 LecturaImportacion ImportadorTellico::leer(QIODevice &archivo)

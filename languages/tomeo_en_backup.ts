@@ -136,6 +136,16 @@ Se guardará junto a él (%2.before-restore-...) y la copia ocupará su lugar. �
 It will be kept beside it (%2.before-restore-...) and the backup will take its place. Restore the backup?</translation>
     </message>
     <message>
+        <source>En la carpeta elegida hay un catálogo de sólo lectura:
+%1
+
+La copia restaurada ocupará su lugar y se podrá modificar; el catálogo actual se guardará junto a él (%2.before-restore-...). ¿Restaurar la copia de todos modos?</source>
+        <translation>The catalogue in the chosen folder is read-only:
+%1
+
+The restored backup will take its place and can be changed; the present catalogue will be kept beside it (%2.before-restore-...). Restore the backup all the same?</translation>
+    </message>
+    <message>
         <source>*** INICIANDO PROCESO DE RESTAURACION DE BASE DE DATOS</source>
         <translation>*** INITIATING PROCESS OF RESTORATION OF DATABASE</translation>
     </message>

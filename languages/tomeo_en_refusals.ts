@@ -180,6 +180,10 @@
         <translation>%1 is open for reading only.</translation>
     </message>
     <message>
+        <source>%1 es un catálogo de sólo lectura: la copia lo sustituiría por uno que se puede modificar.</source>
+        <translation>%1 is a read-only catalogue: the backup would replace it with one that can be changed.</translation>
+    </message>
+    <message>
         <source>La operación ha encontrado un estado que no esperaba. Los detalles pueden servir a quien le ayude.</source>
         <translation>The operation met a state it did not expect. The details may help whoever helps you.</translation>
     </message>

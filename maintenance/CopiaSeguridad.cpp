@@ -9,13 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include "catalogue_db/EstadoFirebird.h"
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cerrno>
+#include <optional>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <cstdio>
@@ -207,6 +211,59 @@ void sinEntradaDeTerminal()
     }
 }
 
+// The embedded engine's backup and restore speak to the program's own standard
+// output when they would ask the user something (a cut backup: "Press return
+// to reopen that file…", then "ERROR: Backup incomplete"). What they say
+// reaches us through the service anyway, so while one runs in this process
+// that output goes nowhere; what the program itself wrote before is flushed
+// first, and the engine's words are flushed away before the output comes back.
+class SalidaDelMotorCallada
+{
+public:
+    SalidaDelMotorCallada()
+    {
+        QMutexLocker l(&s_mutex);
+        if (s_activas++ > 0)
+            return;
+        std::fflush(stdout);
+        s_guardada = ::dup(STDOUT_FILENO);
+        const int nulo = ::open("/dev/null", O_WRONLY);
+        if (s_guardada >= 0 && nulo >= 0)
+            ::dup2(nulo, STDOUT_FILENO);
+        if (nulo >= 0)
+            ::close(nulo);
+    }
+    ~SalidaDelMotorCallada()
+    {
+        QMutexLocker l(&s_mutex);
+        if (--s_activas > 0)
+            return;
+        std::fflush(stdout);
+        if (s_guardada >= 0) {
+            ::dup2(s_guardada, STDOUT_FILENO);
+            ::close(s_guardada);
+            s_guardada = -1;
+        }
+    }
+    SalidaDelMotorCallada(const SalidaDelMotorCallada &) = delete;
+    SalidaDelMotorCallada &operator=(const SalidaDelMotorCallada &) = delete;
+
+private:
+    static inline QMutex s_mutex;
+    static inline int s_activas = 0;
+    static inline int s_guardada = -1;
+};
+
+std::atomic<int> g_fallarEn{0};
+
+// A step of a backup, a restore or a compaction where a test may make it fail
+// (fallarCopiaEnPaso), as the system or the engine would there.
+void paso(const char *que)
+{
+    if (g_fallarEn.load() > 0 && --g_fallarEn == 0)
+        throw ErrorCopia(QStringLiteral("Injected failure: ") + QLatin1String(que));
+}
+
 QString marca(const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
 // The engine's backup service writes `archivo` (a path as the engine sees it).
@@ -219,10 +276,14 @@ void copiarConServicio(const QByteArray &host, const QByteArray &ruta, const QSt
     anadirTexto(pet, char(isc_spb_bkp_file), archivo.toUtf8());
     pet.append(char(isc_spb_verbose));
     anadirEntero(pet, char(isc_spb_options), isc_spb_bkp_ignore_limbo | isc_spb_bkp_non_transportable);
+    std::optional<SalidaDelMotorCallada> callada;
+    if (host.isEmpty())
+        callada.emplace();
     Servicio s(host, ajustes);
     // The engine ends a whole backup with this line; without it the file is not trusted.
     if (!s.ejecutar(pet, log, QStringLiteral("closing file, committing, and finishing")))
         throw ErrorCopia(Motivo::CopiaNoTerminada, {});
+    paso("backup written");
 }
 
 // An output of a backup or a restore is checked as every output is (SalidaSegura).
@@ -259,6 +320,9 @@ void escribirAuxgen(Catalogue &cat, const QStringList &columnas, const QVariantL
 }
 
 } // namespace
+
+void fallarCopiaEnPaso(int n) { g_fallarEn = n; }
+bool falloCopiaPendiente() { return g_fallarEn.load() > 0; }
 
 ErrorCopia::ErrorCopia(const QString &detalle) : std::runtime_error(detalle.toStdString()), m_detalle(detalle) {}
 
@@ -363,8 +427,11 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
     anadirTexto(pet, char(isc_spb_dbname), ruta);
     pet.append(char(isc_spb_verbose));
     anadirEntero(pet, char(isc_spb_options), isc_spb_res_create | isc_spb_res_use_all_space);
-    if (host.isEmpty())
+    std::optional<SalidaDelMotorCallada> callada;
+    if (host.isEmpty()) {
         sinEntradaDeTerminal();
+        callada.emplace();
+    }
     try {
         Servicio s(host, ajustes);
         // A restore from a cut backup ends early, after asking for "the next
@@ -372,6 +439,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
         // is trusted.
         if (!s.ejecutar(pet, log, QStringLiteral("finishing, closing, and going home")))
             throw ErrorCopia(Motivo::CopiaIncompleta, {}, QStringLiteral("the engine did not finish the restore"));
+        paso("restored file written");
     } catch (...) {
         if (host.isEmpty())
             QFile::remove(nuevo);
@@ -388,6 +456,7 @@ void restaurarEnArchivo(const QString &copia, const QString &nuevo, const Connec
 
 QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
 {
+    paso("restored file checked");
     Connection c;
     QString error;
     if (!c.open(ruta, ajustes, &error))
@@ -451,6 +520,33 @@ bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes)
     return clasificarFallo(error) == Fallo::EnUso;
 }
 
+namespace {
+// A local file that nobody may write, by its permissions or for us.
+bool archivoSoloLectura(const QString &ruta)
+{
+    const QFileInfo fi(ruta);
+    if (esCatalogoRemoto(ruta) || !fi.isFile())
+        return false;
+    constexpr auto escritura = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    return !(fi.permissions() & escritura) || !fi.isWritable();
+}
+} // namespace
+
+bool catalogoSoloLectura(const QString &ruta, const ConnectionSettings &ajustes)
+{
+    if (archivoSoloLectura(ruta))
+        return true;
+    if (!esCatalogoRemoto(ruta) && !QFileInfo(ruta).isFile())
+        return false;
+    Connection c;
+    QString error;
+    if (!c.open(ruta, ajustes, &error))
+        return false; // not one to read: the other checks tell why
+    const bool si = c.soloLectura();
+    c.close();
+    return si;
+}
+
 QString rutaTemporalRestauracion(const QString &destino, const QDateTime &ahora)
 {
     return destino + QStringLiteral(".restoring-") + marca(ahora);
@@ -463,6 +559,7 @@ QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QD
         guardado = destino + QStringLiteral(".before-restore-") + marca(ahora);
         for (int i = 2; QFileInfo::exists(guardado); ++i)
             guardado = destino + QStringLiteral(".before-restore-") + marca(ahora) + QStringLiteral("-%1").arg(i);
+        paso("previous catalogue kept");
         // A second name for the old file: the catalogue's name never goes missing.
         if (::link(QFile::encodeName(destino).constData(), QFile::encodeName(guardado).constData()) != 0) {
             // A file system without hard links: a whole copy, then the rename.
@@ -473,6 +570,7 @@ QString sustituirCatalogo(const QString &nuevo, const QString &destino, const QD
         sincronizar(QFileInfo(guardado).absolutePath());
     }
     try {
+        paso("restored file renamed");
         renombrar(nuevo, destino);
     } catch (...) {
         if (!guardado.isEmpty())
@@ -526,8 +624,10 @@ void quitarRestaurado(const QString &ruta, const ConnectionSettings &ajustes)
 // restore service and audited there; put in its place only when nobody else
 // has it open and this machine can rename the server's files.
 Restauracion restaurarEnServidor(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
-                                 const LineaCopia &log)
+                                 const LineaCopia &log, bool aunqueSoloLectura)
 {
+    if (!aunqueSoloLectura && catalogoSoloLectura(destino, ajustes))
+        throw ErrorCopia(Motivo::RestaurarSobreSoloLectura, {destino});
     auto refusarSiAbierto = [&] {
         const int otros = conexionesAjenas(destino, ajustes);
         if (otros > 0)
@@ -558,23 +658,26 @@ Restauracion restaurarEnServidor(const QString &copia, const QString &destino, c
 } // namespace
 
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
-                               const LineaCopia &log)
+                               const LineaCopia &log, bool aunqueSoloLectura)
 {
     if (esCatalogoRemoto(destino))
-        return restaurarEnServidor(copia, destino, ajustes, log);
+        return restaurarEnServidor(copia, destino, ajustes, log, aunqueSoloLectura);
     Restauracion r;
     r.destino = QFileInfo(destino).absoluteFilePath();
     quitarRestosDe(r.destino, {}, false); // a compaction's backup may be the one restored
-    comprobarDestinoRestauracion(r.destino);
-    if (catalogoEnUso(r.destino, ajustes))
-        throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+    auto comprobar = [&] {
+        comprobarDestinoRestauracion(r.destino);
+        if (catalogoEnUso(r.destino, ajustes))
+            throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+        if (!aunqueSoloLectura && catalogoSoloLectura(r.destino, ajustes))
+            throw ErrorCopia(Motivo::RestaurarSobreSoloLectura, {r.destino});
+    };
+    comprobar();
     const QString temporal = rutaTemporalRestauracion(r.destino, QDateTime::currentDateTime());
     restaurarEnArchivo(copia, temporal, ajustes, log);
     try {
         r.auditoria = validarRestaurado(temporal, ajustes);
-        comprobarDestinoRestauracion(r.destino);
-        if (catalogoEnUso(r.destino, ajustes))
-            throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {r.destino});
+        comprobar();
         r.anterior = sustituirCatalogo(temporal, r.destino, QDateTime::currentDateTime());
     } catch (...) {
         QFile::remove(temporal);
@@ -604,7 +707,7 @@ void comprobarRestaurable(Connection &c)
 {
     if (esCatalogoRemoto(c.catalogue()))
         throw ErrorCopia(Motivo::CatalogoEnServidor, {c.catalogue()});
-    if (c.soloLectura())
+    if (c.soloLectura() || archivoSoloLectura(c.catalogue()))
         throw ErrorCopia(Motivo::CatalogoSoloLectura, {c.catalogue()});
 }
 } // namespace
@@ -763,7 +866,7 @@ Compactacion compactarCatalogo(const QString &catalogo, const ConnectionSettings
                 throw ErrorCopia(Motivo::AbiertoEnOtroPrograma, {ruta});
             throw ErrorCopia(error);
         }
-        if (c.soloLectura())
+        if (c.soloLectura() || archivoSoloLectura(ruta))
             throw ErrorCopia(Motivo::CatalogoSoloLectura, {ruta});
     }
     quitarRestos(ruta);

@@ -78,6 +78,12 @@ QStringList validarRestaurado(const QString &ruta, const ConnectionSettings &aju
 // other connection is attached to it.
 bool catalogoEnUso(const QString &ruta, const ConnectionSettings &ajustes);
 
+// True when `ruta` is a catalogue kept read-only: the database is marked so, or
+// its file has no write permission for anybody (0444, which the system may
+// not enforce for its administrator). A restore brings back a catalogue that
+// can be changed, so it replaces one of these only when asked to.
+bool catalogoSoloLectura(const QString &ruta, const ConnectionSettings &ajustes);
+
 // Puts `nuevo` in the place of `destino` with one rename. When `destino` exists
 // it is kept first as "<destino>.before-restore-YYYYMMDD-HHMMSS" (a second name
 // of the same file, so nothing is copied and nothing is ever missing); returns
@@ -97,12 +103,13 @@ struct Restauracion
 // The whole restore of a catalogue nobody has open: restore beside it,
 // validate, swap. `destino` is the catalogue file's path (TOMEO.GDB). Throws
 // ErrorCopia, with the catalogue left as it was, when any step fails or when
-// another program holds the catalogue open. A catalogue on a server
+// another program holds the catalogue open; a read-only catalogue (see
+// catalogoSoloLectura) is refused unless `aunqueSoloLectura`. A catalogue on a server
 // ("host/port:path") is restored beside it by the server's restore service and
 // audited there; the swap needs nobody else connected to it and its folder
 // visible from this machine, else the restore is refused.
 Restauracion restaurarCatalogo(const QString &copia, const QString &destino, const ConnectionSettings &ajustes,
-                               const LineaCopia &log = {});
+                               const LineaCopia &log = {}, bool aunqueSoloLectura = false);
 
 // A restore in two steps, for a window that runs the long one away from its
 // thread: the backup restored beside `destino` and audited (no dataset is
@@ -178,6 +185,13 @@ void anotarCopia(Catalogue &cat, const QString &copia, qint64 tamanoCatalogo, co
 // After a restore: the restored file and time, the boxes.
 void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString &copia, const QString &carpeta,
                         const QDateTime &ahora);
+
+// Failure injection, for tests: the `n`th step from now of a backup, a
+// restore or a compaction (a file the engine wrote, the check of a restored
+// file, the old catalogue kept, the new one renamed) fails once, as the system
+// or the engine would fail there; 0 disarms it.
+void fallarCopiaEnPaso(int n);
+bool falloCopiaPendiente();
 
 // "date   time" as AUXGEN keeps it (short date, long time of the locale).
 QString fechaHoraCopia(const QDateTime &t);

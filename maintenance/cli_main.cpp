@@ -13,12 +13,15 @@
 //                          backs the catalogue up into DIR under the day's name
 //                          (TomeoBackupDDMMYYYY.gdk) and prints the backup's
 //                          path; exit 0 done, 1 failed (no backup left half made)
-//   tomeo-cli restore BACKUP PATH
+//   tomeo-cli restore BACKUP PATH [--force]
 //                          restores BACKUP beside PATH, audits it and only then
 //                          puts it in PATH's place, keeping the old catalogue as
 //                          PATH.before-restore-<date>; prints where each went;
-//                          exit 0 done, 1 failed (PATH as it was), 3 refused
-//                          because another program has PATH open
+//                          a read-only PATH (the database marked so, or a file
+//                          without write permission) is replaced only with
+//                          --force, since the restored one can be changed;
+//                          exit 0 done, 1 failed or refused (PATH as it was),
+//                          3 refused because another program has PATH open
 //   tomeo-cli compact PATH
 //                          backs the catalogue up and restores it in its place
 //                          (audited first, as restore does), giving back the
@@ -153,7 +156,7 @@ int copiar(const QString &path, const QString &dir, QTextStream &out, QTextStrea
     }
 }
 
-int restaurar(const QString &copia, const QString &path, QTextStream &out, QTextStream &err)
+int restaurar(const QString &copia, const QString &path, bool forzar, QTextStream &out, QTextStream &err)
 {
     const auto ajustes = tomeo::ConnectionSettings::load();
     if (tomeo::catalogoEnUso(path, ajustes)) {
@@ -161,7 +164,7 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
         return 3;
     }
     try {
-        const tomeo::Restauracion r = tomeo::restaurarCatalogo(copia, path, ajustes);
+        const tomeo::Restauracion r = tomeo::restaurarCatalogo(copia, path, ajustes, {}, forzar);
         out << "Restored " << r.destino << Qt::endl;
         if (!r.anterior.isEmpty())
             out << "Previous catalogue kept as " << r.anterior << Qt::endl;
@@ -169,9 +172,12 @@ int restaurar(const QString &copia, const QString &path, QTextStream &out, QText
             out << "audit: " << l << '\n';
         return 0;
     } catch (const tomeo::ErrorCopia &e) {
+        QString texto = e.texto();
+        if (e.tieneMotivo() && e.motivo() == tomeo::Motivo::RestaurarSobreSoloLectura)
+            texto += QLatin1Char(' ') + TextosConsola::tr("Añada --force para sustituirlo.");
         err << "tomeo-cli: "
             << TextosConsola::tr("no se ha restaurado la copia; %1 queda como estaba: %2")
-                   .arg(path, tomeo::textoConsola(e.texto(), e.detalle()))
+                   .arg(path, tomeo::textoConsola(texto, e.detalle()))
             << Qt::endl;
         return 1;
     }
@@ -185,7 +191,7 @@ QString uso()
     return QStringLiteral("usage: tomeo-cli init PATH\n"
            "       tomeo-cli check [--repair] PATH\n"
            "       tomeo-cli backup PATH DIR\n"
-           "       tomeo-cli restore BACKUP PATH\n"
+           "       tomeo-cli restore BACKUP PATH [--force]\n"
            "       tomeo-cli compact PATH\n"
            "       tomeo-cli print-books PATH --pdf OUT [--order N] [--lang es|en] [--force]\n"
            "       tomeo-cli print-statistics PATH --pdf OUT [--lang es|en] [--force]\n"
@@ -261,8 +267,11 @@ int ejecutar(int argc, char **argv)
         return reparar(args.at(3), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("backup"))
         return copiar(args.at(2), args.at(3), out, err);
-    if (args.size() == 4 && args.at(1) == QLatin1String("restore"))
-        return restaurar(args.at(2), args.at(3), out, err);
+    if (args.size() > 1 && args.at(1) == QLatin1String("restore")) {
+        const bool forzar = args.removeAll(QStringLiteral("--force")) > 0;
+        if (args.size() == 4)
+            return restaurar(args.at(2), args.at(3), forzar, out, err);
+    }
     if (args.size() == 3 && args.at(1) == QLatin1String("compact"))
         return compactar(args.at(2), out, err);
     if (args.size() > 1 && (args.at(1) == QLatin1String("import") || args.at(1) == QLatin1String("export"))) {

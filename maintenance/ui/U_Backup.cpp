@@ -470,10 +470,20 @@ void TF_Backup::sBtnRestoreBackupClick()
     const bool enServidor = d.enServidor;
     const QString destino = d.ruta;
     const bool sobreElAbierto = d.enUso;
+    const ConnectionSettings ajustes = m_cat.conexion().ajustes();
+    // A catalogue kept read-only comes back as one that can be changed: said
+    // plainly, and replaced only when the user answers yes to that.
+    const bool soloLectura = !sobreElAbierto && (enServidor || QFileInfo::exists(destino)) &&
+                             catalogoSoloLectura(destino, ajustes);
     // A catalogue is never replaced without asking; the one replaced is kept.
     if (enServidor || QFileInfo::exists(destino)) {
         const QString pregunta =
-            sobreElAbierto
+            soloLectura
+                ? tr("En la carpeta elegida hay un catálogo de sólo lectura:\n%1\n\nLa copia restaurada ocupará su lugar "
+                     "y se podrá modificar; el catálogo actual se guardará junto a él (%2.before-restore-...). "
+                     "¿Restaurar la copia de todos modos?")
+                      .arg(QDir::toNativeSeparators(destino), QFileInfo(destino).fileName())
+            : sobreElAbierto
                 ? tr("La copia sustituirá al catálogo que está usando ahora:\n%1\n\nEl catálogo actual se guardará junto a él "
                      "(%2.before-restore-...). ¿Restaurar la copia?")
                       .arg(QDir::toNativeSeparators(destino), QFileInfo(destino).fileName())
@@ -486,7 +496,6 @@ void TF_Backup::sBtnRestoreBackupClick()
     Label_ResultadoRest->hide();
     Label_OcupadoRest->show();
     ocupado(true);
-    const ConnectionSettings ajustes = m_cat.conexion().ajustes();
     QPointer<TF_Backup> yo(this);
     const auto linea = [yo](const QString &l) {
         QMetaObject::invokeMethod(yo, [yo, l] { if (yo) yo->anotarLinea(l); }, Qt::QueuedConnection);
@@ -504,7 +513,7 @@ void TF_Backup::sBtnRestoreBackupClick()
         } else {
             if (!enServidor && !QDir(carpeta).exists() && !QDir().mkpath(carpeta))
                 throw ErrorCopia(Motivo::CarpetaNoCreada, {QDir::toNativeSeparators(carpeta)});
-            enSegundoPlano([&] { r = restaurarCatalogo(copia, destino, ajustes, linea); });
+            enSegundoPlano([&] { r = restaurarCatalogo(copia, destino, ajustes, linea, soloLectura); });
             QCoreApplication::processEvents();
         }
         if (!r.auditoria.isEmpty()) {

@@ -85,17 +85,43 @@ std::unique_ptr<QPrinter> impresoraPorDefecto()
 
 QString titulo(const DefinicionInforme &def) { return QStringLiteral("Tomeo - ") + def.nombre; }
 
-// Prints on a printer made ready; false (told) when it failed.
-bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
+// A listing printed into a file that could not be written.
+QString noEnArchivo()
 {
-    // Printing into a file (the dialog's "print to file"): never over the
-    // catalogue or a database; replacing another file the dialog asked.
-    if (!impresora.outputFileName().isEmpty()) {
-        const EstadoSalida e = examinarSalida(impresora.outputFileName());
+    return SalidaInforme::tr("No se ha podido imprimir el listado.") + QLatin1Char(' ') +
+           SalidaInforme::tr("Compruebe que la carpeta existe, que puede escribir en ella y que el archivo no está abierto "
+                             "en otro programa.");
+}
+
+// Prints on a printer made ready; false (told) when it failed. `preguntado`:
+// the print dialog has already asked whether to replace its output file.
+bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora, bool preguntado)
+{
+    // Printing into a file (the dialog's "print to file") is an output like
+    // any other: never over the catalogue or a database, over another file
+    // only when the user said so, and written under a temporary name that
+    // takes the file's name only when the whole listing is in it.
+    std::unique_ptr<NombreSalida> archivo;
+    const QString destino = impresora.outputFileName();
+    if (!destino.isEmpty()) {
+        const EstadoSalida e = examinarSalida(destino);
         if (e != EstadoSalida::Libre && e != EstadoSalida::Existe) {
-            ui::warning(parent, titulo(def), rechazoSalida(e, QDir::toNativeSeparators(impresora.outputFileName())).texto());
+            ui::warning(parent, titulo(def), rechazoSalida(e, QDir::toNativeSeparators(destino)).texto());
             return false;
         }
+        if (e == EstadoSalida::Existe && !preguntado && !ui::salidaPermitida(parent, titulo(def), destino))
+            return false;
+        archivo = std::make_unique<NombreSalida>(destino, true);
+        try {
+            if (!archivo->abrir()) {
+                ui::critical(parent, titulo(def), noEnArchivo(), QDir::toNativeSeparators(destino) + QStringLiteral(": ") + archivo->errorString());
+                return false;
+            }
+        } catch (const OperacionRechazada &) {
+            ui::rechazo(parent, titulo(def), std::current_exception());
+            return false;
+        }
+        impresora.setOutputFileName(archivo->temporal());
     }
     impresora.setFullPage(true);
     impresora.setDocName(def.nombre);
@@ -120,8 +146,19 @@ bool enviar(QWidget *parent, const DefinicionInforme &def, QPrinter &impresora)
         ui::critical(parent, titulo(def),
                      fallo + QLatin1Char(' ') + SalidaInforme::tr("Compruebe que la impresora está encendida y preparada, y "
                                                                   "vuelva a intentarlo, o guarde el listado como PDF."),
-                     impresora.printerName().isEmpty() ? impresora.outputFileName() : impresora.printerName());
+                     impresora.printerName().isEmpty() ? destino : impresora.printerName());
         return false;
+    }
+    if (archivo) {
+        try {
+            if (!archivo->confirmar()) {
+                ui::critical(parent, titulo(def), noEnArchivo(), QDir::toNativeSeparators(destino) + QStringLiteral(": ") + archivo->errorString());
+                return false;
+            }
+        } catch (const OperacionRechazada &) {
+            ui::rechazo(parent, titulo(def), std::current_exception(), fallo);
+            return false;
+        }
     }
     return true;
 }
@@ -151,7 +188,7 @@ bool SalidaInforme::imprimir(QWidget *parent, const DefinicionInforme &def)
         return false;
     }
     const auto impresora = impresoraPorDefecto();
-    return enviar(parent, def, *impresora);
+    return enviar(parent, def, *impresora, false);
 }
 
 bool SalidaInforme::imprimirEligiendo(QWidget *parent, const DefinicionInforme &def)
@@ -161,13 +198,15 @@ bool SalidaInforme::imprimirEligiendo(QWidget *parent, const DefinicionInforme &
         return false;
     }
     const auto impresora = impresoraPorDefecto();
+    bool preguntado = false;
     if (!ui::testMode()) {
         QPrintDialog dialogo(impresora.get(), parent);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (dialogo.exec() != QDialog::Accepted)
             return false;
+        preguntado = true; // its "print to file" asks before an existing file is replaced
     }
-    return enviar(parent, def, *impresora);
+    return enviar(parent, def, *impresora, preguntado);
 }
 
 QString SalidaInforme::pedirRutaPdf(QWidget *parent, const DefinicionInforme &def)

@@ -712,6 +712,47 @@ private slots:
         risa += "@book{a, title = l99}\n";
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), risa));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), "no es BibTeX"));
+    // A Tellico price is text as typed: the whole number is read, whatever
+    // currency surrounds it and whichever marks separate thousands and
+    // decimals; text that is no number is told and kept in the notes. (The
+    // range is checked later, for every format alike.)
+    void preciosTellico_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("precio"); // NaN: unreadable
+        QTest::newRow("plain") << "12.50" << 12.5;
+        QTest::newRow("dollars") << "$12.50" << 12.5;
+        QTest::newRow("euros after, decimal comma") << QString::fromUtf8("12,50 €") << 12.5;
+        QTest::newRow("thousands dot, decimal comma") << "EUR 1.234,56" << 1234.56;
+        QTest::newRow("thousands comma, decimal dot") << "1,234.56 USD" << 1234.56;
+        QTest::newRow("thousands space") << QString::fromUtf8("1 234,5 €") << 1234.5;
+        QTest::newRow("exponent") << "1e308" << 1e308;
+        QTest::newRow("exponent with a sign") << "2.5E+3" << 2500.0;
+        QTest::newRow("beyond a double") << "1e999" << qInf();
+        QTest::newRow("negative") << "-5" << -5.0;
+        QTest::newRow("inf") << "inf" << qQNaN();
+        QTest::newRow("words") << "gratis" << qQNaN();
+        QTest::newRow("two numbers") << "12 o 13" << qQNaN();
+    }
+    void preciosTellico()
+    {
+        QFETCH(QString, texto);
+        QFETCH(double, precio);
+        QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tellico xmlns=\"http://periapsis.org/tellico/\" "
+                                     "syntaxVersion=\"11\"><collection type=\"2\" title=\"L\"><entry id=\"1\"><title>T</title>"
+                                     "<authors><author>Ana</author></authors><pur_price>%1</pur_price></entry></collection></tellico>\n")
+                          .arg(texto.toHtmlEscaped());
+        const LecturaImportacion l = leerBytes(QStringLiteral("tellico"), xml.toUtf8());
+        QCOMPARE(l.libros.size(), 1);
+        const LibroImportado &b = l.libros.first();
+        if (qIsNaN(precio)) {
+            QCOMPARE(b.precio, 0.0);
+            QCOMPARE(l.avisos.size(), 1);
+            QVERIFY2(b.notas.contains(texto), qPrintable(b.notas));
+        } else {
+            QCOMPARE(b.precio, precio);
+            QVERIFY2(l.avisos.isEmpty(), qPrintable(l.avisos.join('\n')));
+        }
     }
 
     // The agreed star-to-grade rule, half stars included.

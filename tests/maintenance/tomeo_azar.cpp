@@ -5,13 +5,15 @@
 // and a counter: unique per seed. "abierto" says the catalogue is open and the
 // writes start.
 //   kinds: autor, editorial, procedencia, tema, grupo (their names), libro (one author),
-//   libros (several), volumen (the container's title), actualizacion; an import of a
-//   file of one book (its author written in capitals, its language by an ISO code
-//   or its own name) is told as libro.
+//   libros (several), volumen (the container's title), actualizacion, compactacion
+//   (the catalogue in use backed up and restored in its place, as "Compactar" does);
+//   an import of a file of one book (its author written in capitals, its language
+//   by an ISO code or its own name) is told as libro.
 #include "authors/AltasReferencia.h"
 #include "classification/AltaElementos.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Connection.h"
+#include "maintenance/CopiaSeguridad.h"
 #include "statistics/Estadisticas.h"
 #include "titles/AltaTitulo.h"
 #include "exchange/FormatoCsv.h"
@@ -158,6 +160,9 @@ int main(int argc, char **argv)
                 ImportadorCsv lector;
                 importar(cat, prepararImportacion(cat, lector.leer(b)));
                 informar("libro", titulo);
+            } else if (r.bounded(8) == 0) {
+                completarCompactacionAbierta(cat, prepararCompactacion(args.at(1), ConnectionSettings::defaults()));
+                informar("compactacion", sufijo);
             } else {
                 ActualizacionGeneral(cat);
                 informar("actualizacion", sufijo);

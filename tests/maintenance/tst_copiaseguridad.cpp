@@ -220,6 +220,53 @@ private slots:
         QVERIFY(QDir(f.folder()).entryList({"*.before-restore-*"}, QDir::Files).isEmpty());
     }
 
+    // A catalogue kept read-only (its file without write permission, or the
+    // database marked so) is not replaced by a restore, which would bring back
+    // one that can be changed, unless asked with --force; then as any restore.
+    void restauracionSobreSoloLectura_data()
+    {
+        QTest::addColumn<bool>("deArchivo");
+        QTest::newRow("file mode 0444") << true;
+        QTest::newRow("database marked read-only") << false;
+    }
+    void restauracionSobreSoloLectura()
+    {
+        QFETCH(bool, deArchivo);
+        test::TempCatalogue f;
+        llenar(f.path(), 1);
+        test::TempCatalogue g;
+        llenar(g.path(), 3);
+        QTemporaryDir dir;
+        const QString copia = hacerCopia(g.path(), dir.path(), ConnectionSettings::defaults(), QDate(2022, 6, 7));
+        QString error;
+        if (deArchivo)
+            QVERIFY(QFile::setPermissions(f.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        else
+            QVERIFY2(marcarSoloLectura(f.path(), test::defaultUser(), test::defaultPassword(), true, &error), qPrintable(error));
+        QVERIFY(catalogoSoloLectura(f.path(), ConnectionSettings::defaults()));
+        QVERIFY(!catalogoSoloLectura(g.path(), ConnectionSettings::defaults()));
+        auto huella = [](const QString &ruta) {
+            QFile x(ruta);
+            return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray("missing");
+        };
+        const QByteArray antes = huella(f.path());
+        QProcess p;
+        p.start(cli(), {QStringLiteral("restore"), copia, f.path(), QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(err.contains(QLatin1String("is a read-only catalogue")) && err.contains(QLatin1String("Add --force to replace it.")),
+                 qPrintable(err));
+        QVERIFY(huella(f.path()) == antes);
+        QCOMPARE(QDir(f.folder()).entryList(QDir::Files), QStringList{QFileInfo(f.path()).fileName()});
+
+        p.start(cli(), {QStringLiteral("restore"), copia, f.path(), QStringLiteral("--force")});
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(volcado(f.path()), volcado(g.path()));
+        QCOMPARE(QDir(f.folder()).entryList({"*.before-restore-*"}, QDir::Files).size(), 1);
+    }
+
     // The catalogue the program has open: a bad backup leaves it open and
     // working as it was; a good one puts the restored rows under its lists.
     void restaurarElAbierto()
@@ -302,7 +349,9 @@ private slots:
 
     // A backup or a restore that fails ends tomeo-cli with its documented exit
     // code every time, never with a signal (the engine's threads end before
-    // its library is unloaded).
+    // its library is unloaded). A cut backup makes the engine ask for "the next
+    // volume": that question is never printed and never waited for (its input
+    // stays open here), only our own sentence.
     void fallosSinSenal_data()
     {
         QTest::addColumn<int>("caso");
@@ -324,14 +373,25 @@ private slots:
             QVERIFY(QFile::resize(copia, QFileInfo(copia).size() / 2));
             args = {QStringLiteral("restore"), copia, f.path()};
         }
+        args << QStringLiteral("--lang") << QStringLiteral("en");
         const int rondas = caso == 0 ? 20 : 10;
         for (int i = 0; i < rondas; ++i) {
             QProcess p;
             p.start(cli(), args);
-            QVERIFY(p.waitForFinished(120000));
+            QVERIFY(p.waitForStarted());
+            if (!p.waitForFinished(60000)) {
+                p.kill();
+                p.waitForFinished();
+                QFAIL(qPrintable(QStringLiteral("round %1 still waiting after a minute").arg(i)));
+            }
             QVERIFY2(p.exitStatus() == QProcess::NormalExit,
                      qPrintable(QStringLiteral("round %1 ended by a signal").arg(i)));
             QCOMPARE(p.exitCode(), 1);
+            const QString salida = QString::fromUtf8(p.readAllStandardOutput()), error = QString::fromUtf8(p.readAllStandardError());
+            QVERIFY2(salida.isEmpty(), qPrintable(salida));
+            QVERIFY2(error.startsWith(QLatin1String("tomeo-cli: ")) && error.count(QLatin1Char('\n')) == 1, qPrintable(error));
+            if (caso == 1)
+                QVERIFY2(error.contains(QLatin1String("The backup file is incomplete or damaged.")), qPrintable(error));
         }
         QVERIFY(restosDe(f.folder()).isEmpty());
     }

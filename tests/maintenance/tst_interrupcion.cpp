@@ -153,8 +153,8 @@ private slots:
         ReadScope rs(c);
         QStringList perdidos;
         for (const auto &[tipo, nombre] : confirmados) {
-            if (tipo == QLatin1String("actualizacion"))
-                continue; // rewrites derived values only: nothing of its own to look for
+            if (tipo == QLatin1String("actualizacion") || tipo == QLatin1String("compactacion"))
+                continue; // rewrite derived values, or the same rows into a new file: nothing of their own to look for
             QVERIFY2(consultas.contains(tipo), qPrintable(tipo));
             QSqlQuery q(c.db());
             QVERIFY(q.prepare(consultas.value(tipo)));

@@ -11,6 +11,8 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/SalidaSegura.h"
+#include "catalogue_db/DataModules.h"
 #include "languages/Idioma.h"
 #include "maintenance/Historial.h"
 #include "maintenance/CopiaSeguridad.h"
@@ -29,6 +31,8 @@
 #include "search/BusquedaAvanzada.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -364,6 +368,113 @@ class TestInyeccion : public QObject
 
 private slots:
     void initTestCase() { setIdiomaActual(IdiomaCas); }
+
+    // Compacting swaps files, not rows: each of its steps (the backup written,
+    // the restore written, the restored file checked, the old catalogue kept,
+    // the new one renamed, the lists opened again on it) made to fail in turn,
+    // for the catalogue in use ("Compactar") and for a closed one (tomeo-cli
+    // compact). The failure is told, and the catalogue's name holds the old
+    // file or the compacted one, with the same rows, audited clean and
+    // working, and nothing of the compaction beside it.
+    void compactacionFallidaEnCadaPaso()
+    {
+        for (const bool abierto : {true, false}) {
+            test::CatalogoPrueba db;
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            Catalogue &cat = db.cat();
+            const QList<int> libros = test::librosDeBorges(cat);
+            QVERIFY(!libros.isEmpty());
+            Dataset *lista = cat.DM_TitAnd_PUIP->Q_TITULOS;
+            lista->open();
+            const int filasLista = lista->recordCount();
+            const QString ruta = QFileInfo(db.path()).absoluteFilePath();
+            const QDir carpeta = QFileInfo(ruta).absoluteDir();
+            const QStringList antes = test::volcadoCatalogo(cat.conexion());
+            if (!abierto) {
+                lista->close();
+                cat.conexion().close();
+            }
+            auto volcado = [&] {
+                if (abierto)
+                    return test::volcadoCatalogo(cat.conexion());
+                Connection c;
+                QString error;
+                if (!c.open(ruta, ConnectionSettings::defaults(), &error))
+                    return QStringList{error};
+                return test::volcadoCatalogo(c);
+            };
+            auto auditar = [&] {
+                if (abierto)
+                    return auditoria(cat.conexion());
+                Connection c;
+                QString error;
+                if (!c.open(ruta, ConnectionSettings::defaults(), &error))
+                    return error;
+                return auditoria(c);
+            };
+            // Two kinds of step: those of the files (fallarCopiaEnPaso) and, for
+            // the catalogue in use, the statements that open its lists again.
+            QStringList resumen;
+            for (const bool deArchivos : {true, false}) {
+                if (!deArchivos && !abierto)
+                    continue;
+                for (int n = 1;; ++n) {
+                    QVERIFY(n < 200);
+                    const QString donde = QStringLiteral("%1 catalogue, %2 step %3")
+                                              .arg(abierto ? "open" : "closed", deArchivos ? "file" : "statement")
+                                              .arg(n);
+                    if (deArchivos)
+                        fallarCopiaEnPaso(n);
+                    else
+                        cat.conexion().fallarEnPaso(n);
+                    bool fallo = false;
+                    try {
+                        if (abierto)
+                            completarCompactacionAbierta(cat, prepararCompactacion(ruta, ConnectionSettings::defaults()));
+                        else
+                            compactarCatalogo(ruta, ConnectionSettings::defaults());
+                    } catch (const ErrorCopia &) {
+                        fallo = true;
+                    } catch (const DatabaseError &) {
+                        fallo = true;
+                    }
+                    const bool alcanzado = deArchivos ? !falloCopiaPendiente() : !cat.conexion().falloPendiente();
+                    fallarCopiaEnPaso(0);
+                    if (abierto)
+                        cat.conexion().fallarEnPaso(0);
+                    QVERIFY2(fallo == alcanzado, qPrintable(donde + (fallo ? ": failed with no failure" : ": the failure was swallowed")));
+                    if (abierto) {
+                        QVERIFY2(cat.conexion().isOpen(), qPrintable(donde));
+                        QCOMPARE(cat.conexion().catalogue(), db.path());
+                    }
+                    QVERIFY2(esBaseFirebird(ruta), qPrintable(donde));
+                    QVERIFY2(volcado() == antes, qPrintable(donde));
+                    QVERIFY2(auditar().isEmpty(), qPrintable(donde));
+                    const QStringList restos = carpeta.entryList({QStringLiteral("*.restoring-*"), QStringLiteral("*.compacting-*")},
+                                                                 QDir::Files | QDir::Hidden);
+                    QVERIFY2(restos.isEmpty(), qPrintable(donde + QStringLiteral(": ") + restos.join(' ')));
+                    // An old catalogue kept is the one safe leftover (a failure after the swap).
+                    for (const QString &k : carpeta.entryList({QStringLiteral("*.before-restore-*")}, QDir::Files))
+                        QVERIFY(QFile::remove(carpeta.filePath(k)));
+                    if (!alcanzado) {
+                        resumen << QStringLiteral("%1 steps").arg(n - 1);
+                        break;
+                    }
+                }
+            }
+            if (abierto) {
+                // Still the program's catalogue: its lists read it, an operation writes it.
+                lista->open();
+                QCOMPARE(lista->recordCount(), filasLista);
+                DatosLibro d;
+                d.titulo = QStringLiteral("Tras compactar");
+                d.autores = {QStringLiteral("Borges")};
+                grabarLibro(cat, d);
+                QCOMPARE(auditoria(cat.conexion()), QString());
+            }
+            qInfo("compaction of the %s catalogue: %s", abierto ? "open" : "closed", qPrintable(resumen.join(", ")));
+        }
+    }
 
     void cadaPasoFallidoNoDejaNada()
     {

@@ -196,6 +196,7 @@ private slots:
         QTest::newRow("backup onto a hard link to the catalogue") << 0;
         QTest::newRow("backup onto another catalogue") << 1;
         QTest::newRow("restore onto a text file") << 2;
+        QTest::newRow("backup of a catalogue named as the day's backup, into its own folder") << 3;
     }
     void copiasRehusadas()
     {
@@ -213,15 +214,20 @@ private slots:
             QString error;
             QVERIFY(createCatalogueFile(delDia, test::defaultUser(), test::defaultPassword(), &error));
             vigilado = delDia;
-        } else {
+        } else if (caso == 2) {
             vigilado = dir.filePath("notas.txt");
             QFile n(vigilado);
             QVERIFY(n.open(QIODevice::WriteOnly));
             n.write("notes\n");
+        } else {
+            QVERIFY(QFile::copy(f.path(), delDia));
+            vigilado = delDia;
         }
         const QByteArray antes = caso == 2 ? huella(vigilado) : QByteArray();
         const QStringList antesCatalogo = volcado(f.path()), antesVigilado = caso == 2 ? QStringList() : volcado(vigilado);
-        if (caso < 2) {
+        if (caso == 3) {
+            r = correr({QStringLiteral("backup"), delDia, dir.path()});
+        } else if (caso < 2) {
             r = correr({QStringLiteral("backup"), f.path(), dir.path()});
         } else {
             const QString copia = hacerCopia(f.path(), dir.filePath("copias"), ConnectionSettings::defaults(), QDate(2020, 1, 2));

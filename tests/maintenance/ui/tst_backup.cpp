@@ -254,6 +254,61 @@ private slots:
         QCOMPARE(test::textoAuditoria(cat.conexion()), QString());
     }
 
+    // A restore into a folder whose catalogue is kept read-only (its file
+    // without write permission, or the database marked so) says so in its
+    // question: No leaves the file as it was, Yes restores as any restore.
+    void restauracionSobreSoloLectura_data()
+    {
+        QTest::addColumn<bool>("deArchivo");
+        QTest::newRow("file mode 0444") << true;
+        QTest::newRow("database marked read-only") << false;
+    }
+    void restauracionSobreSoloLectura()
+    {
+        QFETCH(bool, deArchivo);
+        QTemporaryDir dir;
+        const QString copia = hacerCopia(m_db->path(), dir.filePath("copias"), ConnectionSettings::defaults(), QDate(2024, 1, 2));
+        const QString otra = dir.filePath("otra");
+        QVERIFY(QDir().mkpath(otra));
+        const QString ruta = QDir(otra).filePath("TOMEO.GDB");
+        QString e;
+        QVERIFY2(createCatalogueFile(ruta, test::defaultUser(), test::defaultPassword(), &e), qPrintable(e));
+        if (deArchivo)
+            QVERIFY(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        else
+            QVERIFY2(marcarSoloLectura(ruta, test::defaultUser(), test::defaultPassword(), true, &e), qPrintable(e));
+        auto huella = [&] {
+            QFile x(ruta);
+            return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
+        };
+        const QByteArray antes = huella();
+        const QStringList filas = test::volcadoCatalogo(m_db->cat().conexion());
+
+        TF_Backup w(m_db->cat());
+        w.sPageControl->setCurrentIndex(1);
+        w.sFilenameEditRestore->setText(copia);
+        w.sDirectoryEditRestore->setText(otra);
+        for (bool si : {false, true}) {
+            ui::clearShownMessages();
+            ui::setNextAnswer(si);
+            if (si)
+                ui::setNextAnswer(false); // not opened in place of the one in use
+            w.sBtnRestoreBackupClick();
+            const QStringList vistos = ui::shownMessages();
+            QVERIFY2(!vistos.isEmpty() && vistos.first().contains(QString::fromUtf8("hay un catálogo de sólo lectura:\n") +
+                                                                    QDir::toNativeSeparators(ruta)),
+                     qPrintable(vistos.join('\n')));
+            QCOMPARE(vistos.size(), si ? 2 : 1);
+            if (!si)
+                QVERIFY(huella() == antes);
+        }
+        QVERIFY(!catalogoSoloLectura(ruta, ConnectionSettings::defaults()));
+        Connection c;
+        QVERIFY2(c.open(ruta, ConnectionSettings::defaults(), &e), qPrintable(e));
+        QCOMPARE(test::volcadoCatalogo(c), filas);
+        QCOMPARE(QDir(otra).entryList({"TOMEO.GDB.before-restore-*"}, QDir::Files).size(), 1);
+    }
+
     // "Compactar" on the catalogue in use: rows written and deleted again
     // leave their pages; compacted, the file is smaller, the lists open on the
     // same rows, nothing is left beside it and the result is told plainly.

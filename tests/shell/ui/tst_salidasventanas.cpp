@@ -1,5 +1,5 @@
 // Every window that writes a file for the user (the export window, a chart's
-// PNG and SVG, a listing's PDF) refuses the catalogue in use by any name and
+// PNG and SVG, a listing's PDF, a listing printed into a file) refuses the catalogue in use by any name and
 // any other Firebird database in a plain box, leaving them as they were, and
 // replaces another existing file only when the user says so.
 #include "tests/TestSupport.h"
@@ -53,6 +53,7 @@ private slots:
     {
         aplicarTextosIdioma(IdiomaCas);
         MarcoGrafico::setRutaDePrueba(QString());
+        SalidaInforme::setImpresoraDePrueba(std::nullopt);
     }
 
     void salidasRehusadas()
@@ -95,6 +96,11 @@ private slots:
                  marco.BB_GuardarSvg->click();
              }},
             {"listing as PDF", [&](const QString &ruta) { SalidaInforme::guardarPdf(nullptr, listado, ruta); }},
+            // A printer whose output is a file, as the print dialog's "print to file" leaves it.
+            {"listing printed into a file", [&](const QString &ruta) {
+                 SalidaInforme::setImpresoraDePrueba(ruta);
+                 SalidaInforme::imprimir(nullptr, listado);
+             }},
         };
         struct Caso
         {
@@ -111,6 +117,10 @@ private slots:
             {"another file, kept", notas, 0, "already exists"},
             {"another file, replaced", notas, 1, "already exists"},
         };
+        QFile n0(notas);
+        QVERIFY(n0.open(QIODevice::WriteOnly));
+        n0.close();
+        const QStringList archivos = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const auto &[salida, escribir] : salidas) {
             for (const Caso &c : casos) {
                 const QString que = QLatin1String(salida) + QStringLiteral(" onto ") + QLatin1String(c.nombre);
@@ -134,6 +144,9 @@ private slots:
                     QVERIFY2(huella(otro) == antesOtro, qPrintable(que));
                 }
                 QVERIFY2(esBaseFirebird(db.path()) && QFileInfo(enlace).isSymLink(), qPrintable(que));
+                // Nothing written half-way is left beside them.
+                const QStringList quedan = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+                QVERIFY2(quedan == archivos, qPrintable(que + QStringLiteral(": ") + quedan.join(' ')));
             }
         }
         QCOMPARE(test::volcadoCatalogo(cat.conexion()), filas);
