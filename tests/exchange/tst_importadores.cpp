@@ -618,6 +618,8 @@ private slots:
         QVERIFY(misma("King Jr., Martin Luther", "Martin Luther King, Jr."));
         QVERIFY(!misma("Ana María", "Ana Mario"));
         QVERIFY(!misma("Smith; John", "Smith John"));
+    }
+
     // A reference manager's BibTeX: @string macros and # joins, TeX accents,
     // names in every BibTeX form, BibLaTeX's date, pagetotal and langid, the
     // @incollection entries that a crossref puts in their volume (found in
@@ -712,6 +714,8 @@ private slots:
         risa += "@book{a, title = l99}\n";
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), risa));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, leerBytes(QStringLiteral("bibtex"), "no es BibTeX"));
+    }
+
     // A Tellico price is text as typed: the whole number is read, whatever
     // currency surrounds it and whichever marks separate thousands and
     // decimals; text that is no number is told and kept in the notes. (The
