@@ -65,6 +65,10 @@ enum class Motivo {
     ServidorInaccesible,
     CatalogoEnServidor,
     CatalogoSoloLectura,
+    // Schema versions (%1: the catalogue).
+    CatalogoPosterior,      // %2: its version, %3: the newest this program knows
+    ActualizacionFallida,
+    CopiaActualizacion,     // %1: the backup made before the upgrade, kept
     // Outputs (%1: the file chosen; see SalidaSegura).
     SalidaCatalogoAbierto,
     SalidaBaseDatos,

@@ -179,6 +179,10 @@ void anotarCopia(Catalogue &cat, const QString &copia, qint64 tamanoCatalogo, co
 void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString &copia, const QString &carpeta,
                         const QDateTime &ahora);
 
+// Lends the upgrade of a catalogue of an earlier version (catalogue_db/Esquema.h)
+// the audit and, for a catalogue on a server, the server's backup service.
+void prestarAyudasActualizacion();
+
 // "date   time" as AUXGEN keeps it (short date, long time of the locale).
 QString fechaHoraCopia(const QDateTime &t);
 
