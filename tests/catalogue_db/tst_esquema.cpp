@@ -4,6 +4,7 @@
 // it: five books, seven titles, a volume with two contained titles, authors,
 // editorials, subjects, collections, classifications, groups, origins,
 // locations); every later version that changes the schema adds its own.
+#include "tests/TestServidor.h"
 #include "tests/TestSupport.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
@@ -282,6 +283,56 @@ private slots:
         QCOMPARE(versionEsquema(c), kVersionEsquema + 1);
         QCOMPARE(test::volcadoCatalogo(c), m_filas);
         QCOMPARE(indices(c), m_indicesNuevo);
+    }
+
+    // On a server: the backup is made by the server's backup service beside the
+    // file (and stays: only the server may remove its files); a newer catalogue
+    // there is refused every operation.
+    void enServidor()
+    {
+        if (test::ServidorPrueba::binario().isEmpty())
+            QSKIP("the Firebird server (firebird3.0-server) is not installed");
+        test::ServidorPrueba servidor;
+        QString error;
+        QVERIFY2(servidor.arrancar(&error), qPrintable(error));
+        const QString local = QDir(servidor.carpeta()).filePath(QStringLiteral("servidor.fdb"));
+        QVERIFY(QFile::copy(m_antes, local));
+        QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner);
+        const QString ruta = servidor.ruta(QStringLiteral("servidor.fdb"));
+        {
+            Catalogue cat;
+            QVERIFY2(cat.abrir(ruta, ConnectionSettings::defaults(), &error), qPrintable(error + servidor.registro()));
+            const ActualizacionEsquema &r = cat.actualizacion();
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            QCOMPARE(r.hasta, kVersionEsquema);
+            QVERIFY(r.copiaGuardada);
+            QVERIFY2(r.auditoria.isEmpty(), qPrintable(r.auditoria.join(QLatin1Char('\n'))));
+            const QStringList copias = copiasEn(servidor.carpeta());
+            QCOMPARE(copias.size(), 1);
+            QVERIFY2(copias.first().endsWith(QLatin1String(".gdk")) && r.copia.endsWith(copias.first()), qPrintable(r.copia));
+            QCOMPARE(indices(cat.conexion()), m_indicesNuevo);
+            QCOMPARE(test::volcadoCatalogo(cat.conexion()), m_filas);
+            ejecutar(cat.conexion(), sentenciaVersion(kVersionEsquema + 1));
+        }
+        // The backup is the catalogue as it was.
+        const QString restaurada = m_dir.filePath(QStringLiteral("de-servidor.fdb"));
+        restaurarEnArchivo(QDir(servidor.carpeta()).filePath(copiasEn(servidor.carpeta()).first()), restaurada,
+                           ConnectionSettings::defaults());
+        {
+            Connection c;
+            QVERIFY2(c.open(restaurada, ConnectionSettings::defaults(), &error), qPrintable(error));
+            QCOMPARE(versionEsquema(c), 0);
+            QCOMPARE(test::volcadoCatalogo(c), m_filas);
+        }
+        Catalogue cat;
+        QVERIFY2(cat.abrir(ruta, ConnectionSettings::defaults(), &error), qPrintable(error));
+        Connection &c = cat.conexion();
+        QVERIFY(c.soloLectura());
+        QCOMPARE(c.versionPosterior(), kVersionEsquema + 1);
+        QString fallo;
+        QVERIFY(!runOperation(c, [&] { ejecutarSql(c, QStringLiteral("UPDATE LIBGEN SET N_TITULOS = 99")); }, &fallo));
+        QCOMPARE(clasificarFallo(fallo), Fallo::SoloLectura);
+        QCOMPARE(test::volcadoCatalogo(c), m_filas);
     }
 
     // tomeo-cli upgrade does what opening does; check tells the version.
