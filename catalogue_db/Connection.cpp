@@ -431,8 +431,9 @@ ReadScope::~ReadScope()
 Operation::Operation(Connection &c) : m_c(c)
 {
     const bool primera = !m_c.inTransaction();
-    // On a server nothing stops a write to a catalogue of a newer version but this.
-    if (primera && m_c.versionPosterior() > 0)
+    // On a server nothing stops a write to a catalogue of a newer version but
+    // this (a local one is a read-only copy: the engine refuses the writes).
+    if (primera && m_c.versionPosterior() > 0 && esCatalogoRemoto(m_c.catalogue()))
         throw DatabaseError(Fallo::SoloLectura, QStringLiteral("read-only database: the catalogue was made by a newer version of the program"));
     m_c.begin();
     // The claim of a retried operation on a shared catalogue (reads alone claim nothing).

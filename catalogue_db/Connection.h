@@ -118,7 +118,8 @@ public:
     bool soloLectura() const { return m_soloLectura; }
     // The schema version of a catalogue made by a newer version of the program
     // (0 when it is not newer): such a catalogue is open read-only, a local
-    // file as a read-only copy, one on a server with every operation refused.
+    // file as a read-only copy (the engine refuses every write), one on a
+    // server with every operation refused as it starts.
     int versionPosterior() const { return m_versionPosterior; }
 
     // Columns of a table, in their stored order, read once from the system tables.

@@ -14,6 +14,7 @@
 // program's opens read-only (see Connection::versionPosterior).
 #include "catalogue_db/Connection.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>

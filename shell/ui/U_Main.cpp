@@ -977,7 +977,8 @@ void TF_Main::estadisticasDeInicio()
 {
     m_estadisticasPendientes = false;
     QString error;
-    const bool ok = runOperation(m_cat.conexion(), [this] {
+    // A catalogue that is only read keeps the figures it has.
+    const bool ok = m_cat.conexion().soloLectura() || runOperation(m_cat.conexion(), [this] {
         RecalcularProcedencias(m_cat);
         RecalcularUbicaciones(m_cat);
         for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})
