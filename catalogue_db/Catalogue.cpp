@@ -1,5 +1,6 @@
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Rechazos.h"
 
 #include <QDir>
 #include <initializer_list>
@@ -25,14 +26,24 @@ Catalogue::~Catalogue()
 
 bool Catalogue::abrir(const QString &catalogue, const ConnectionSettings &settings, QString *error)
 {
-    if (!DMMain->conectar(catalogue, settings, error))
+    m_actualizacion = {};
+    Connection &c = conexion();
+    if (!c.isOpen() && !c.open(catalogue, settings, error))
         return false;
-    // A file of an earlier version lacks the newer indexes: made once, here. The
-    // program works without them, only slower, so a failure does not stop it.
-    QString fallo;
-    if (!asegurarIndices(conexion(), &fallo))
-        qWarning("Tomeo: the catalogue's indexes could not be completed: %s", qPrintable(fallo));
-    return true;
+    // A catalogue of an earlier version is brought up to this one before anything reads it.
+    m_actualizacion = actualizarEsquema(c);
+    if (!m_actualizacion.ok()) {
+        if (error) {
+            *error = fuenteMotivo(Motivo::ActualizacionFallida, {catalogue}) + QLatin1Char('\n') + m_actualizacion.error;
+            if (m_actualizacion.copiaGuardada)
+                *error += QLatin1Char('\n') + fuenteMotivo(Motivo::CopiaActualizacion, {m_actualizacion.copia});
+        }
+        c.close();
+        return false;
+    }
+    if (m_actualizacion.copiaGuardada)
+        qWarning("Tomeo: %s", qPrintable(fuenteMotivo(Motivo::CopiaActualizacion, {m_actualizacion.copia})));
+    return DMMain->conectar(catalogue, settings, error);
 }
 
 void Catalogue::crearModulos()

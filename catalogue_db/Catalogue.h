@@ -5,6 +5,7 @@
 #include "catalogue_db/U_DMTemColCla.h"
 #include "catalogue_db/U_DMTitAndPUIP.h"
 #include "catalogue_db/U_DataModule.h"
+#include "catalogue_db/Esquema.h"
 
 #include <QObject>
 #include <memory>
@@ -19,7 +20,9 @@ public:
     explicit Catalogue(QObject *parent = nullptr);
     ~Catalogue() override;
 
-    // Connects and opens AUXGEN and SETTINGS.
+    // Connects, upgrades a catalogue of an earlier version (see Esquema.h; a
+    // failed upgrade leaves it closed, with the reason in `error`) and opens
+    // AUXGEN and SETTINGS.
     bool abrir(const QString &catalogue, const ConnectionSettings &settings, QString *error);
     // Creates TDM_TitAnd_PUIP, TDMTomeo, TDMTemColCla, TDMBorrados, TDMAgenda and opens their datasets.
     void crearModulos();
@@ -27,6 +30,8 @@ public:
     void destruirDMTomeo();
 
     Connection &conexion() { return DMMain->DataBTomeo; }
+    // What the last abrir found and did to the catalogue's schema.
+    const ActualizacionEsquema &actualizacion() const { return m_actualizacion; }
 
     // The dataset of a kind's one-row summary table (T_LIBGEN, T_TEMGEN ...);
     // null when the kind has none or its data module is not there.
@@ -38,6 +43,9 @@ public:
     TDMTemColCla *DMTemColCla = nullptr;
     TDMBorrados *DMBorrados = nullptr;
     TDMAgenda *DMAgenda = nullptr;
+
+private:
+    ActualizacionEsquema m_actualizacion;
 
 signals:
     // An operation committed: what it changed (see anunciarCambio).

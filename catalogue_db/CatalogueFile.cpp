@@ -1,11 +1,11 @@
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Esquema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -121,36 +121,6 @@ QStringList schemaStatements()
     return out;
 }
 
-bool asegurarIndices(Connection &c, QString *error)
-{
-    if (c.soloLectura())
-        return true;
-    static const QRegularExpression indice(QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+(\\w+)\\s"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    try {
-        QSet<QString> hay;
-        {
-            ReadScope rs(c);
-            QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-            while (q.next())
-                hay.insert(q.value(0).toString().toUpper());
-        }
-        for (const QString &s : schemaStatements()) {
-            const auto m = indice.match(s);
-            if (!m.hasMatch() || hay.contains(m.captured(1).toUpper()))
-                continue;
-            Operation op(c);
-            ejecutarSql(c, s);
-            op.commit();
-        }
-    } catch (const DatabaseError &e) {
-        if (error)
-            *error = e.message();
-        return false;
-    }
-    return true;
-}
-
 bool createCatalogueFile(const QString &path, const QString &user, const QString &password, QString *error)
 {
     auto fail = [&](const QString &m) {
@@ -193,7 +163,8 @@ bool createCatalogueFile(const QString &path, const QString &user, const QString
             return fail(QStringLiteral("The schema script is missing from the program."));
         }
         // Each statement commits on its own: tables must exist before rows go into them.
-        for (const QString &s : stmts) {
+        // The last records the schema's version.
+        for (const QString &s : stmts + QStringList{sentenciaVersion(kVersionEsquema)}) {
             QSqlQuery q(c.db());
             if (!q.exec(s)) {
                 const QString m = QStringLiteral("%1\n%2").arg(q.lastError().text(), s.left(200));

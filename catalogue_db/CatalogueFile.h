@@ -27,11 +27,4 @@ bool esCatalogoRemoto(const QString &path);
 // The schema script, split into single statements (no trailing semicolons).
 QStringList schemaStatements();
 
-class Connection;
-// Gives a catalogue made by an earlier version of the program the indexes the
-// schema script creates and the file lacks (each in an operation of its own);
-// nothing else of the script runs. Does nothing on a read-only catalogue.
-// False, with the engine's words in `error`, when one could not be made.
-bool asegurarIndices(Connection &c, QString *error);
-
 } // namespace tomeo

@@ -1,6 +1,8 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Dataset.h"
+#include "catalogue_db/Esquema.h"
+#include "catalogue_db/Rechazos.h"
 #include "catalogue_db/SalidaSegura.h"
 
 #include <QCoreApplication>
@@ -92,11 +94,29 @@ bool Connection::open(const QString &catalogue, const ConnectionSettings &settin
             *error = err;
         return false;
     }
+    // A catalogue a newer program made may hold what this one would spoil: it
+    // is only read. A local file is opened as a read-only copy, so the engine
+    // itself refuses every write.
+    const int version = versionEsquema(db());
+    if (version > kVersionEsquema && !esCatalogoRemoto(catalogue)) {
+        close();
+        const QString motivo = fuenteMotivo(Motivo::CatalogoPosterior, {catalogue, QString::number(version),
+                                                                        QString::number(kVersionEsquema)});
+        if (!abrirCopiaDeLectura(catalogue, settings, motivo, error))
+            return false;
+        m_ajustes = settings;
+        m_versionPosterior = version;
+        return true;
+    }
     m_catalogue = catalogue;
     m_ajustes = settings;
     anotarAbierto();
     QSqlQuery q(db());
     m_soloLectura = q.exec(QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")) && q.next() && q.value(0).toInt() == 1;
+    if (version > kVersionEsquema) {
+        m_versionPosterior = version;
+        m_soloLectura = true;
+    }
     return true;
 }
 
@@ -173,6 +193,7 @@ void Connection::close()
     m_cambios = {};
     m_columns.clear();
     m_soloLectura = false;
+    m_versionPosterior = 0;
     QSqlDatabase::removeDatabase(m_name);
     m_copia.reset();
 }
@@ -410,6 +431,10 @@ ReadScope::~ReadScope()
 Operation::Operation(Connection &c) : m_c(c)
 {
     const bool primera = !m_c.inTransaction();
+    // On a server nothing stops a write to a catalogue of a newer version but
+    // this (a local one is a read-only copy: the engine refuses the writes).
+    if (primera && m_c.versionPosterior() > 0 && esCatalogoRemoto(m_c.catalogue()))
+        throw DatabaseError(Fallo::SoloLectura, QStringLiteral("read-only database: the catalogue was made by a newer version of the program"));
     m_c.begin();
     // The claim of a retried operation on a shared catalogue (reads alone claim nothing).
     if (primera && !m_c.reclamoAlEmpezar().isEmpty()) {

@@ -116,6 +116,11 @@ public:
     // read-only, or the file could not be opened for writing (then a read-only
     // copy of it is what is open). The engine refuses every write.
     bool soloLectura() const { return m_soloLectura; }
+    // The schema version of a catalogue made by a newer version of the program
+    // (0 when it is not newer): such a catalogue is open read-only, a local
+    // file as a read-only copy (the engine refuses every write), one on a
+    // server with every operation refused as it starts.
+    int versionPosterior() const { return m_versionPosterior; }
 
     // Columns of a table, in their stored order, read once from the system tables.
     const QList<ColumnInfo> &columns(const QString &table);
@@ -188,6 +193,7 @@ private:
     QString m_anotado; // the path this connection holds in the list of open catalogues
     ConnectionSettings m_ajustes; // what the catalogue was opened with, to open it again
     bool m_soloLectura = false;
+    int m_versionPosterior = 0;
     std::unique_ptr<QTemporaryDir> m_copia; // holds the read-only copy while it is open
     int m_depth = 0;
     bool m_readOnlyTx = false;

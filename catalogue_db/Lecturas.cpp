@@ -45,4 +45,14 @@ QVariantMap filaPorNumero(Connection &c, TipoElemento tipo, int numero, const QS
     return fila;
 }
 
+QString textoAuxgen(Connection &c, const char *columna)
+{
+    const QString col = QString::fromLatin1(columna);
+    if (!c.column(QStringLiteral("AUXGEN"), col))
+        throw std::invalid_argument(std::string("textoAuxgen: AUXGEN has no column ") + columna);
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1 FROM AUXGEN").arg(col));
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 } // namespace tomeo

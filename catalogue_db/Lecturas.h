@@ -26,4 +26,9 @@ QList<std::pair<QString, QString>> nombresDeLista(Connection &c, TipoElemento ti
 // (std::invalid_argument); a failed read throws DatabaseError.
 QVariantMap filaPorNumero(Connection &c, TipoElemento tipo, int numero, const QStringList &columnas = {});
 
+// One text of the one-row table AUXGEN (the backup window's folders and
+// dates ...), trimmed; empty when the row has none. `columna` must be one of
+// its columns (std::invalid_argument otherwise).
+QString textoAuxgen(Connection &c, const char *columna);
+
 } // namespace tomeo

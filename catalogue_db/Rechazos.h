@@ -66,6 +66,10 @@ enum class Motivo {
     CatalogoEnServidor,
     CatalogoSoloLectura,
     RestaurarSobreSoloLectura, // %1 is read-only; replaced only when asked to
+    // Schema versions (%1: the catalogue).
+    CatalogoPosterior,      // %2: its version, %3: the newest this program knows
+    ActualizacionFallida,
+    CopiaActualizacion,     // %1: the backup made before the upgrade, kept
     // Outputs (%1: the file chosen; see SalidaSegura).
     SalidaCatalogoAbierto,
     SalidaBaseDatos,

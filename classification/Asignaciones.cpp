@@ -5,6 +5,7 @@
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Dataset.h"
 #include "catalogue_db/Helpers.h"
+#include "catalogue_db/Lecturas.h"
 #include "classification/AltaElementos.h"
 #include "statistics/Estadisticas.h"
 
@@ -179,6 +180,27 @@ void terminar(Catalogue &cat, const Kind &k, int numTit)
 }
 
 } // namespace
+
+QList<ElementoAsignable> elementosAsignables(Catalogue &cat, TipoElemento tipo)
+{
+    const DescriptorElemento &d = descriptor(tipo);
+    Connection &c = cat.conexion();
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, %2, COALESCE(%4, 0) FROM %3 ORDER BY %2")
+                                     .arg(L(d.columnaNumero), L(d.columnaNombre), L(d.tabla), L(d.columnaTitulos)));
+    QList<ElementoAsignable> r;
+    while (q.next())
+        r.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
+    return r;
+}
+
+QString nombreTitulo(Catalogue &cat, int numTit) { return nombreElemento(cat, TipoElemento::Libros, numTit); }
+
+QString nombreElemento(Catalogue &cat, TipoElemento tipo, int numero)
+{
+    const QString columna = L(descriptor(tipo).columnaNombre);
+    return filaPorNumero(cat.conexion(), tipo, numero, {columna}).value(columna).toString();
+}
 
 ResultadoAsignacion asignarTitulo(Catalogue &cat, TipoElemento tipo, int numTit, int numElemento)
 {

@@ -14,6 +14,7 @@
 // failure DatabaseError. Nothing of a failed operation stays.
 #include "catalogue_db/TiposElemento.h"
 
+#include <QList>
 #include <QString>
 
 namespace tomeo {
@@ -27,6 +28,19 @@ struct ResultadoAsignacion
     QString anterior; // assign: the element the title had before (taken out), or empty
     bool cambio = true; // false when the title already had this element: nothing written
 };
+
+// The kind's elements in the order of their names, each with its number and
+// how many titles it counts: the choice of the assigning window.
+struct ElementoAsignable
+{
+    int numero = 0;
+    QString nombre;
+    int titulos = 0;
+};
+QList<ElementoAsignable> elementosAsignables(Catalogue &cat, TipoElemento tipo);
+// The name of title `numTit` and of element `numero` of the kind; empty when the row is gone.
+QString nombreTitulo(Catalogue &cat, int numTit);
+QString nombreElemento(Catalogue &cat, TipoElemento tipo, int numero);
 
 ResultadoAsignacion asignarTitulo(Catalogue &cat, TipoElemento tipo, int numTit, int numElemento);
 ResultadoAsignacion quitarTitulo(Catalogue &cat, TipoElemento tipo, int numTit, int numElemento);

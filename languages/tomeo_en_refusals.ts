@@ -184,6 +184,18 @@
         <translation>%1 is a read-only catalogue: the backup would replace it with one that can be changed.</translation>
     </message>
     <message>
+        <source>El catálogo %1 lo ha hecho una versión más reciente del programa (esquema %2; esta versión conoce hasta el %3). Se ha abierto sólo para consulta: puede verlo y buscar en él, pero no guardar cambios.</source>
+        <translation>The catalogue %1 was made by a newer version of the program (schema %2; this version knows up to %3). It has been opened for reading only: you can look through it and search it, but not save changes.</translation>
+    </message>
+    <message>
+        <source>No se ha podido actualizar el catálogo %1 a esta versión del programa; queda como estaba antes del paso que falló.</source>
+        <translation>The catalogue %1 could not be upgraded to this version of the program; it is as it was before the step that failed.</translation>
+    </message>
+    <message>
+        <source>La copia del catálogo de antes de la actualización se guarda en %1.</source>
+        <translation>The copy of the catalogue from before the upgrade is kept in %1.</translation>
+    </message>
+    <message>
         <source>La operación ha encontrado un estado que no esperaba. Los detalles pueden servir a quien le ayude.</source>
         <translation>The operation met a state it did not expect. The details may help whoever helps you.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "maintenance/CopiaSeguridad.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/CatalogueFile.h"
+#include "catalogue_db/Esquema.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/SalidaSegura.h"
 #include "statistics/Auditoria.h"
@@ -937,6 +938,27 @@ void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString
                    {QStringLiteral("LASTRESTOREBACKUP"), QStringLiteral("INIFILERESTOREBACKUP"), QStringLiteral("INIDIRRESTOREBACKUP")},
                    {cortarAncho(restaurado + QStringLiteral("   ") + fechaHoraCopia(ahora), 255),
                     cortarAncho(copia.trimmed(), 255), cortarAncho(carpeta.trimmed(), 255)});
+}
+
+void prestarAyudasActualizacion()
+{
+    AyudasActualizacion a;
+    a.auditar = [](Connection &c) {
+        QStringList r;
+        for (const Incumplimiento &i : auditarCatalogo(c))
+            r << textoIncumplimiento(i);
+        return r;
+    };
+    a.copiarEnServidor = [](const QString &catalogo, const ConnectionSettings &ajustes, const QString &destino) {
+        const auto [host, ruta] = hostYRuta(catalogo);
+        try {
+            copiarConServicio(host, ruta, destino, ajustes, {});
+        } catch (const ErrorCopia &e) {
+            throw DatabaseError(Fallo::Otro, e.mensaje());
+        }
+        return QString::fromUtf8(host) + QLatin1Char(':') + destino;
+    };
+    fijarAyudasActualizacion(a);
 }
 
 } // namespace tomeo

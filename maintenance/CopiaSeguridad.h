@@ -192,6 +192,9 @@ void anotarRestauracion(Catalogue &cat, const QString &restaurado, const QString
 // or the engine would fail there; 0 disarms it.
 void fallarCopiaEnPaso(int n);
 bool falloCopiaPendiente();
+// Lends the upgrade of a catalogue of an earlier version (catalogue_db/Esquema.h)
+// the audit and, for a catalogue on a server, the server's backup service.
+void prestarAyudasActualizacion();
 
 // "date   time" as AUXGEN keeps it (short date, long time of the locale).
 QString fechaHoraCopia(const QDateTime &t);

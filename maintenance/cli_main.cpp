@@ -3,6 +3,17 @@
 //   tomeo-cli check PATH   audits the stored counters, flags, numbers and names
 //                          of a catalogue; exit 0 when consistent, 1 when
 //                          something is broken, 2 when it cannot be read
+//                          (the first line tells its schema version, and
+//                          whether it is older or newer than this program's)
+//   tomeo-cli upgrade PATH brings a catalogue made by an earlier version up to
+//                          this one's schema, as opening it in the program
+//                          does: a backup beside it first (removed once the
+//                          upgraded catalogue audits clean, else kept), then
+//                          each step as one transaction; exit 0 done (or
+//                          nothing to do), 1 failed (the catalogue as the last
+//                          whole step left it) or the audit found something,
+//                          2 it cannot be read, 3 refused: it is newer than
+//                          this program or read-only
 //   tomeo-cli check --repair PATH
 //                          first repairs as the program's checker does (the
 //                          statistics recomputed, a last-number counter below
@@ -74,6 +85,7 @@
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Connection.h"
 #include "catalogue_db/Instalacion.h"
+#include "catalogue_db/Esquema.h"
 #include "catalogue_db/Rechazos.h"
 #include "exchange/ComandoIntercambio.h"
 #include "languages/Idioma.h"
@@ -112,6 +124,18 @@ int auditar(tomeo::Connection &c, const QString &path, QTextStream &out, QTextSt
     return rotos.isEmpty() ? 0 : 1;
 }
 
+// The schema version of the catalogue `c` has open, against this program's.
+void decirVersion(tomeo::Connection &c, QTextStream &out)
+{
+    const int v = c.versionPosterior() > 0 ? c.versionPosterior() : tomeo::versionEsquema(c);
+    out << "schema version " << v;
+    if (v < tomeo::kVersionEsquema)
+        out << ", older than this program's " << tomeo::kVersionEsquema << " (tomeo-cli upgrade brings it up to date)";
+    else if (v > tomeo::kVersionEsquema)
+        out << ", newer than this program's " << tomeo::kVersionEsquema << " (read only)";
+    out << Qt::endl;
+}
+
 int verificar(const QString &path, QTextStream &out, QTextStream &err)
 {
     tomeo::Connection c;
@@ -120,7 +144,55 @@ int verificar(const QString &path, QTextStream &out, QTextStream &err)
         err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaMotor(error) << Qt::endl;
         return 2;
     }
+    try {
+        decirVersion(c, out);
+    } catch (const tomeo::DatabaseError &e) {
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaFallo(e.fallo(), e.message()) << Qt::endl;
+        return 2;
+    }
     return auditar(c, path, out, err);
+}
+
+int actualizar(const QString &path, QTextStream &out, QTextStream &err)
+{
+    tomeo::Connection c;
+    QString error;
+    if (!c.open(path, tomeo::ConnectionSettings::load(), &error)) {
+        err << "tomeo-cli: " << path << ": " << tomeo::textoConsolaMotor(error) << Qt::endl;
+        return 2;
+    }
+    if (c.versionPosterior() > 0) {
+        err << "tomeo-cli: "
+            << tomeo::textoMotivo(tomeo::Motivo::CatalogoPosterior, {path, QString::number(c.versionPosterior()),
+                                                                     QString::number(tomeo::kVersionEsquema)})
+            << Qt::endl;
+        return 3;
+    }
+    const tomeo::ActualizacionEsquema r = tomeo::actualizarEsquema(c);
+    if (!r.ok()) {
+        err << "tomeo-cli: "
+            << tomeo::textoConsola(tomeo::textoMotivo(tomeo::Motivo::ActualizacionFallida, {path}), r.error) << Qt::endl;
+        if (r.copiaGuardada)
+            err << "tomeo-cli: " << tomeo::textoMotivo(tomeo::Motivo::CopiaActualizacion, {r.copia}) << Qt::endl;
+        return 1;
+    }
+    if (!r.hecha()) {
+        if (r.desde < tomeo::kVersionEsquema && c.soloLectura()) {
+            err << "tomeo-cli: " << tomeo::textoMotivo(tomeo::Motivo::CatalogoSoloLectura, {path}) << Qt::endl;
+            return 3;
+        }
+        out << "schema version " << r.desde << ": nothing to upgrade" << Qt::endl;
+        return 0;
+    }
+    out << "Upgraded " << path << " from schema version " << r.desde << " to " << r.hasta << Qt::endl;
+    if (r.copiaGuardada)
+        out << "Previous catalogue kept as " << r.copia << Qt::endl;
+    else
+        out << "Backup " << r.copia << " removed: the upgraded catalogue audits clean" << Qt::endl;
+    for (const QString &l : r.auditoria)
+        out << "audit: " << l << '\n';
+    out.flush();
+    return r.auditoria.isEmpty() ? 0 : 1;
 }
 
 int reparar(const QString &path, QTextStream &out, QTextStream &err)
@@ -190,6 +262,7 @@ QString uso()
 {
     return QStringLiteral("usage: tomeo-cli init PATH\n"
            "       tomeo-cli check [--repair] PATH\n"
+           "       tomeo-cli upgrade PATH\n"
            "       tomeo-cli backup PATH DIR\n"
            "       tomeo-cli restore BACKUP PATH [--force]\n"
            "       tomeo-cli compact PATH\n"
@@ -261,8 +334,12 @@ int ejecutar(int argc, char **argv)
         out << "Created " << args.at(2) << Qt::endl;
         return 0;
     }
+    // Every command that opens a catalogue of an earlier version upgrades it.
+    tomeo::prestarAyudasActualizacion();
     if (args.size() == 3 && args.at(1) == QLatin1String("check"))
         return verificar(args.at(2), out, err);
+    if (args.size() == 3 && args.at(1) == QLatin1String("upgrade"))
+        return actualizar(args.at(2), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("check") && args.at(2) == QLatin1String("--repair"))
         return reparar(args.at(3), out, err);
     if (args.size() == 4 && args.at(1) == QLatin1String("backup"))

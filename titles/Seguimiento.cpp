@@ -282,6 +282,20 @@ bool grabarSeguimiento(Catalogue &cat, int numTit, const DatosSeguimiento &datos
     return cambio;
 }
 
+QString notasElemento(Catalogue &cat, TipoElemento tipo, const QString &nombre)
+{
+    const DescriptorElemento &d = descriptor(tipo);
+    Connection &c = cat.conexion();
+    ReadScope rs(c);
+    QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, NOTAS FROM %2 WHERE %1 = ?").arg(L(d.columnaNombre), L(d.tabla)),
+                              {nombre});
+    // The engine ignores trailing blanks in an equality: the name must match exactly.
+    while (q.next())
+        if (q.value(0).toString() == nombre)
+            return q.value(1).toString();
+    return {};
+}
+
 int grabarNotasElemento(Catalogue &cat, TipoElemento tipo, const QString &nombre, const QString &notas)
 {
     if (!elementKindDe(tipo))

@@ -74,5 +74,8 @@ void cambiarCalificacion(Catalogue &cat, int antes, int despues);
 // found by its exact name: NOTASANT keeps the notes it had, F_UCONT is today.
 // Returns the element's number.
 int grabarNotasElemento(Catalogue &cat, TipoElemento tipo, const QString &nombre, const QString &notas);
+// The notes stored for that element (the row with exactly that name); empty
+// when there is none.
+QString notasElemento(Catalogue &cat, TipoElemento tipo, const QString &nombre);
 
 } // namespace tomeo

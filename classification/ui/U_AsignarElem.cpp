@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -102,13 +101,6 @@ bool ejecutarOperacion(VentanaBase &w, bool *rechazo, F &&f, const QString &cont
     }, contexto);
 }
 
-QString leerNombre(Connection &c, const QString &sql, int numero)
-{
-    ReadScope rs(c);
-    QSqlQuery q = ejecutarSql(c, sql, {numero});
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -170,17 +162,12 @@ TF_AsignarElem::TF_AsignarElem(TipoElemento tipo, Catalogue &cat, int numTit, QW
 
 void TF_AsignarElem::cargar()
 {
-    const DescriptorElemento &d = descriptor(m_tipo);
     protegido([&] {
-        Connection &c = m_cat.conexion();
-        m_titulo = leerNombre(c, QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = ?"), m_numTit);
-        ReadScope rs(c);
-        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, %2, COALESCE(NUMEROTOTTIT, 0) FROM %3 ORDER BY %2")
-                                         .arg(QLatin1String(d.columnaNumero), QLatin1String(d.columnaNombre), QLatin1String(d.tabla)));
-        while (q.next()) {
-            auto *item = new QTableWidgetItem(q.value(1).toString());
-            item->setData(Qt::UserRole, q.value(0).toInt());
-            item->setData(Qt::UserRole + 1, q.value(2).toInt());
+        m_titulo = nombreTitulo(m_cat, m_numTit);
+        for (const ElementoAsignable &e : elementosAsignables(m_cat, m_tipo)) {
+            auto *item = new QTableWidgetItem(e.nombre);
+            item->setData(Qt::UserRole, e.numero);
+            item->setData(Qt::UserRole + 1, e.titulos);
             const int fila = DBGrid_Elementos->rowCount();
             DBGrid_Elementos->insertRow(fila);
             DBGrid_Elementos->setItem(fila, 0, item);
@@ -244,7 +231,6 @@ TF_QuitarElem::TF_QuitarElem(TipoElemento tipo, Catalogue &cat, int numTit, int 
     : VentanaBase(parent), m_tipo(tipo), m_cat(cat), m_numTit(numTit), m_numElemento(numElemento)
 {
     const Textos &t = textos(tipo);
-    const DescriptorElemento &d = descriptor(tipo);
     setObjectName(QStringLiteral("TF_Quitar") + QLatin1String(t.abrev));
     setAyuda(QString::fromUtf8(t.quitAyudaCas), QString::fromUtf8(t.quitAyudaIng));
     auto *col = new QVBoxLayout(this);
@@ -263,11 +249,8 @@ TF_QuitarElem::TF_QuitarElem(TipoElemento tipo, Catalogue &cat, int numTit, int 
     connect(BB_No, &QPushButton::clicked, this, &QDialog::reject);
     conectarAyuda(BB_Ayuda);
     protegido([&] {
-        Connection &c = m_cat.conexion();
-        m_titulo = leerNombre(c, QStringLiteral("SELECT NOMTIT FROM TITULOS WHERE NUMTIT = ?"), numTit);
-        m_elemento = leerNombre(c, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                       .arg(QLatin1String(d.columnaNombre), QLatin1String(d.tabla), QLatin1String(d.columnaNumero)),
-                                numElemento);
+        m_titulo = nombreTitulo(m_cat, numTit);
+        m_elemento = nombreElemento(m_cat, tipo, numElemento);
     });
     Label_Titulo->setText(m_titulo);
     Label_Elemento->setText(m_elemento);

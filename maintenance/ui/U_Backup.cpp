@@ -3,6 +3,7 @@
 #include "catalogue_db/CatalogueFile.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Instalacion.h"
+#include "catalogue_db/Lecturas.h"
 #include "catalogue_db/SalidaSegura.h"
 #include "kit/Botones.h"
 #include "kit/Dialogs.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -64,12 +64,7 @@ QPushButton *examinar(QWidget *parent, const char *nombre)
     return b;
 }
 
-QString valorAuxgen(Catalogue &cat, const char *col)
-{
-    ReadScope rs(cat.conexion());
-    QSqlQuery q = ejecutarSql(cat.conexion(), QStringLiteral("SELECT %1 FROM AUXGEN").arg(QLatin1String(col)));
-    return q.next() ? q.value(0).toString().trimmed() : QString();
-}
+QString valorAuxgen(Catalogue &cat, const char *col) { return textoAuxgen(cat.conexion(), col); }
 
 } // namespace
 

@@ -173,11 +173,18 @@ int ejecutarTomeo(QApplication &app, const OpcionesArranque &op)
     if (!ofrecerCatalogoNuevo(path, ajustes, !op.catalogue.isEmpty()))
         return 2;
     QString error;
+    prestarAyudasActualizacion();
     if (!cat.abrir(path, ajustes, &error)) {
         // The language chosen is kept in the catalogue, which could not be read.
         idiomaDelSistema();
-        ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(error),
-                          textoNoSeAbre(QDir::toNativeSeparators(path)));
+        const ActualizacionEsquema &act = cat.actualizacion();
+        QString texto = textoNoSeAbre(QDir::toNativeSeparators(path));
+        if (!act.ok()) {
+            texto = textoMotivo(Motivo::ActualizacionFallida, {QDir::toNativeSeparators(path)});
+            if (act.copiaGuardada)
+                texto += QLatin1Char('\n') + textoMotivo(Motivo::CopiaActualizacion, {QDir::toNativeSeparators(act.copia)});
+        }
+        ui::errorCatalogo(nullptr, QStringLiteral("Tomeo"), DatabaseError(error), texto);
         return 2;
     }
     const bool soloLectura = cat.conexion().soloLectura();

@@ -1,4 +1,5 @@
 #include "shell/ui/U_Main.h"
+#include "catalogue_db/Rechazos.h"
 #include "shell/ui/RegistroVentanas.h"
 
 #include "kit/Dialogs.h"
@@ -824,11 +825,20 @@ void TF_Main::FormShow()
         // Nothing can be recorded (not even the session): say so once, in the
         // interface language the settings chose.
         actualizarTitulo();
+        const QString ruta = QDir::toNativeSeparators(m_cat.conexion().catalogue());
+        const int version = m_cat.conexion().versionPosterior();
         ui::information(this, QStringLiteral("Tomeo"),
-                        tr("El catálogo %1 es de solo lectura. Se ha abierto para consulta: puede verlo y buscar en él, pero no guardar cambios.")
-                            .arg(QDir::toNativeSeparators(m_cat.conexion().catalogue())));
+                        version > 0 ? textoMotivo(Motivo::CatalogoPosterior,
+                                                  {ruta, QString::number(version), QString::number(kVersionEsquema)})
+                                    : tr("El catálogo %1 es de solo lectura. Se ha abierto para consulta: puede verlo y buscar en él, pero no guardar cambios.")
+                                          .arg(ruta));
     } else {
         ui::protegido(this, QStringLiteral("Tomeo"), [&] { registrarInicioSesion(*m_cat.DMMain); });
+        // An upgrade whose catalogue did not audit clean keeps the file as it was before.
+        const ActualizacionEsquema &act = m_cat.actualizacion();
+        if (act.hecha() && act.copiaGuardada)
+            ui::information(this, QStringLiteral("Tomeo"),
+                            textoMotivo(Motivo::CopiaActualizacion, {QDir::toNativeSeparators(act.copia)}));
     }
     QTimer::singleShot(500, this, [this] { TimerAyudaTimer(); });
     // The rest once the first screen is painted and in use.
@@ -967,7 +977,8 @@ void TF_Main::estadisticasDeInicio()
 {
     m_estadisticasPendientes = false;
     QString error;
-    const bool ok = runOperation(m_cat.conexion(), [this] {
+    // A catalogue that is only read keeps the figures it has.
+    const bool ok = m_cat.conexion().soloLectura() || runOperation(m_cat.conexion(), [this] {
         RecalcularProcedencias(m_cat);
         RecalcularUbicaciones(m_cat);
         for (TipoElemento k : {TipoElemento::Temas, TipoElemento::Colecciones, TipoElemento::Clasificaciones, TipoElemento::Grupos})

@@ -292,6 +292,8 @@ void TestSchema::olderCatalogueGetsIndexesAtOpen()
         QSqlQuery q(d);
         for (const QString &index : m_expected.indexes.keys())
             QVERIFY2(q.exec(QStringLiteral("DROP INDEX ") + index), qPrintable(q.lastError().text()));
+        // Made before schema versions were recorded.
+        QVERIFY2(q.exec(QStringLiteral("COMMENT ON DATABASE IS NULL")), qPrintable(q.lastError().text()));
         QString error;
         QVERIFY(expressionIndexes(d, &error).isEmpty());
         d.close();

@@ -4,6 +4,7 @@
 
 #include "tests/TestSupport.h"
 #include "catalogue_db/Connection.h"
+#include "catalogue_db/Esquema.h"
 #include "catalogue_db/Helpers.h"
 #include "statistics/Auditoria.h"
 
@@ -601,9 +602,10 @@ private slots:
 
         QString salida;
         QCOMPARE(verificar(limpio.path(), &salida), 0);
-        QCOMPARE(salida, QStringLiteral("catalogue consistent\n"));
+        // The first line tells the catalogue's schema version.
+        QCOMPARE(salida, QStringLiteral("schema version %1\ncatalogue consistent\n").arg(kVersionEsquema));
         QCOMPARE(verificar(roto.path(), &salida), 1);
-        QCOMPARE(salida, QStringLiteral("LIBGEN.N_TITULOS: rows of TITULOS: expected 0, stored 1\n"
+        QCOMPARE(salida, QStringLiteral("schema version %1\n").arg(kVersionEsquema) + QStringLiteral("LIBGEN.N_TITULOS: rows of TITULOS: expected 0, stored 1\n"
                                         "LIBGEN.N_VOLUMENES: volumes (ISTITSEC 'No'): expected 0, stored 2\n"
                                         "2 invariants broken\n"));
         QCOMPARE(verificar(limpio.folder() + QStringLiteral("/NOHAY.GDB"), &salida), 2);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -80,19 +79,7 @@ TF_EditarNotas::TF_EditarNotas(Catalogue &cat, TipoElemento tipo, const QString 
     conectarAyuda(BB_Ayuda);
 
     // The notes as stored, of the row with exactly this name.
-    const DescriptorElemento &d = descriptor(tipo);
-    protegido([&] {
-        Connection &c = cat.conexion();
-        ReadScope rs(c);
-        QSqlQuery q = ejecutarSql(c, QStringLiteral("SELECT %1, NOTAS FROM %2 WHERE %1 = ?")
-                                         .arg(QLatin1String(d.columnaNombre), QLatin1String(d.tabla)),
-                                  {nombre});
-        while (q.next())
-            if (q.value(0).toString() == nombre) {
-                DBMemo1->memo()->setPlainText(q.value(1).toString());
-                break;
-            }
-    });
+    protegido([&] { DBMemo1->memo()->setPlainText(notasElemento(cat, tipo, nombre)); });
     listo();
     DBMemo1->memo()->setFocus();
 }

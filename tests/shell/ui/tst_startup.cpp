@@ -1,4 +1,5 @@
 #include "tests/TestSupport.h"
+#include "catalogue_db/Esquema.h"
 #include "catalogue_db/Catalogue.h"
 #include "catalogue_db/Helpers.h"
 #include "catalogue_db/Instalacion.h"
@@ -382,6 +383,40 @@ private slots:
             w.close();
         }
         QCOMPARE(ui::shownMessages().size(), 1);
+        Connection c;
+        QVERIFY(c.open(f.path(), ConnectionSettings::defaults(), &error));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec("SELECT SESIONNUM FROM AUXGEN") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+
+    // A catalogue made by a newer version opens for reading, with a notice that says why.
+    void newerCatalogueOpensForReading()
+    {
+        m_db.reset();
+        test::TempCatalogue f;
+        QVERIFY(f.ok());
+        QString error;
+        {
+            Connection c;
+            QVERIFY2(c.open(f.path(), ConnectionSettings::defaults(), &error), qPrintable(error));
+            QVERIFY2(runOperation(c, [&] { ejecutarSql(c, sentenciaVersion(kVersionEsquema + 1)); }, &error), qPrintable(error));
+        }
+        Catalogue cat;
+        QVERIFY2(cat.abrir(f.path(), ConnectionSettings::defaults(), &error), qPrintable(error));
+        cat.crearModulos();
+        QVERIFY(cat.conexion().soloLectura());
+        {
+            TF_Main w(cat);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY2(ui::shownMessages().size() == 1, qPrintable(ui::shownMessages().join(QStringLiteral("\n--\n"))));
+            QVERIFY2(ui::shownMessages().first().contains(QString::fromUtf8("lo ha hecho una versión más reciente del programa (esquema %1;")
+                                                              .arg(kVersionEsquema + 1)),
+                     qPrintable(ui::shownMessages().first()));
+            QCOMPARE(w.windowTitle(), QString("Tomeo  ->  Libros  [solo lectura]"));
+            w.close();
+        }
         Connection c;
         QVERIFY(c.open(f.path(), ConnectionSettings::defaults(), &error));
         QSqlQuery q(c.db());
