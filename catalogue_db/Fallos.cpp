@@ -35,6 +35,8 @@ constexpr Patron kPatrones[] = {
     {Fallo::ServidorInalcanzable, "Connection refused"},
     {Fallo::ServidorInalcanzable, "connection lost"},
     {Fallo::ServidorInalcanzable, "Connection shutdown"},
+    // What the next statement meets after the engine cut the connection.
+    {Fallo::ServidorInalcanzable, "invalid database handle"},
     {Fallo::ServidorInalcanzable, "data to the connection"},
     {Fallo::ServidorInalcanzable, "data from the connection"},
     {Fallo::ServidorInalcanzable, "Network is unreachable"},
