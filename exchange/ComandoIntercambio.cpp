@@ -84,6 +84,7 @@ int comandoImportar(const QStringList &todos, QTextStream &out, QTextStream &err
         out << TextosConsola::tr("Formato: %1").arg(usado) << '\n';
         for (const QString &linea : lineasVistaPrevia(v, duplicados))
             out << linea << '\n';
+        out.flush(); // the preview is read while the import runs
         if (prueba) {
             out << TextosConsola::tr("Prueba: no se ha escrito nada.") << Qt::endl;
             return 0;

@@ -10,7 +10,8 @@
 //   Year Published         ← anoEdicion
 //   Date Read              ← terminado of a read book (yyyy/MM/dd)
 //   Date Added             ← fechaAlta (yyyy/MM/dd)
-//   Exclusive Shelf        ← "read" or "to-read" by leido
+//   Exclusive Shelf        ← "read" or "to-read" by leido; for a book not read,
+//                            the shelf an import kept in the notes
 //   Private Notes          ← notas, then one "Label: value" line for each field
 //                            Goodreads has no column for (language, edition,
 //                            price, subject, collection, classification, group,
@@ -25,12 +26,28 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
 namespace tomeo {
 
 namespace {
+
+// A Goodreads shelf an import kept in the notes ("Exclusive Shelf: currently-reading")
+// goes back to its column, and its line leaves the notes.
+QString estanteDeNotas(QString &notas, const QString &porDefecto)
+{
+    static const QRegularExpression re(QStringLiteral("(^|\n)Exclusive Shelf: ([^\n]+)(?=\n|$)"));
+    const QRegularExpressionMatch m = re.match(notas);
+    if (!m.hasMatch())
+        return porDefecto;
+    const QString estante = m.captured(2).trimmed();
+    notas.remove(m.capturedStart(), m.capturedLength());
+    if (m.capturedStart() == 0 && notas.startsWith(u'\n'))
+        notas.remove(0, 1);
+    return estante.isEmpty() ? porDefecto : estante;
+}
 
 class Textos
 {
@@ -133,6 +150,9 @@ void escribirGoodreads(QIODevice &salida, const QList<LibroImportado> &libros)
         };
         const int estrellas = estrellasDeCalificacion(l.calificacion);
         QString notas = l.notas;
+        QString estante = l.leido ? QStringLiteral("read") : QStringLiteral("to-read");
+        if (!l.leido)
+            estante = estanteDeNotas(notas, estante);
         linea(notas, Etiquetas::calificacion(), Textos::calificacion(l.calificacion));
         linea(notas, Etiquetas::idioma(), l.idioma);
         linea(notas, Etiquetas::edicion(), l.numEdicion > 0 ? QString::number(l.numEdicion) : QString());
@@ -156,7 +176,7 @@ void escribirGoodreads(QIODevice &salida, const QList<LibroImportado> &libros)
             QString(), campo(l.editorial), QString(), l.numPaginas > 0 ? QString::number(l.numPaginas) : QString(),
             l.anoEdicion > 0 ? QString::number(l.anoEdicion) : QString(), QString(),
             l.leido ? fecha(l.terminado) : QString(), fecha(l.fechaAlta), QString(), QString(),
-            l.leido ? QStringLiteral("read") : QStringLiteral("to-read"), QString(), QString(), campo(notas), QString(),
+            estante, QString(), QString(), campo(notas), QString(),
             QString()};
         bloque += fila.join(u',') + QStringLiteral("\r\n");
         if (bloque.size() > (1 << 16)) {

@@ -191,6 +191,9 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(abierto(), 60000);
+        // Once the preview is out, the books are being written.
+        QByteArray salida;
+        QTRY_VERIFY_WITH_TIMEOUT((salida += p.readAllStandardOutput()).contains("Books to be imported"), 120000);
         QTest::qWait(1500);
         QVERIFY(p.state() == QProcess::Running);
         ::kill(pid_t(p.processId()), SIGINT);

@@ -220,14 +220,14 @@ private slots:
         QTest::newRow("goodreads 1000000 rows") << "g.csv" << bytes(kGoodreads + repetir("1,T,Ana,,,,,,,,,,,read\r\n", 1000000)) << 1 << "más de 200000";
         QTest::newRow("goodreads out-of-range numbers and dates")
             << "g.csv" << bytes(kGoodreads + "1,T,Ana,,,,,9,,99999999999,2147483647,2023/02/30,2023/13/45,read\r\n") << 0 << "fuera de lo que el catálogo admite";
-        QTest::newRow("goodreads 50 MB field") << "g.csv" << bytes(kGoodreads + "1," + QByteArray(50 << 20, 'a') + ",Ana,,,,,,,,,,,read\r\n") << 0 << "se corta";
+        QTest::newRow("goodreads 50 MB field") << "g.csv" << bytes(kGoodreads + "1," + QByteArray(50 << 20, 'a') + ",Ana,,,,,,,,,,,read\r\n") << 0 << "el resto se guarda en las notas";
         QTest::newRow("goodreads 100000 columns")
             << "g.csv" << bytes(kGoodreads.chopped(2) + repetir(",c", 100000) + "\r\n1,T,Ana,,,,,,,,,,,read" + repetir(",v", 100000) + "\r\n")
-            << 0 << "se cortan";
+            << 0 << "lo que no cabe se lista aparte";
         // LibraryThing.
         QTest::newRow("librarything tsv truncated") << "l.tsv" << bytes(kLibraryThing + "1\tT\tAna\t\t\t\n2\tU\tEv") << 0 << "La fila tiene 3 campos";
         QTest::newRow("librarything tsv 50 MB field")
-            << "l.tsv" << bytes(kLibraryThing + "1\t" + QByteArray(50 << 20, 'a') + "\tAna\t\t\t\n") << 0 << "se corta";
+            << "l.tsv" << bytes(kLibraryThing + "1\t" + QByteArray(50 << 20, 'a') + "\tAna\t\t\t\n") << 0 << "el resto se guarda en las notas";
         QTest::newRow("librarything tsv 1000000 rows") << "l.tsv" << bytes(kLibraryThing + repetir("1\tT\tAna\t\t\t\n", 1000000)) << 1 << "más de 200000";
         QTest::newRow("librarything tsv out-of-range numbers and dates")
             << "l.tsv" << bytes(kLibraryThing + "1\tT\tAna\t999999999\t98765\t2023-02-30\n") << 0 << "fuera de lo que el catálogo admite";
@@ -268,10 +268,10 @@ private slots:
             << 0 << "Libros que se importarán: 1 de 1";
         QTest::newRow("tellico 50 MB field")
             << "t.xml" << bytes(tellico("<entry id=\"1\"><title>" + QByteArray(50 << 20, 'a') + "</title><authors><author>Ana</author></authors></entry>"))
-            << 0 << "se corta";
+            << 0 << "el resto se guarda en las notas";
         QTest::newRow("tellico 100000 fields in an entry")
             << "t.xml" << bytes(tellico("<entry id=\"1\"><title>T</title><authors><author>Ana</author></authors>" + repetir("<campo>v</campo>", 100000) + "</entry>"))
-            << 0 << "se cortan";
+            << 0 << "lo que no cabe se lista aparte";
         QTest::newRow("tellico 1000000 entries") << "t.xml" << bytes(tellico(repetir(entrada, 1000000))) << 1 << "más de 200000";
         QTest::newRow("tellico out-of-range numbers and dates")
             << "t.xml"
@@ -311,7 +311,7 @@ private slots:
             << "t.xml"
             << bytes(tellico("<entry id=\"1\"><title>T</title><authors><author>Ana</author></authors><pur_price>1e308</pur_price></entry>"
                              "<entry id=\"2\"><title>U</title><authors><author>Ana</author></authors><pur_price>EUR 1e308</pur_price></entry>"))
-            << 0 << "price = 1e+308 está fuera de lo que el catálogo admite";
+            << 0 << "precio = 1e+308 está fuera de lo que el catálogo admite";
         // Tellico zips.
         QTest::newRow("zip ../ and absolute names")
             << "z.tc" << Generador([=](const QString &r) {

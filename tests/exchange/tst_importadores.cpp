@@ -221,7 +221,7 @@ private slots:
             l.numPaginas = 417;
             l.anoEdicion = 2006;
             l.fechaAlta = QDate(2024, 2, 3);
-            l.notasLectura = QString::fromUtf8("Mi reseña\nde dos líneas\nPrivate Notes: Prestado a Luis");
+            l.notasLectura = QString::fromUtf8("Mi reseña\nde dos líneas\nPrestado a Luis");
             l.notas = nota({"Book Id: 500", "Average Rating: 4.11", "Binding: Paperback",
                             "Original Publication Year: 1967", "Bookshelves: favoritos", "Read Count: 0",
                             "Owned Copies: 1", "Exclusive Shelf: currently-reading"});
